@@ -3704,107 +3704,107 @@ Se non si è aperta alcuna pagina nel browser, aprire questo indirizzo:
     </message>
     <message>
         <source>Sharpen</source>
-        <translation type="unfinished" />
+        <translation>Nitidezza</translation>
     </message>
     <message>
         <source>Toon</source>
-        <translation type="unfinished" />
+        <translation>Fumetto</translation>
     </message>
     <message>
         <source>Tiler</source>
-        <translation type="unfinished" />
+        <translation>Mosaico</translation>
     </message>
     <message>
         <source>BandedSwirlTransition</source>
-        <translation type="unfinished" />
+        <translation>Transizione vortice a bande</translation>
     </message>
     <message>
         <source>BlindTransition</source>
-        <translation type="unfinished" />
+        <translation>Transizione persiane</translation>
     </message>
     <message>
         <source>BloodTransition</source>
-        <translation type="unfinished" />
+        <translation>Transizione colata</translation>
     </message>
     <message>
         <source>BlurTransition</source>
-        <translation type="unfinished" />
+        <translation>Transizione sfocatura</translation>
     </message>
     <message>
         <source>BrightTransition</source>
-        <translation type="unfinished" />
+        <translation>Transizione luminosa</translation>
     </message>
     <message>
         <source>CircleTransition</source>
-        <translation type="unfinished" />
+        <translation>Transizione cerchio</translation>
     </message>
     <message>
         <source>CrumpleTransition</source>
-        <translation type="unfinished" />
+        <translation>Transizione accartocciata</translation>
     </message>
     <message>
         <source>DissolveTransition</source>
-        <translation type="unfinished" />
+        <translation>Transizione dissolvenza pixel</translation>
     </message>
     <message>
         <source>DropTransition</source>
-        <translation type="unfinished" />
+        <translation>Transizione caduta</translation>
     </message>
     <message>
         <source>FadeTransition</source>
-        <translation type="unfinished" />
+        <translation>Transizione dissolvenza</translation>
     </message>
     <message>
         <source>LineTransition</source>
-        <translation type="unfinished" />
+        <translation>Transizione linea</translation>
     </message>
     <message>
         <source>MagnifyTransition</source>
-        <translation type="unfinished" />
+        <translation>Transizione ingrandimento</translation>
     </message>
     <message>
         <source>PixelateTransition</source>
-        <translation type="unfinished" />
+        <translation>Transizione pixel</translation>
     </message>
     <message>
         <source>RippleTransition</source>
-        <translation type="unfinished" />
+        <translation>Transizione increspatura</translation>
     </message>
     <message>
         <source>RotateCrumpleTransition</source>
-        <translation type="unfinished" />
+        <translation>Transizione accartoccia e ruota</translation>
     </message>
     <message>
         <source>SaturateTransition</source>
-        <translation type="unfinished" />
+        <translation>Transizione saturazione</translation>
     </message>
     <message>
         <source>ShapeTransition</source>
-        <translation type="unfinished" />
+        <translation>Transizione forma</translation>
     </message>
     <message>
         <source>SlideTransition</source>
-        <translation type="unfinished" />
+        <translation>Transizione scorrimento</translation>
     </message>
     <message>
         <source>SwipeTransition</source>
-        <translation type="unfinished" />
+        <translation>Transizione tendina</translation>
     </message>
     <message>
         <source>SwirlTransition</source>
-        <translation type="unfinished" />
+        <translation>Transizione vortice</translation>
     </message>
     <message>
         <source>WaterTransition</source>
-        <translation type="unfinished" />
+        <translation>Transizione acqua</translation>
     </message>
     <message>
         <source>WaveTransition</source>
-        <translation type="unfinished" />
+        <translation>Transizione onda</translation>
     </message>
     <message>
         <source>WiggleTransition</source>
-        <translation type="unfinished" />
+        <translation>Transizione ondeggiante</translation>
     </message>
 </context>
 <context>
@@ -3839,11 +3839,11 @@ Se non si è aperta alcuna pagina nel browser, aprire questo indirizzo:
     <name>FilterParameter</name>
     <message>
         <source>Input</source>
-        <translation type="unfinished" />
+        <translation>Ingresso</translation>
     </message>
     <message>
         <source>Target</source>
-        <translation type="unfinished" />
+        <translation>Destinazione</translation>
     </message>
     <message>
         <source>Progress</source>
@@ -3851,51 +3851,51 @@ Se non si è aperta alcuna pagina nel browser, aprire questo indirizzo:
     </message>
     <message>
         <source>Center</source>
-        <translation type="unfinished" />
+        <translation>Centro</translation>
     </message>
     <message>
         <source>AspectRatio</source>
-        <translation type="unfinished" />
+        <translation>Proporzioni</translation>
     </message>
     <message>
         <source>RandomSeed</source>
-        <translation type="unfinished" />
+        <translation>Seme casuale</translation>
     </message>
     <message>
         <source>BlurAmount</source>
-        <translation type="unfinished" />
+        <translation>Quantità sfocatura</translation>
     </message>
     <message>
         <source>Angle</source>
-        <translation type="unfinished" />
+        <translation>Angolo</translation>
     </message>
     <message>
         <source>ColorKey</source>
-        <translation type="unfinished" />
+        <translation>Colore chiave</translation>
     </message>
     <message>
         <source>Tolerance</source>
-        <translation type="unfinished" />
+        <translation>Tolleranza</translation>
     </message>
     <message>
         <source>Second</source>
-        <translation type="unfinished" />
+        <translation>Seconda</translation>
     </message>
     <message>
         <source>BloomIntensity</source>
-        <translation type="unfinished" />
+        <translation>Intensità bagliore</translation>
     </message>
     <message>
         <source>BaseIntensity</source>
-        <translation type="unfinished" />
+        <translation>Intensità base</translation>
     </message>
     <message>
         <source>BloomSaturation</source>
-        <translation type="unfinished" />
+        <translation>Saturazione bagliore</translation>
     </message>
     <message>
         <source>BaseSaturation</source>
-        <translation type="unfinished" />
+        <translation>Saturazione base</translation>
     </message>
     <message>
         <source>Brightness</source>
@@ -3907,11 +3907,11 @@ Se non si è aperta alcuna pagina nel browser, aprire questo indirizzo:
     </message>
     <message>
         <source>GloomIntensity</source>
-        <translation type="unfinished" />
+        <translation>Intensità oscuramento</translation>
     </message>
     <message>
         <source>GloomSaturation</source>
-        <translation type="unfinished" />
+        <translation>Saturazione oscuramento</translation>
     </message>
     <message>
         <source>Hue</source>
@@ -3919,51 +3919,51 @@ Se non si è aperta alcuna pagina nel browser, aprire questo indirizzo:
     </message>
     <message>
         <source>Bands</source>
-        <translation type="unfinished" />
+        <translation>Bande</translation>
     </message>
     <message>
         <source>Strength</source>
-        <translation type="unfinished" />
+        <translation>Intensità</translation>
     </message>
     <message>
         <source>BandDensity</source>
-        <translation type="unfinished" />
+        <translation>Densità bande</translation>
     </message>
     <message>
         <source>BandIntensity</source>
-        <translation type="unfinished" />
+        <translation>Intensità bande</translation>
     </message>
     <message>
         <source>Radius</source>
-        <translation type="unfinished" />
+        <translation>Raggio</translation>
     </message>
     <message>
         <source>Magnification</source>
-        <translation type="unfinished" />
+        <translation>Ingrandimento</translation>
     </message>
     <message>
         <source>Amplitude</source>
-        <translation type="unfinished" />
+        <translation>Ampiezza</translation>
     </message>
     <message>
         <source>Frequency</source>
-        <translation type="unfinished" />
+        <translation>Frequenza</translation>
     </message>
     <message>
         <source>Phase</source>
-        <translation type="unfinished" />
+        <translation>Fase</translation>
     </message>
     <message>
         <source>InnerRadius</source>
-        <translation type="unfinished" />
+        <translation>Raggio interno</translation>
     </message>
     <message>
         <source>OuterRadius</source>
-        <translation type="unfinished" />
+        <translation>Raggio esterno</translation>
     </message>
     <message>
         <source>SpiralStrength</source>
-        <translation type="unfinished" />
+        <translation>Intensità spirale</translation>
     </message>
     <message>
         <source>Time</source>
@@ -3971,79 +3971,79 @@ Se non si è aperta alcuna pagina nel browser, aprire questo indirizzo:
     </message>
     <message>
         <source>WaveSize</source>
-        <translation type="unfinished" />
+        <translation>Dimensione onda</translation>
     </message>
     <message>
         <source>LeftStart</source>
-        <translation type="unfinished" />
+        <translation>Inizio sinistro</translation>
     </message>
     <message>
         <source>LeftControl1</source>
-        <translation type="unfinished" />
+        <translation>Controllo sinistro 1</translation>
     </message>
     <message>
         <source>LeftControl2</source>
-        <translation type="unfinished" />
+        <translation>Controllo sinistro 2</translation>
     </message>
     <message>
         <source>LeftEnd</source>
-        <translation type="unfinished" />
+        <translation>Fine sinistra</translation>
     </message>
     <message>
         <source>RightStart</source>
-        <translation type="unfinished" />
+        <translation>Inizio destro</translation>
     </message>
     <message>
         <source>RightControl1</source>
-        <translation type="unfinished" />
+        <translation>Controllo destro 1</translation>
     </message>
     <message>
         <source>RightControl2</source>
-        <translation type="unfinished" />
+        <translation>Controllo destro 2</translation>
     </message>
     <message>
         <source>RightEnd</source>
-        <translation type="unfinished" />
+        <translation>Fine destra</translation>
     </message>
     <message>
         <source>Color</source>
-        <translation type="unfinished" />
+        <translation>Colore</translation>
     </message>
     <message>
         <source>Rotation</source>
-        <translation type="unfinished" />
+        <translation>Rotazione</translation>
     </message>
     <message>
         <source>Scale</source>
-        <translation type="unfinished" />
+        <translation>Scala</translation>
     </message>
     <message>
         <source>LeftTop</source>
-        <translation type="unfinished" />
+        <translation>In alto a sinistra</translation>
     </message>
     <message>
         <source>RightBottom</source>
-        <translation type="unfinished" />
+        <translation>In basso a destra</translation>
     </message>
     <message>
         <source>TopLeft</source>
-        <translation type="unfinished" />
+        <translation>Angolo in alto a sinistra</translation>
     </message>
     <message>
         <source>TopRight</source>
-        <translation type="unfinished" />
+        <translation>Angolo in alto a destra</translation>
     </message>
     <message>
         <source>BottomRight</source>
-        <translation type="unfinished" />
+        <translation>Angolo in basso a destra</translation>
     </message>
     <message>
         <source>BottomLeft</source>
-        <translation type="unfinished" />
+        <translation>Angolo in basso a sinistra</translation>
     </message>
     <message>
         <source>Amount</source>
-        <translation type="unfinished" />
+        <translation>Quantità</translation>
     </message>
     <message>
         <source>Width</source>
@@ -4051,55 +4051,55 @@ Se non si è aperta alcuna pagina nel browser, aprire questo indirizzo:
     </message>
     <message>
         <source>brushSize</source>
-        <translation type="unfinished" />
+        <translation>Dimensione pennello</translation>
     </message>
     <message>
         <source>BlockCount</source>
-        <translation type="unfinished" />
+        <translation>Numero blocchi</translation>
     </message>
     <message>
         <source>Opacity</source>
-        <translation type="unfinished" />
+        <translation>Opacità</translation>
     </message>
     <message>
         <source>Length</source>
-        <translation type="unfinished" />
+        <translation>Lunghezza</translation>
     </message>
     <message>
         <source>Levels</source>
-        <translation type="unfinished" />
+        <translation>Livelli</translation>
     </message>
     <message>
         <source>VerticalTileCount</source>
-        <translation type="unfinished" />
+        <translation>Riquadri verticali</translation>
     </message>
     <message>
         <source>HorizontalTileCount</source>
-        <translation type="unfinished" />
+        <translation>Riquadri orizzontali</translation>
     </message>
     <message>
         <source>HorizontalOffset</source>
-        <translation type="unfinished" />
+        <translation>Spostamento orizzontale</translation>
     </message>
     <message>
         <source>VerticalOffset</source>
-        <translation type="unfinished" />
+        <translation>Spostamento verticale</translation>
     </message>
     <message>
         <source>NumberOfBlinds</source>
-        <translation type="unfinished" />
+        <translation>Numero lamelle</translation>
     </message>
     <message>
         <source>FuzzyAmount</source>
-        <translation type="unfinished" />
+        <translation>Sfumatura</translation>
     </message>
     <message>
         <source>CircleSize</source>
-        <translation type="unfinished" />
+        <translation>Dimensione cerchio</translation>
     </message>
     <message>
         <source>Origin</source>
-        <translation type="unfinished" />
+        <translation>Origine</translation>
     </message>
     <message>
         <source>Normal</source>
@@ -4107,23 +4107,23 @@ Se non si è aperta alcuna pagina nel browser, aprire questo indirizzo:
     </message>
     <message>
         <source>Offset</source>
-        <translation type="unfinished" />
+        <translation>Spostamento</translation>
     </message>
     <message>
         <source>SlideAmount</source>
-        <translation type="unfinished" />
+        <translation>Quantità scorrimento</translation>
     </message>
     <message>
         <source>MousePoint</source>
-        <translation type="unfinished" />
+        <translation>Punto del mouse</translation>
     </message>
     <message>
         <source>CornerPoint</source>
-        <translation type="unfinished" />
+        <translation>Punto d'angolo</translation>
     </message>
     <message>
         <source>Deep</source>
-        <translation type="unfinished" />
+        <translation>Profondità</translation>
     </message>
     <message>
         <source>Back</source>
@@ -4134,61 +4134,61 @@ Se non si è aperta alcuna pagina nel browser, aprire questo indirizzo:
     <name>FlickrClient</name>
     <message>
         <source>flickr did not start the sign-in.</source>
-        <translation type="unfinished" />
+        <translation>flickr non ha avviato l'accesso.</translation>
     </message>
     <message>
         <source>flickr did not accept the sign-in.</source>
-        <translation type="unfinished" />
+        <translation>flickr non ha accettato l'accesso.</translation>
     </message>
     <message>
         <source>flickr gave no access token.</source>
-        <translation type="unfinished" />
+        <translation>flickr non ha fornito alcun token di accesso.</translation>
     </message>
     <message>
         <source>Not signed in to flickr.</source>
-        <translation type="unfinished" />
+        <translation>Accesso a flickr non effettuato.</translation>
     </message>
     <message>
         <source>flickr refused the request: %1</source>
-        <translation type="unfinished" />
+        <translation>flickr ha rifiutato la richiesta: %1</translation>
     </message>
     <message>
         <source>no reason given</source>
-        <translation type="unfinished" />
+        <translation>nessun motivo indicato</translation>
     </message>
     <message>
         <source>flickr has no picture for photo %1.</source>
-        <translation type="unfinished" />
+        <translation>flickr non ha alcuna immagine per la foto %1.</translation>
     </message>
     <message>
         <source>flickr refused the upload: %1</source>
-        <translation type="unfinished" />
+        <translation>flickr ha rifiutato il caricamento: %1</translation>
     </message>
 </context>
 <context>
     <name>FrameSource</name>
     <message>
         <source>No camera was found on this computer. Connect a camera (or allow this program to use it) and open the Camera window again.</source>
-        <translation type="unfinished" />
+        <translation>Nessuna fotocamera trovata su questo computer. Collegare una fotocamera (o consentire a questo programma di usarla) e riaprire la finestra Fotocamera.</translation>
     </message>
 </context>
 <context>
     <name>GooglePhotosClient</name>
     <message>
         <source>Google Photos gave no upload token.</source>
-        <translation type="unfinished" />
+        <translation>Google Photos non ha fornito alcun token di caricamento.</translation>
     </message>
     <message>
         <source>Google Photos did not add "%1": %2</source>
-        <translation type="unfinished" />
+        <translation>Google Photos non ha aggiunto "%1": %2</translation>
     </message>
     <message>
         <source>no reason given</source>
-        <translation type="unfinished" />
+        <translation>nessun motivo indicato</translation>
     </message>
     <message>
         <source>Google Photos opened no picker session.</source>
-        <translation type="unfinished" />
+        <translation>Google Photos non ha aperto alcuna sessione di selezione.</translation>
     </message>
 </context>
 <context>
@@ -4234,125 +4234,125 @@ Se non si è aperta alcuna pagina nel browser, aprire questo indirizzo:
     <name>HtmlAlbum</name>
     <message>
         <source>cannot replace the folder %1</source>
-        <translation type="unfinished" />
+        <translation>impossibile sostituire la cartella %1</translation>
     </message>
     <message>
         <source>cannot create the folder %1</source>
-        <translation type="unfinished" />
+        <translation>impossibile creare la cartella %1</translation>
     </message>
     <message>
         <source>the thumbnail width must be 50 to 600 and the height 50 to 750</source>
-        <translation type="unfinished" />
+        <translation>la larghezza delle miniature deve essere da 50 a 600 e l'altezza da 50 a 750</translation>
     </message>
     <message>
         <source>the thumbnail width and height must be numbers</source>
-        <translation type="unfinished" />
+        <translation>larghezza e altezza delle miniature devono essere numeri</translation>
     </message>
     <message>
         <source>the page needs a name</source>
-        <translation type="unfinished" />
+        <translation>la pagina ha bisogno di un nome</translation>
     </message>
     <message>
         <source>cannot create a folder in %1: %2</source>
-        <translation type="unfinished" />
+        <translation>impossibile creare una cartella in %1: %2</translation>
     </message>
     <message>
         <source>ReSizing File - %1 To %2</source>
-        <translation type="unfinished" />
+        <translation>Ridimensionamento del file - %1 in %2</translation>
     </message>
 </context>
 <context>
     <name>HttpClient</name>
     <message>
         <source>the part to send lies outside the file</source>
-        <translation type="unfinished" />
+        <translation>la parte da inviare è al di fuori del file</translation>
     </message>
     <message>
         <source>The address %1 redirects more than %2 times.</source>
-        <translation type="unfinished" />
+        <translation>L'indirizzo %1 reindirizza più di %2 volte.</translation>
     </message>
     <message>
         <source>The address %1 redirects to something that is not a web address; it was not followed.</source>
-        <translation type="unfinished" />
+        <translation>L'indirizzo %1 reindirizza a qualcosa che non è un indirizzo web; il reindirizzamento non è stato seguito.</translation>
     </message>
     <message>
         <source>The address %1 redirects from a secure to an insecure address; it was not followed.</source>
-        <translation type="unfinished" />
+        <translation>L'indirizzo %1 reindirizza da un indirizzo sicuro a uno non sicuro; il reindirizzamento non è stato seguito.</translation>
     </message>
     <message>
         <source>The transfer was cancelled.</source>
-        <translation type="unfinished" />
+        <translation>Il trasferimento è stato annullato.</translation>
     </message>
     <message>
         <source>The connection to %1 was cut before the answer was complete.</source>
-        <translation type="unfinished" />
+        <translation>La connessione a %1 è stata interrotta prima che la risposta fosse completa.</translation>
     </message>
     <message>
         <source>The answer from %1 is larger than the limit of %2 MB.</source>
-        <translation type="unfinished" />
+        <translation>La risposta di %1 supera il limite di %2 MB.</translation>
     </message>
     <message>
         <source>The server at %1 sent an answer whose header is larger than %2 KB; the transfer was ended.</source>
-        <translation type="unfinished" />
+        <translation>Il server %1 ha inviato una risposta con un'intestazione più grande di %2 KB; il trasferimento è stato terminato.</translation>
     </message>
     <message>
         <source>The server at %1 did not complete the header of its answer within %2 seconds.</source>
-        <translation type="unfinished" />
+        <translation>Il server %1 non ha completato l'intestazione della risposta entro %2 secondi.</translation>
     </message>
     <message>
         <source>The server at %1 did not answer within %2 seconds.</source>
-        <translation type="unfinished" />
+        <translation>Il server %1 non ha risposto entro %2 secondi.</translation>
     </message>
     <message>
         <source>The answer from %1 could not be unpacked: its compressed data is damaged.</source>
-        <translation type="unfinished" />
+        <translation>Impossibile decomprimere la risposta di %1: i suoi dati compressi sono danneggiati.</translation>
     </message>
     <message>
         <source>The answer from %1 could not be unpacked: it expands to more than the limit of %2 MB.</source>
-        <translation type="unfinished" />
+        <translation>Impossibile decomprimere la risposta di %1: si espande oltre il limite di %2 MB.</translation>
     </message>
     <message>
         <source>The answer from %1 could not be unpacked: it expands to more than %2 times its size, which no real answer does.</source>
-        <translation type="unfinished" />
+        <translation>Impossibile decomprimere la risposta di %1: si espande oltre %2 volte la sua dimensione, cosa che nessuna risposta reale fa.</translation>
     </message>
     <message>
         <source>The server at %1 refused the connection (nothing answers at that address and port).</source>
-        <translation type="unfinished" />
+        <translation>Il server %1 ha rifiutato la connessione (nessuno risponde a quell'indirizzo e porta).</translation>
     </message>
     <message>
         <source>The server %1 was not found.</source>
-        <translation type="unfinished" />
+        <translation>Server %1 non trovato.</translation>
     </message>
     <message>
         <source>The server at %1 did not answer in time.</source>
-        <translation type="unfinished" />
+        <translation>Il server %1 non ha risposto in tempo.</translation>
     </message>
     <message>
         <source>The connection to %1 failed.</source>
-        <translation type="unfinished" />
+        <translation>La connessione a %1 non è riuscita.</translation>
     </message>
     <message>
         <source>The secure connection to %1 failed: %2</source>
-        <translation type="unfinished" />
+        <translation>La connessione sicura a %1 non è riuscita: %2</translation>
     </message>
     <message>
         <source>The transfer from %1 failed: %2</source>
-        <translation type="unfinished" />
+        <translation>Il trasferimento da %1 non è riuscito: %2</translation>
     </message>
     <message>
         <source>The server %1 answered "%2%3" for %4.</source>
-        <translation type="unfinished" />
+        <translation>Il server %1 ha risposto "%2%3" per %4.</translation>
     </message>
     <message>
         <source>The answer from %1 could not be unpacked: its compressed data is damaged or cut short.</source>
-        <translation type="unfinished" />
+        <translation>Impossibile decomprimere la risposta di %1: i suoi dati compressi sono danneggiati o troncati.</translation>
     </message>
 </context>
 <context>
     <name>ImportSource</name>
     <message>
         <source>The folder %1 is gone.</source>
-        <translation type="unfinished" />
+        <translation>La cartella %1 non esiste più.</translation>
     </message>
     <message>
         <source>Cancelled.</source>
@@ -4360,145 +4360,145 @@ Se non si è aperta alcuna pagina nel browser, aprire questo indirizzo:
     </message>
     <message>
         <source>libgphoto2 does not know the camera "%1".</source>
-        <translation type="unfinished" />
+        <translation>libgphoto2 non conosce la fotocamera "%1".</translation>
     </message>
     <message>
         <source>No port %1.</source>
-        <translation type="unfinished" />
+        <translation>Nessuna porta %1.</translation>
     </message>
     <message>
         <source>Cannot open %1 at %2: %3</source>
-        <translation type="unfinished" />
+        <translation>Impossibile aprire %1 su %2: %3</translation>
     </message>
     <message>
         <source>Cannot read %1: %2</source>
-        <translation type="unfinished" />
+        <translation>Impossibile leggere %1: %2</translation>
     </message>
     <message>
         <source>Out of memory.</source>
-        <translation type="unfinished" />
+        <translation>Memoria esaurita.</translation>
     </message>
     <message>
         <source>%1 is not a folder.</source>
-        <translation type="unfinished" />
+        <translation>%1 non è una cartella.</translation>
     </message>
     <message>
         <source>Another camera is open; close it first.</source>
-        <translation type="unfinished" />
+        <translation>È aperta un'altra fotocamera; chiuderla prima.</translation>
     </message>
     <message>
         <source>usb:</source>
-        <translation type="unfinished" />
+        <translation>usb:</translation>
     </message>
     <message>
         <source>No camera or phone found on USB.</source>
-        <translation type="unfinished" />
+        <translation>Nessuna fotocamera o telefono trovato su USB.</translation>
     </message>
     <message>
         <source>No camera or phone found at %1.</source>
-        <translation type="unfinished" />
+        <translation>Nessuna fotocamera o telefono trovato su %1.</translation>
     </message>
 </context>
 <context>
     <name>ImportStore</name>
     <message>
         <source>Cannot make the folder %1.</source>
-        <translation type="unfinished" />
+        <translation>Impossibile creare la cartella %1.</translation>
     </message>
     <message>
         <source>Cannot open %1: %2</source>
-        <translation type="unfinished" />
+        <translation>Impossibile aprire %1: %2</translation>
     </message>
     <message>
         <source>%1 is damaged and cannot be set aside.</source>
-        <translation type="unfinished" />
+        <translation>%1 è danneggiato e non può essere messo da parte.</translation>
     </message>
     <message>
         <source>The list of imported files is not open.</source>
-        <translation type="unfinished" />
+        <translation>L'elenco dei file importati non è aperto.</translation>
     </message>
 </context>
 <context>
     <name>Importer</name>
     <message>
         <source>unknown field {%1}</source>
-        <translation type="unfinished" />
+        <translation>campo sconosciuto {%1}</translation>
     </message>
     <message>
         <source>a { without its } or the other way round</source>
-        <translation type="unfinished" />
+        <translation>una { senza la sua } o viceversa</translation>
     </message>
     <message>
         <source>a name cannot hold a /</source>
-        <translation type="unfinished" />
+        <translation>un nome non può contenere /</translation>
     </message>
     <message>
         <source>the folders are made under the destination: no / at the start</source>
-        <translation type="unfinished" />
+        <translation>le cartelle vengono create sotto la destinazione: niente / all'inizio</translation>
     </message>
     <message>
         <source>no . or .. in the folders</source>
-        <translation type="unfinished" />
+        <translation>niente . o .. nelle cartelle</translation>
     </message>
     <message>
         <source>the name is empty</source>
-        <translation type="unfinished" />
+        <translation>il nome è vuoto</translation>
     </message>
     <message>
         <source>the template is empty</source>
-        <translation type="unfinished" />
+        <translation>il modello è vuoto</translation>
     </message>
     <message>
         <source>Cannot make the folder %1: %2</source>
-        <translation type="unfinished" />
+        <translation>Impossibile creare la cartella %1: %2</translation>
     </message>
     <message>
         <source>Cannot write into %1: %2</source>
-        <translation type="unfinished" />
+        <translation>Impossibile scrivere in %1: %2</translation>
     </message>
     <message>
         <source>The templates do not work: %1</source>
-        <translation type="unfinished" />
+        <translation>I modelli non funzionano: %1</translation>
     </message>
     <message>
         <source>Cannot write %1: %2</source>
-        <translation type="unfinished" />
+        <translation>Impossibile scrivere %1: %2</translation>
     </message>
     <message>
         <source>%1 is not remembered as imported: %2</source>
-        <translation type="unfinished" />
+        <translation>%1 non è registrato come importato: %2</translation>
     </message>
     <message>
         <source>%1 file imported (%2)</source>
-        <translation type="unfinished" />
+        <translation>%1 file importato (%2)</translation>
     </message>
     <message>
         <source>%1 files imported (%2)</source>
-        <translation type="unfinished" />
+        <translation>%1 file importati (%2)</translation>
     </message>
     <message>
         <source>%1 already at their place</source>
-        <translation type="unfinished" />
+        <translation>%1 già al loro posto</translation>
     </message>
     <message>
         <source>%1 imported before</source>
-        <translation type="unfinished" />
+        <translation>%1 importati in precedenza</translation>
     </message>
     <message>
         <source>%1 failed</source>
-        <translation type="unfinished" />
+        <translation>%1 non riusciti</translation>
     </message>
     <message>
         <source>%1 deleted from the device</source>
-        <translation type="unfinished" />
+        <translation>%1 eliminati dal dispositivo</translation>
     </message>
     <message>
         <source>%1 could not be deleted from the device</source>
-        <translation type="unfinished" />
+        <translation>%1 non è stato possibile eliminarli dal dispositivo</translation>
     </message>
     <message>
         <source>; cancelled</source>
-        <translation type="unfinished" />
+        <translation>; annullato</translation>
     </message>
 </context>
 <context>
@@ -4704,11 +4704,11 @@ Se non si è aperta alcuna pagina nel browser, aprire questo indirizzo:
     <name>KeepOne</name>
     <message>
         <source>%1 is gone; nothing was moved to the trash</source>
-        <translation type="unfinished" />
+        <translation>%1 non esiste più; nulla è stato spostato nel cestino</translation>
     </message>
     <message>
         <source>%1: the file is gone</source>
-        <translation type="unfinished" />
+        <translation>%1: il file non esiste più</translation>
     </message>
 </context>
 <context>
@@ -4734,38 +4734,38 @@ Se non si è aperta alcuna pagina nel browser, aprire questo indirizzo:
     <name>KeyringSecrets</name>
     <message>
         <source>The keyring did not answer in time.</source>
-        <translation type="unfinished" />
+        <translation>Il portachiavi non ha risposto in tempo.</translation>
     </message>
 </context>
 <context>
     <name>LanIdentity</name>
     <message>
         <source>Cannot write %1</source>
-        <translation type="unfinished" />
+        <translation>Impossibile scrivere %1</translation>
     </message>
     <message>
         <source>Cannot write %1: %2</source>
-        <translation type="unfinished" />
+        <translation>Impossibile scrivere %1: %2</translation>
     </message>
     <message>
         <source>Cannot make a key pair.</source>
-        <translation type="unfinished" />
+        <translation>Impossibile creare una coppia di chiavi.</translation>
     </message>
     <message>
         <source>Cannot sign the certificate.</source>
-        <translation type="unfinished" />
+        <translation>Impossibile firmare il certificato.</translation>
     </message>
     <message>
         <source>Cannot write the certificate.</source>
-        <translation type="unfinished" />
+        <translation>Impossibile scrivere il certificato.</translation>
     </message>
     <message>
         <source>Cannot move the unreadable %1 aside.</source>
-        <translation type="unfinished" />
+        <translation>Impossibile mettere da parte il file illeggibile %1.</translation>
     </message>
     <message>
         <source>The network certificate cannot be read.</source>
-        <translation type="unfinished" />
+        <translation>Impossibile leggere il certificato di rete.</translation>
     </message>
 </context>
 <context>
@@ -4910,83 +4910,83 @@ Se non si è aperta alcuna pagina nel browser, aprire questo indirizzo:
     <name>LosslessJpeg</name>
     <message>
         <source>no turn</source>
-        <translation type="unfinished" />
+        <translation>nessuna rotazione</translation>
     </message>
     <message>
         <source>a flip from left to right</source>
-        <translation type="unfinished" />
+        <translation>un capovolgimento da sinistra a destra</translation>
     </message>
     <message>
         <source>a flip from top to bottom</source>
-        <translation type="unfinished" />
+        <translation>un capovolgimento dall'alto in basso</translation>
     </message>
     <message>
         <source>a flip across the diagonal</source>
-        <translation type="unfinished" />
+        <translation>un capovolgimento lungo la diagonale</translation>
     </message>
     <message>
         <source>a flip across the other diagonal</source>
-        <translation type="unfinished" />
+        <translation>un capovolgimento lungo l'altra diagonale</translation>
     </message>
     <message>
         <source>a quarter turn clockwise</source>
-        <translation type="unfinished" />
+        <translation>un quarto di giro in senso orario</translation>
     </message>
     <message>
         <source>a half turn</source>
-        <translation type="unfinished" />
+        <translation>mezzo giro</translation>
     </message>
     <message>
         <source>a quarter turn anticlockwise</source>
-        <translation type="unfinished" />
+        <translation>un quarto di giro in senso antiorario</translation>
     </message>
     <message>
         <source>%1 pixel column at the right edge</source>
-        <translation type="unfinished" />
+        <translation>%1 colonna di pixel sul bordo destro</translation>
     </message>
     <message>
         <source>%1 pixel columns at the right edge</source>
-        <translation type="unfinished" />
+        <translation>%1 colonne di pixel sul bordo destro</translation>
     </message>
     <message>
         <source>%1 pixel row at the bottom edge</source>
-        <translation type="unfinished" />
+        <translation>%1 riga di pixel sul bordo inferiore</translation>
     </message>
     <message>
         <source>%1 pixel rows at the bottom edge</source>
-        <translation type="unfinished" />
+        <translation>%1 righe di pixel sul bordo inferiore</translation>
     </message>
     <message>
         <source>The picture is %1 x %2 pixels, which is not a multiple of the JPEG block size (%3 x %4), so it cannot be turned without re-encoding. Trimming the %5 lets it be turned without any loss.</source>
-        <translation type="unfinished" />
+        <translation>L'immagine è di %1 x %2 pixel, che non è un multiplo della dimensione dei blocchi JPEG (%3 x %4), quindi non può essere ruotata senza ricodifica. Rifilando %5 la si può ruotare senza alcuna perdita.</translation>
     </message>
     <message>
         <source> and the </source>
-        <translation type="unfinished" />
+        <translation> e </translation>
     </message>
     <message>
         <source>The JPEG transformer could not be started.</source>
-        <translation type="unfinished" />
+        <translation>Impossibile avviare il trasformatore JPEG.</translation>
     </message>
     <message>
         <source>Not a JPEG picture.</source>
-        <translation type="unfinished" />
+        <translation>Non è un'immagine JPEG.</translation>
     </message>
     <message>
         <source>Not a JPEG picture: %1</source>
-        <translation type="unfinished" />
+        <translation>Non è un'immagine JPEG: %1</translation>
     </message>
     <message>
         <source>The picture is too large to turn.</source>
-        <translation type="unfinished" />
+        <translation>L'immagine è troppo grande per essere ruotata.</translation>
     </message>
     <message>
         <source>The picture could not be turned: %1</source>
-        <translation type="unfinished" />
+        <translation>Impossibile ruotare l'immagine: %1</translation>
     </message>
     <message>
         <source>The turned picture could not be read back.</source>
-        <translation type="unfinished" />
+        <translation>Impossibile rileggere l'immagine ruotata.</translation>
     </message>
 </context>
 <context>
@@ -5314,31 +5314,31 @@ Se non si è aperta alcuna pagina nel browser, aprire questo indirizzo:
     <name>MailConnection</name>
     <message>
         <source>No mail server is set for this account.</source>
-        <translation type="unfinished" />
+        <translation>Nessun server di posta impostato per questo account.</translation>
     </message>
     <message>
         <source>No port is set for the mail server %1.</source>
-        <translation type="unfinished" />
+        <translation>Nessuna porta impostata per il server di posta %1.</translation>
     </message>
     <message>
         <source>TLS is not available on this computer, so %1 cannot be reached securely.</source>
-        <translation type="unfinished" />
+        <translation>TLS non è disponibile su questo computer, quindi %1 non può essere raggiunto in modo sicuro.</translation>
     </message>
     <message>
         <source>The mail server %1 did not answer within %2 seconds.</source>
-        <translation type="unfinished" />
+        <translation>Il server di posta %1 non ha risposto entro %2 secondi.</translation>
     </message>
     <message>
         <source>Could not connect to the mail server %1: %2.</source>
-        <translation type="unfinished" />
+        <translation>Impossibile connettersi al server di posta %1: %2.</translation>
     </message>
     <message>
         <source>The connection to the mail server is closed.</source>
-        <translation type="unfinished" />
+        <translation>La connessione al server di posta è chiusa.</translation>
     </message>
     <message>
         <source>The mail server %1 sent data before the secure connection began; the connection was closed.</source>
-        <translation type="unfinished" />
+        <translation>Il server di posta %1 ha inviato dati prima dell'inizio della connessione sicura; la connessione è stata chiusa.</translation>
     </message>
     <message>
         <source>Cancelled</source>
@@ -5346,93 +5346,93 @@ Se non si è aperta alcuna pagina nel browser, aprire questo indirizzo:
     </message>
     <message>
         <source>The mail server %1 could not prove its identity: %2. Nothing was sent. Check the server name, or ask the mail provider about its certificate.</source>
-        <translation type="unfinished" />
+        <translation>Il server di posta %1 non ha potuto dimostrare la propria identità: %2. Non è stato inviato nulla. Controllare il nome del server o chiedere al fornitore di posta informazioni sul suo certificato.</translation>
     </message>
     <message>
         <source>The mail server %1 did not complete a secure connection within %2 seconds.</source>
-        <translation type="unfinished" />
+        <translation>Il server di posta %1 non ha completato una connessione sicura entro %2 secondi.</translation>
     </message>
     <message>
         <source>A secure connection to the mail server %1 failed: %2.</source>
-        <translation type="unfinished" />
+        <translation>La connessione sicura al server di posta %1 non è riuscita: %2.</translation>
     </message>
     <message>
         <source>The mail server %1 closed the connection.</source>
-        <translation type="unfinished" />
+        <translation>Il server di posta %1 ha chiuso la connessione.</translation>
     </message>
     <message>
         <source>The connection to the mail server %1 was lost: %2.</source>
-        <translation type="unfinished" />
+        <translation>La connessione al server di posta %1 è stata persa: %2.</translation>
     </message>
     <message>
         <source>The mail server %1 sent a line longer than %2 bytes; the connection was closed.</source>
-        <translation type="unfinished" />
+        <translation>Il server di posta %1 ha inviato una riga più lunga di %2 byte; la connessione è stata chiusa.</translation>
     </message>
 </context>
 <context>
     <name>MailMessage</name>
     <message>
         <source>%1 part(s) nested more than %2 levels deep</source>
-        <translation type="unfinished" />
+        <translation>%1 parti annidate a più di %2 livelli di profondità</translation>
     </message>
     <message>
         <source>%1 part(s) beyond the first %2</source>
-        <translation type="unfinished" />
+        <translation>%1 parti oltre le prime %2</translation>
     </message>
     <message>
         <source>Not shown: %1 of this message.</source>
-        <translation type="unfinished" />
+        <translation>Non mostrato: %1 di questo messaggio.</translation>
     </message>
     <message>
         <source> and </source>
-        <translation type="unfinished" />
+        <translation> e </translation>
     </message>
     <message>
         <source>The attachment %1 cannot be read: %2.</source>
-        <translation type="unfinished" />
+        <translation>Impossibile leggere l'allegato %1: %2.</translation>
     </message>
     <message>
         <source>The attachment %1 is larger than %2 MB.</source>
-        <translation type="unfinished" />
+        <translation>L'allegato %1 supera %2 MB.</translation>
     </message>
 </context>
 <context>
     <name>MailWorker</name>
     <message>
         <source>The mail work failed.</source>
-        <translation type="unfinished" />
+        <translation>L'operazione di posta non è riuscita.</translation>
     </message>
 </context>
 <context>
     <name>MediaArea</name>
     <message>
         <source>Video</source>
-        <translation type="unfinished" />
+        <translation>Video</translation>
     </message>
     <message>
         <source>The playing video. Space plays or pauses, the arrow keys seek and change the volume, a double click fills the window</source>
-        <translation type="unfinished" />
+        <translation>Il video in riproduzione. Spazio riproduce o mette in pausa, i tasti freccia spostano la posizione e cambiano il volume, un doppio clic riempie la finestra</translation>
     </message>
     <message>
         <source>Photo show</source>
-        <translation type="unfinished" />
+        <translation>Presentazione foto</translation>
     </message>
     <message>
         <source>The album's photo show or the captured picture</source>
-        <translation type="unfinished" />
+        <translation>La presentazione di foto dell'album o l'immagine catturata</translation>
     </message>
     <message>
         <source>Vol</source>
         <comment>volume</comment>
-        <translation type="unfinished" />
+        <translation>Vol</translation>
     </message>
     <message>
         <source>Volume</source>
-        <translation type="unfinished" />
+        <translation>Volume</translation>
     </message>
     <message>
         <source>Volume: the top is loudest</source>
-        <translation type="unfinished" />
+        <translation>Volume: in alto è il più forte</translation>
     </message>
     <message>
         <source>Position</source>
@@ -5440,15 +5440,15 @@ Se non si è aperta alcuna pagina nel browser, aprire questo indirizzo:
     </message>
     <message>
         <source>Position in the playing file; drag to seek</source>
-        <translation type="unfinished" />
+        <translation>Posizione nel file in riproduzione; trascinare per spostarsi</translation>
     </message>
     <message>
         <source>Play</source>
-        <translation type="unfinished" />
+        <translation>Riproduci</translation>
     </message>
     <message>
         <source>Play or resume the media file</source>
-        <translation type="unfinished" />
+        <translation>Riproduce o riprende il file multimediale</translation>
     </message>
     <message>
         <source>Stop</source>
@@ -5456,55 +5456,55 @@ Se non si è aperta alcuna pagina nel browser, aprire questo indirizzo:
     </message>
     <message>
         <source>Pause the media file</source>
-        <translation type="unfinished" />
+        <translation>Mette in pausa il file multimediale</translation>
     </message>
     <message>
         <source>Step Next</source>
-        <translation type="unfinished" />
+        <translation>Fotogramma successivo</translation>
     </message>
     <message>
         <source>Show the next frame</source>
-        <translation type="unfinished" />
+        <translation>Mostra il fotogramma successivo</translation>
     </message>
     <message>
         <source>Slower</source>
-        <translation type="unfinished" />
+        <translation>Più lento</translation>
     </message>
     <message>
         <source>Play at half speed</source>
-        <translation type="unfinished" />
+        <translation>Riproduce a metà velocità</translation>
     </message>
     <message>
         <source>Faster</source>
-        <translation type="unfinished" />
+        <translation>Più veloce</translation>
     </message>
     <message>
         <source>Play at double speed</source>
-        <translation type="unfinished" />
+        <translation>Riproduce a velocità doppia</translation>
     </message>
     <message>
         <source>Capture</source>
-        <translation type="unfinished" />
+        <translation>Cattura</translation>
     </message>
     <message>
         <source>Capture the picture on screen</source>
-        <translation type="unfinished" />
+        <translation>Cattura l'immagine sullo schermo</translation>
     </message>
     <message>
         <source>Loop</source>
-        <translation type="unfinished" />
+        <translation>Ripeti</translation>
     </message>
     <message>
         <source>Show Video Again</source>
-        <translation type="unfinished" />
+        <translation>Mostra di nuovo il video</translation>
     </message>
     <message>
         <source>Video and music play lists</source>
-        <translation type="unfinished" />
+        <translation>Playlist video e musica</translation>
     </message>
     <message>
         <source>Select Video, Muisc or List to Play</source>
-        <translation type="unfinished" />
+        <translation>Seleziona video, musica o elenco da riprodurre</translation>
     </message>
     <message>
         <source>Photo album</source>
@@ -5512,15 +5512,15 @@ Se non si è aperta alcuna pagina nel browser, aprire questo indirizzo:
     </message>
     <message>
         <source>Select Photo Album to Display with MP3 or instead of Video</source>
-        <translation type="unfinished" />
+        <translation>Seleziona l'album di foto da mostrare con l'MP3 o al posto del video</translation>
     </message>
     <message>
         <source>Time per photo</source>
-        <translation type="unfinished" />
+        <translation>Durata per foto</translation>
     </message>
     <message>
         <source>Select Time for Photo to Show</source>
-        <translation type="unfinished" />
+        <translation>Seleziona la durata di visualizzazione della foto</translation>
     </message>
     <message>
         <source>%1 Seconds</source>
@@ -5528,19 +5528,19 @@ Se non si è aperta alcuna pagina nel browser, aprire questo indirizzo:
     </message>
     <message>
         <source>Transition between photos</source>
-        <translation type="unfinished" />
+        <translation>Transizione tra le foto</translation>
     </message>
     <message>
         <source>Select Transition between Photos</source>
-        <translation type="unfinished" />
+        <translation>Seleziona la transizione tra le foto</translation>
     </message>
     <message>
         <source>Show</source>
-        <translation type="unfinished" />
+        <translation>Mostra</translation>
     </message>
     <message>
         <source>Start Show over with new Options</source>
-        <translation type="unfinished" />
+        <translation>Riavvia la presentazione con le nuove opzioni</translation>
     </message>
     <message>
         <source>Transition progress</source>
@@ -5548,58 +5548,58 @@ Se non si è aperta alcuna pagina nel browser, aprire questo indirizzo:
     </message>
     <message>
         <source>Progress of the transition between photos</source>
-        <translation type="unfinished" />
+        <translation>Avanzamento della transizione tra le foto</translation>
     </message>
     <message>
         <source>Save current Multimedia File to Media Organizer</source>
-        <translation type="unfinished" />
+        <translation>Salva il file multimediale corrente nell'organizzatore</translation>
     </message>
     <message>
         <source>(passed over: %1)</source>
-        <translation type="unfinished" />
+        <translation>(saltato: %1)</translation>
     </message>
     <message numerus="yes">
         <source>(passed over %n files, the last: %1)</source>
-        <translation type="unfinished">
-            <numerusform />
-            <numerusform />
+        <translation>
+            <numerusform>(saltato %n file, l'ultimo: %1)</numerusform>
+            <numerusform>(saltati %n file, l'ultimo: %1)</numerusform>
         </translation>
     </message>
     <message>
         <source>Cannot play %1 - going on with the next entry</source>
-        <translation type="unfinished" />
+        <translation>Impossibile riprodurre %1 - si passa alla voce successiva</translation>
     </message>
     <message>
         <source>Cannot play %1</source>
-        <translation type="unfinished" />
+        <translation>Impossibile riprodurre %1</translation>
     </message>
     <message>
         <source>The list %1 has no files to play.</source>
-        <translation type="unfinished" />
+        <translation>L'elenco %1 non ha file da riprodurre.</translation>
     </message>
     <message>
         <source>No file of the list %1 could be played; the last: %2</source>
-        <translation type="unfinished" />
+        <translation>Non è stato possibile riprodurre alcun file dell'elenco %1; l'ultimo: %2</translation>
     </message>
     <message>
         <source>Cannot play %1: the file is not there.</source>
-        <translation type="unfinished" />
+        <translation>Impossibile riprodurre %1: il file non c'è.</translation>
     </message>
     <message>
         <source>Play a media file first, then add it to a play list.</source>
-        <translation type="unfinished" />
+        <translation>Riprodurre prima un file multimediale, poi aggiungerlo a una playlist.</translation>
     </message>
     <message>
         <source>Add Media</source>
-        <translation type="unfinished" />
+        <translation>Aggiungi media</translation>
     </message>
     <message>
         <source>Please Select a Music or Video Play List to View</source>
-        <translation type="unfinished" />
+        <translation>Selezionare una playlist di musica o video da visualizzare</translation>
     </message>
     <message>
         <source>Do you want to Add this Media File - %1 to - %2 ?</source>
-        <translation type="unfinished" />
+        <translation>Aggiungere questo file multimediale - %1 a - %2?</translation>
     </message>
     <message>
         <source>Delete</source>
@@ -5607,105 +5607,105 @@ Se non si è aperta alcuna pagina nel browser, aprire questo indirizzo:
     </message>
     <message>
         <source>Do you want to Delete this Video - %1 from Video List - %2 ?</source>
-        <translation type="unfinished" />
+        <translation>Eliminare questo video - %1 dall'elenco video - %2?</translation>
     </message>
     <message>
         <source>There is no picture on screen to capture.</source>
-        <translation type="unfinished" />
+        <translation>Non c'è alcuna immagine sullo schermo da catturare.</translation>
     </message>
     <message>
         <source>Captured to %1</source>
-        <translation type="unfinished" />
+        <translation>Catturata in %1</translation>
     </message>
     <message>
         <source>Please Select a Photo Album to View</source>
-        <translation type="unfinished" />
+        <translation>Selezionare un album di foto da visualizzare</translation>
     </message>
     <message>
         <source>Please Stop Video Player before starting Slide Show.</source>
-        <translation type="unfinished" />
+        <translation>Fermare il lettore video prima di avviare la presentazione.</translation>
     </message>
     <message>
         <source>The album %1 has no pictures to show; the music plays on its own.</source>
-        <translation type="unfinished" />
+        <translation>L'album %1 non ha immagini da mostrare; la musica viene riprodotta da sola.</translation>
     </message>
     <message>
         <source>Cannot show %1</source>
-        <translation type="unfinished" />
+        <translation>Impossibile mostrare %1</translation>
     </message>
     <message>
         <source>Cannot show %1: %2</source>
-        <translation type="unfinished" />
+        <translation>Impossibile mostrare %1: %2</translation>
     </message>
 </context>
 <context>
     <name>MediaInput</name>
     <message>
         <source>The secure address %1 redirects to an insecure (http) address; it was not followed.</source>
-        <translation type="unfinished" />
+        <translation>L'indirizzo sicuro %1 reindirizza a un indirizzo non sicuro (http); il reindirizzamento non è stato seguito.</translation>
     </message>
     <message>
         <source>The address %1 leads to the protocol "%2", which the player does not open.</source>
-        <translation type="unfinished" />
+        <translation>L'indirizzo %1 porta al protocollo "%2", che il lettore non apre.</translation>
     </message>
     <message>
         <source>The secure connection to %1 failed: its certificate is not trusted.</source>
-        <translation type="unfinished" />
+        <translation>La connessione sicura a %1 non è riuscita: il suo certificato non è attendibile.</translation>
     </message>
     <message>
         <source>No file name given</source>
-        <translation type="unfinished" />
+        <translation>Nessun nome di file indicato</translation>
     </message>
     <message>
         <source>The address %1 uses the protocol "%2", which the player does not open (only http and https).</source>
-        <translation type="unfinished" />
+        <translation>L'indirizzo %1 usa il protocollo "%2", che il lettore non apre (solo http e https).</translation>
     </message>
     <message>
         <source>File not found: %1</source>
-        <translation type="unfinished" />
+        <translation>File non trovato: %1</translation>
     </message>
     <message>
         <source>Cannot read file: %1</source>
-        <translation type="unfinished" />
+        <translation>Impossibile leggere il file: %1</translation>
     </message>
     <message>
         <source>The file is empty: %1</source>
-        <translation type="unfinished" />
+        <translation>Il file è vuoto: %1</translation>
     </message>
     <message>
         <source>Option is not key=value: %1</source>
-        <translation type="unfinished" />
+        <translation>L'opzione non è nella forma chiave=valore: %1</translation>
     </message>
     <message>
         <source>Opening was cancelled or timed out: %1</source>
-        <translation type="unfinished" />
+        <translation>L'apertura è stata annullata o è scaduta: %1</translation>
     </message>
     <message>
         <source>Not a media file: %1 (%2)</source>
-        <translation type="unfinished" />
+        <translation>Non è un file multimediale: %1 (%2)</translation>
     </message>
     <message>
         <source>Cannot open %1: %2</source>
-        <translation type="unfinished" />
+        <translation>Impossibile aprire %1: %2</translation>
     </message>
     <message>
         <source>Not a media file: %1</source>
-        <translation type="unfinished" />
+        <translation>Non è un file multimediale: %1</translation>
     </message>
     <message>
         <source>Not a media file (no stream information): %1</source>
-        <translation type="unfinished" />
+        <translation>Non è un file multimediale (nessuna informazione sui flussi): %1</translation>
     </message>
     <message>
         <source>Not a media file (no sound or picture): %1</source>
-        <translation type="unfinished" />
+        <translation>Non è un file multimediale (né audio né immagine): %1</translation>
     </message>
 </context>
 <context>
     <name>MediaModuleLoader</name>
     <message>
         <source>Video and sound files cannot be played or written: the module %1</source>
-        <translation type="unfinished" />
+        <translation>Impossibile riprodurre o scrivere file video e audio: il modulo %1</translation>
     </message>
 </context>
 <context>
@@ -5769,44 +5769,44 @@ Se non si è aperta alcuna pagina nel browser, aprire questo indirizzo:
     </message>
     <message>
         <source>the colour profile</source>
-        <translation type="unfinished" />
+        <translation>il profilo colore</translation>
     </message>
     <message>
         <source>%1 or %2</source>
-        <translation type="unfinished" />
+        <translation>%1 o %2</translation>
     </message>
     <message>
         <source>The file's format</source>
-        <translation type="unfinished" />
+        <translation>Il formato del file</translation>
     </message>
     <message>
         <source>An %1 file</source>
         <comment>before a vowel</comment>
-        <translation type="unfinished" />
+        <translation>Un file %1</translation>
     </message>
     <message>
         <source>A %1 file</source>
-        <translation type="unfinished" />
+        <translation>Un file %1</translation>
     </message>
     <message>
         <source>%1 cannot hold %2; they were left out.</source>
-        <translation type="unfinished" />
+        <translation>%1 non può contenere %2; sono stati omessi.</translation>
     </message>
     <message>
         <source>%1 cannot hold %2; it was left out.</source>
-        <translation type="unfinished" />
+        <translation>%1 non può contenere %2; è stato omesso.</translation>
     </message>
     <message>
         <source>The picture's %1 were too large to carry over.</source>
-        <translation type="unfinished" />
+        <translation>%1 dell'immagine erano troppo grandi per essere trasferiti.</translation>
     </message>
     <message>
         <source>The picture's %1 was too large to carry over.</source>
-        <translation type="unfinished" />
+        <translation>%1 dell'immagine era troppo grande per essere trasferito.</translation>
     </message>
     <message>
         <source>Cannot read "%1": %2</source>
-        <translation type="unfinished" />
+        <translation>Impossibile leggere "%1": %2</translation>
     </message>
     <message>
         <source>Cannot write "%1": %2</source>
@@ -5814,31 +5814,31 @@ Se non si è aperta alcuna pagina nel browser, aprire questo indirizzo:
     </message>
     <message>
         <source>The file does not exist.</source>
-        <translation type="unfinished" />
+        <translation>Il file non esiste.</translation>
     </message>
     <message>
         <source>The file is too large to change its caption.</source>
-        <translation type="unfinished" />
+        <translation>Il file è troppo grande per modificarne la didascalia.</translation>
     </message>
     <message>
         <source>The file is not a picture that can hold a caption.</source>
-        <translation type="unfinished" />
+        <translation>Il file non è un'immagine che può contenere una didascalia.</translation>
     </message>
     <message>
         <source>Pictures of this type cannot hold a caption or keywords.</source>
-        <translation type="unfinished" />
+        <translation>Le immagini di questo tipo non possono contenere didascalia o parole chiave.</translation>
     </message>
     <message>
         <source>The caption could not be written.</source>
-        <translation type="unfinished" />
+        <translation>Impossibile scrivere la didascalia.</translation>
     </message>
     <message>
         <source>The caption could not be written: %1</source>
-        <translation type="unfinished" />
+        <translation>Impossibile scrivere la didascalia: %1</translation>
     </message>
     <message>
         <source>The caption could not be written: out of memory.</source>
-        <translation type="unfinished" />
+        <translation>Impossibile scrivere la didascalia: memoria esaurita.</translation>
     </message>
 </context>
 <context>
@@ -5884,15 +5884,15 @@ Se non si è aperta alcuna pagina nel browser, aprire questo indirizzo:
     <name>OAuth2Session</name>
     <message>
         <source>%1 gave no access token.</source>
-        <translation type="unfinished" />
+        <translation>%1 non ha fornito alcun token di accesso.</translation>
     </message>
     <message>
         <source>%1 did not accept the sign-in: %2</source>
-        <translation type="unfinished" />
+        <translation>%1 non ha accettato l'accesso: %2</translation>
     </message>
     <message>
         <source>Not signed in to %1.</source>
-        <translation type="unfinished" />
+        <translation>Accesso a %1 non effettuato.</translation>
     </message>
 </context>
 <context>
@@ -5922,71 +5922,71 @@ Se non si è aperta alcuna pagina nel browser, aprire questo indirizzo:
     <name>OrganizeArea</name>
     <message>
         <source>Albums and play lists</source>
-        <translation type="unfinished" />
+        <translation>Album e playlist</translation>
     </message>
     <message>
         <source>Photo albums, video play lists and music play lists; double click to open, Delete to remove, drop files on a list to add them</source>
-        <translation type="unfinished" />
+        <translation>Album di foto, playlist video e playlist musicali; doppio clic per aprire, Canc per rimuovere, rilasciare file su un elenco per aggiungerli</translation>
     </message>
     <message>
         <source>Pictures of the album</source>
-        <translation type="unfinished" />
+        <translation>Immagini dell'album</translation>
     </message>
     <message>
         <source>The pictures of the current photo album; double click to edit one</source>
-        <translation type="unfinished" />
+        <translation>Le immagini dell'album di foto corrente; doppio clic per modificarne una</translation>
     </message>
     <message>
         <source>Details of the album or entry</source>
-        <translation type="unfinished" />
+        <translation>Dettagli dell'album o della voce</translation>
     </message>
     <message>
         <source>Enter Photo Album or Photo Name</source>
-        <translation type="unfinished" />
+        <translation>Nome album o foto</translation>
     </message>
     <message>
         <source>Enter Name of Photo Album</source>
-        <translation type="unfinished" />
+        <translation>Inserisci il nome dell'album di foto</translation>
     </message>
     <message>
         <source>Photo Album Description or Photo Description</source>
-        <translation type="unfinished" />
+        <translation>Descrizione album o foto</translation>
     </message>
     <message>
         <source>Enter Description of Photo Album</source>
-        <translation type="unfinished" />
+        <translation>Inserisci la descrizione dell'album di foto</translation>
     </message>
     <message>
         <source>Photo Album Icon Location or Photo File Location</source>
-        <translation type="unfinished" />
+        <translation>Posizione icona album o posizione file foto</translation>
     </message>
     <message>
         <source>Select location of Icon to show for Photo Album, Video Play List or Music Play List - Double Click to Locate</source>
-        <translation type="unfinished" />
+        <translation>Seleziona la posizione dell'icona da mostrare per l'album di foto, la playlist video o musicale - doppio clic per cercarla</translation>
     </message>
     <message>
         <source>Photo Album or Photo Search Word</source>
-        <translation type="unfinished" />
+        <translation>Parola di ricerca album o foto</translation>
     </message>
     <message>
         <source>Enter Search word for Photo or Album</source>
-        <translation type="unfinished" />
+        <translation>Inserisci una parola di ricerca per la foto o l'album</translation>
     </message>
     <message>
         <source>Photo Album or Photo File Comments</source>
-        <translation type="unfinished" />
+        <translation>Commenti album o file foto</translation>
     </message>
     <message>
         <source>Enter Comments for Photo or Album</source>
-        <translation type="unfinished" />
+        <translation>Inserisci commenti per la foto o l'album</translation>
     </message>
     <message>
         <source>Priority</source>
-        <translation type="unfinished" />
+        <translation>Priorità</translation>
     </message>
     <message>
         <source>Set Priority</source>
-        <translation type="unfinished" />
+        <translation>Imposta priorità</translation>
     </message>
     <message>
         <source>Group</source>
@@ -5994,11 +5994,11 @@ Se non si è aperta alcuna pagina nel browser, aprire questo indirizzo:
     </message>
     <message>
         <source>Select Group</source>
-        <translation type="unfinished" />
+        <translation>Seleziona gruppo</translation>
     </message>
     <message>
         <source>Select Photo Album or Play Lists for Files</source>
-        <translation type="unfinished" />
+        <translation>Seleziona album di foto o playlist per i file</translation>
     </message>
     <message>
         <source>Photos</source>
@@ -6006,11 +6006,11 @@ Se non si è aperta alcuna pagina nel browser, aprire questo indirizzo:
     </message>
     <message>
         <source>Videos</source>
-        <translation type="unfinished" />
+        <translation>Video</translation>
     </message>
     <message>
         <source>Music</source>
-        <translation type="unfinished" />
+        <translation>Musica</translation>
     </message>
     <message>
         <source>New</source>
@@ -6018,7 +6018,7 @@ Se non si è aperta alcuna pagina nel browser, aprire questo indirizzo:
     </message>
     <message>
         <source>Add New Photo Album or Play List</source>
-        <translation type="unfinished" />
+        <translation>Aggiungi nuovo album di foto o playlist</translation>
     </message>
     <message>
         <source>Save</source>
@@ -6026,7 +6026,7 @@ Se non si è aperta alcuna pagina nel browser, aprire questo indirizzo:
     </message>
     <message>
         <source>Save Photo Album or Play List</source>
-        <translation type="unfinished" />
+        <translation>Salva album di foto o playlist</translation>
     </message>
     <message>
         <source>Delete</source>
@@ -6034,39 +6034,39 @@ Se non si è aperta alcuna pagina nel browser, aprire questo indirizzo:
     </message>
     <message>
         <source>Delete Photo or File from Album or Play List</source>
-        <translation type="unfinished" />
+        <translation>Elimina foto o file dall'album o dalla playlist</translation>
     </message>
     <message>
         <source>Add Media</source>
-        <translation type="unfinished" />
+        <translation>Aggiungi media</translation>
     </message>
     <message>
         <source>Add Files to Photo Album or Play List</source>
-        <translation type="unfinished" />
+        <translation>Aggiungi file all'album di foto o alla playlist</translation>
     </message>
     <message>
         <source>View Photo</source>
-        <translation type="unfinished" />
+        <translation>Visualizza foto</translation>
     </message>
     <message>
         <source>Edit Description</source>
-        <translation type="unfinished" />
+        <translation>Modifica descrizione</translation>
     </message>
     <message>
         <source>Move to Album...</source>
-        <translation type="unfinished" />
+        <translation>Sposta in album...</translation>
     </message>
     <message>
         <source>Copy to Album...</source>
-        <translation type="unfinished" />
+        <translation>Copia in album...</translation>
     </message>
     <message>
         <source>Move the selected picture into another photo album</source>
-        <translation type="unfinished" />
+        <translation>Sposta l'immagine selezionata in un altro album di foto</translation>
     </message>
     <message>
         <source>Put the selected picture into another photo album as well</source>
-        <translation type="unfinished" />
+        <translation>Inserisce l'immagine selezionata anche in un altro album di foto</translation>
     </message>
     <message>
         <source>Delete All</source>
@@ -6094,19 +6094,19 @@ Se non si è aperta alcuna pagina nel browser, aprire questo indirizzo:
     </message>
     <message>
         <source>Save current Media Organizer Information</source>
-        <translation type="unfinished" />
+        <translation>Salva le informazioni correnti dell'organizzatore</translation>
     </message>
     <message>
         <source>Enter %1 Comments Here</source>
-        <translation type="unfinished" />
+        <translation>Inserire qui i commenti su %1</translation>
     </message>
     <message>
         <source>Enter Comments Here</source>
-        <translation type="unfinished" />
+        <translation>Inserire qui i commenti</translation>
     </message>
     <message>
         <source>Cannot play %1: the file is not there.</source>
-        <translation type="unfinished" />
+        <translation>Impossibile riprodurre %1: il file non c'è.</translation>
     </message>
     <message>
         <source>Open Picture</source>
@@ -6114,11 +6114,11 @@ Se non si è aperta alcuna pagina nel browser, aprire questo indirizzo:
     </message>
     <message>
         <source>Add to Album</source>
-        <translation type="unfinished" />
+        <translation>Aggiungi all'album</translation>
     </message>
     <message>
         <source>You must Enter a Photo Album Name and Description before saving.</source>
-        <translation type="unfinished" />
+        <translation>Inserire un nome e una descrizione dell'album di foto prima di salvare.</translation>
     </message>
     <message>
         <source>Organizer</source>
@@ -6126,7 +6126,7 @@ Se non si è aperta alcuna pagina nel browser, aprire questo indirizzo:
     </message>
     <message>
         <source>Nmae already used.</source>
-        <translation type="unfinished" />
+        <translation>Nome già usato.</translation>
     </message>
     <message>
         <source>Open</source>
@@ -6135,128 +6135,130 @@ Se non si è aperta alcuna pagina nel browser, aprire questo indirizzo:
     </message>
     <message>
         <source>Do you want to Delete this Photo Album - %1 ?</source>
-        <translation type="unfinished" />
+        <translation>Eliminare questo album di foto - %1?</translation>
     </message>
     <message>
         <source>Do you want to Delete this Photo - %1 from Photo Album %2 ?</source>
-        <translation type="unfinished" />
+        <translation>Eliminare questa foto - %1 dall'album di foto %2?</translation>
     </message>
     <message>
         <source>Do You Want to Delete All Favorite Records ?</source>
-        <translation type="unfinished" />
+        <translation>Eliminare tutti i record dei preferiti?</translation>
     </message>
     <message>
         <source>You must Select Video Play List, Music to Music Play List or Photo Albums.</source>
-        <translation type="unfinished" />
+        <translation>Selezionare una playlist video, una playlist musicale o un album di foto.</translation>
     </message>
     <message>
         <source>You must can only Add Videos to Video Play Lists, Music to Music Play Lists and Photos to Photo Albums.
 
 %1 was not added.</source>
-        <translation type="unfinished" />
+        <translation>Si possono aggiungere solo video alle playlist video, musica alle playlist musicali e foto agli album di foto.
+
+%1 non è stato aggiunto.</translation>
     </message>
     <message>
         <source>%1 was not added: there is no such file (%2).</source>
-        <translation type="unfinished" />
+        <translation>%1 non è stato aggiunto: il file non esiste (%2).</translation>
     </message>
     <message>
         <source>Select a picture of a photo album first</source>
-        <translation type="unfinished" />
+        <translation>Selezionare prima un'immagine di un album di foto</translation>
     </message>
     <message>
         <source>There is no other photo album to copy %1 to</source>
-        <translation type="unfinished" />
+        <translation>Non c'è nessun altro album di foto in cui copiare %1</translation>
     </message>
     <message>
         <source>There is no other photo album to move %1 to</source>
-        <translation type="unfinished" />
+        <translation>Non c'è nessun altro album di foto in cui spostare %1</translation>
     </message>
     <message>
         <source>Copy to Album</source>
-        <translation type="unfinished" />
+        <translation>Copia in album</translation>
     </message>
     <message>
         <source>Move to Album</source>
-        <translation type="unfinished" />
+        <translation>Sposta in album</translation>
     </message>
     <message>
         <source>Copy %1 from %2 to the album:</source>
-        <translation type="unfinished" />
+        <translation>Copia %1 da %2 nell'album:</translation>
     </message>
     <message>
         <source>Move %1 from %2 to the album:</source>
-        <translation type="unfinished" />
+        <translation>Sposta %1 da %2 nell'album:</translation>
     </message>
     <message>
         <source>Copied %1 to %2</source>
-        <translation type="unfinished" />
+        <translation>Copiato %1 in %2</translation>
     </message>
     <message>
         <source>Moved %1 to %2</source>
-        <translation type="unfinished" />
+        <translation>Spostato %1 in %2</translation>
     </message>
     <message numerus="yes">
         <source>Copied %n pictures to %1</source>
-        <translation type="unfinished">
-            <numerusform />
-            <numerusform />
+        <translation>
+            <numerusform>Copiata %n immagine in %1</numerusform>
+            <numerusform>Copiate %n immagini in %1</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>Moved %n pictures to %1</source>
-        <translation type="unfinished">
-            <numerusform />
-            <numerusform />
+        <translation>
+            <numerusform>Spostata %n immagine in %1</numerusform>
+            <numerusform>Spostate %n immagini in %1</numerusform>
         </translation>
     </message>
     <message>
         <source>%1 is already in %2: not added twice</source>
-        <translation type="unfinished" />
+        <translation>%1 è già in %2: non aggiunto due volte</translation>
     </message>
     <message numerus="yes">
         <source>%n pictures are already in %1: not added twice</source>
-        <translation type="unfinished">
-            <numerusform />
-            <numerusform />
+        <translation>
+            <numerusform>%n immagine è già in %1: non aggiunta due volte</numerusform>
+            <numerusform>%n immagini sono già in %1: non aggiunte due volte</numerusform>
         </translation>
     </message>
     <message>
         <source>%1 is of another kind than %2 holds: left where it was</source>
-        <translation type="unfinished" />
+        <translation>%1 è di un tipo diverso da quello contenuto in %2: lasciato dov'era</translation>
     </message>
     <message numerus="yes">
         <source>%n files are of another kind than %1 holds: left where they were</source>
-        <translation type="unfinished">
-            <numerusform />
-            <numerusform />
+        <translation>
+            <numerusform>%n file è di un tipo diverso da quello contenuto in %1: lasciato dov'era</numerusform>
+            <numerusform>%n file sono di un tipo diverso da quello contenuto in %1: lasciati dov'erano</numerusform>
         </translation>
     </message>
     <message>
         <source>%1 is in %2 already</source>
-        <translation type="unfinished" />
+        <translation>%1 è già in %2</translation>
     </message>
 </context>
 <context>
     <name>OrganizerStore</name>
     <message>
         <source>01 - Marked Delete</source>
-        <translation type="unfinished" />
+        <translation>01 - Da eliminare</translation>
     </message>
     <message>
         <source>02 - Lowest Priority</source>
-        <translation type="unfinished" />
+        <translation>02 - Priorità minima</translation>
     </message>
     <message>
         <source>03 - Low Priority</source>
-        <translation type="unfinished" />
+        <translation>03 - Priorità bassa</translation>
     </message>
     <message>
         <source>04 - Will Keep</source>
-        <translation type="unfinished" />
+        <translation>04 - Da conservare</translation>
     </message>
     <message>
         <source>05 - Medium Priority</source>
-        <translation type="unfinished" />
+        <translation>05 - Priorità media</translation>
     </message>
     <message>
         <source>06-  Better than Average</source>
