@@ -6262,31 +6262,31 @@ Se non si è aperta alcuna pagina nel browser, aprire questo indirizzo:
     </message>
     <message>
         <source>06-  Better than Average</source>
-        <translation type="unfinished" />
+        <translation>06 - Sopra la media</translation>
     </message>
     <message>
         <source>07 - Valuable</source>
-        <translation type="unfinished" />
+        <translation>07 - Di valore</translation>
     </message>
     <message>
         <source>08 - Very Valuable</source>
-        <translation type="unfinished" />
+        <translation>08 - Di grande valore</translation>
     </message>
     <message>
         <source>09 - Important</source>
-        <translation type="unfinished" />
+        <translation>09 - Importante</translation>
     </message>
     <message>
         <source>10 - Very Important</source>
-        <translation type="unfinished" />
+        <translation>10 - Molto importante</translation>
     </message>
     <message>
         <source>The album table is full: %1 can hold at most %2 MB, and this change would pass that. Nothing was added or changed; everything already stored is kept. Delete albums or entries that are no longer needed to make room.</source>
-        <translation type="unfinished" />
+        <translation>La tabella degli album è piena: %1 può contenere al massimo %2 MB, e questa modifica supererebbe il limite. Non è stato aggiunto né modificato nulla; tutto ciò che è già memorizzato viene mantenuto. Eliminare album o voci non più necessari per fare spazio.</translation>
     </message>
     <message>
         <source>the album table</source>
-        <translation type="unfinished" />
+        <translation>la tabella degli album</translation>
     </message>
 </context>
 <context>
@@ -6312,47 +6312,48 @@ Se non si è aperta alcuna pagina nel browser, aprire questo indirizzo:
     <message>
         <source>usage: orvane-tool album html FOLDER OUTDIR [--style classic|modern] [--per-page N] [--title T]
        [--description D] [--web] [--zip FILE]</source>
-        <translation type="unfinished" />
+        <translation>uso: orvane-tool album html CARTELLA DIR_OUT [--style classic|modern] [--per-page N] [--title T]
+       [--description D] [--web] [--zip FILE]</translation>
     </message>
     <message>
         <source>orvane-tool album html: --style is classic or modern</source>
-        <translation type="unfinished" />
+        <translation>orvane-tool album html: --style è classic o modern</translation>
     </message>
     <message>
         <source>orvane-tool album html: --per-page needs a number above 0</source>
-        <translation type="unfinished" />
+        <translation>orvane-tool album html: --per-page richiede un numero maggiore di 0</translation>
     </message>
     <message>
         <source>orvane-tool album html: unknown option %1</source>
-        <translation type="unfinished" />
+        <translation>orvane-tool album html: opzione sconosciuta %1</translation>
     </message>
     <message>
         <source>orvane-tool album html: no folder %1</source>
-        <translation type="unfinished" />
+        <translation>orvane-tool album html: cartella %1 inesistente</translation>
     </message>
     <message>
         <source>orvane-tool album html: no pictures in %1</source>
-        <translation type="unfinished" />
+        <translation>orvane-tool album html: nessuna immagine in %1</translation>
     </message>
     <message>
         <source>pictures</source>
-        <translation type="unfinished" />
+        <translation>immagini</translation>
     </message>
     <message>
         <source>thumbnails</source>
-        <translation type="unfinished" />
+        <translation>miniature</translation>
     </message>
     <message>
         <source>orvane-tool album html: %1</source>
-        <translation type="unfinished" />
+        <translation>orvane-tool album html: %1</translation>
     </message>
     <message>
         <source>%1 pictures, %2 in the album: %3</source>
-        <translation type="unfinished" />
+        <translation>%1 immagini, %2 nell'album: %3</translation>
     </message>
     <message>
         <source>%1 pictures, %2 thumbnails, %3 pages (%4 x %5 a page): %6</source>
-        <translation type="unfinished" />
+        <translation>%1 immagini, %2 miniature, %3 pagine (%4 x %5 per pagina): %6</translation>
     </message>
     <message>
         <source>cannot be read: %1</source>
@@ -6360,39 +6361,39 @@ Se non si è aperta alcuna pagina nel browser, aprire questo indirizzo:
     </message>
     <message>
         <source>zip: %1</source>
-        <translation type="unfinished" />
+        <translation>zip: %1</translation>
     </message>
     <message>
         <source>usage: orvane-tool album add [--root DIR] ALBUM FILE...</source>
-        <translation type="unfinished" />
+        <translation>uso: orvane-tool album add [--root DIR] ALBUM FILE...</translation>
     </message>
     <message>
         <source>usage: orvane-tool album list [--root DIR] [ALBUM]</source>
-        <translation type="unfinished" />
+        <translation>uso: orvane-tool album list [--root DIR] [ALBUM]</translation>
     </message>
     <message>
         <source>orvane-tool album %1: unknown option %2</source>
-        <translation type="unfinished" />
+        <translation>orvane-tool album %1: opzione sconosciuta %2</translation>
     </message>
     <message>
         <source>orvane-tool album list: no albums in %1</source>
-        <translation type="unfinished" />
+        <translation>orvane-tool album list: nessun album in %1</translation>
     </message>
     <message>
         <source>orvane-tool album add: cannot make the folder %1</source>
-        <translation type="unfinished" />
+        <translation>orvane-tool album add: impossibile creare la cartella %1</translation>
     </message>
     <message>
         <source>orvane-tool album %1: %2 cannot be read: %3</source>
-        <translation type="unfinished" />
+        <translation>orvane-tool album %1: impossibile leggere %2: %3</translation>
     </message>
     <message>
         <source>not a file, not added: %1</source>
-        <translation type="unfinished" />
+        <translation>non è un file, non aggiunto: %1</translation>
     </message>
     <message>
         <source>already in %1: %2</source>
-        <translation type="unfinished" />
+        <translation>già in %1: %2</translation>
     </message>
     <message>
         <source>%1 added to %2</source>
@@ -6400,11 +6401,11 @@ Se non si è aperta alcuna pagina nel browser, aprire questo indirizzo:
     </message>
     <message>
         <source>orvane-tool album %1: %2</source>
-        <translation type="unfinished" />
+        <translation>orvane-tool album %1: %2</translation>
     </message>
     <message>
         <source>       orvane-tool album list [--root DIR] [ALBUM] | album add [--root DIR] ALBUM FILE...</source>
-        <translation type="unfinished" />
+        <translation>       orvane-tool album list [--root DIR] [ALBUM] | album add [--root DIR] ALBUM FILE...</translation>
     </message>
     <message>
         <source>album html FOLDER OUTDIR [--style classic|modern] [--per-page N] [--title T] [--description D]
@@ -6424,43 +6425,43 @@ Se non si è aperta alcuna pagina nel browser, aprire questo indirizzo:
     </message>
     <message>
         <source>filter apply: --target needs a file</source>
-        <translation type="unfinished" />
+        <translation>filter apply: --target richiede un file</translation>
     </message>
     <message>
         <source>filter apply: --repeat needs a count from 1 to 100000</source>
-        <translation type="unfinished" />
+        <translation>filter apply: --repeat richiede un numero da 1 a 100000</translation>
     </message>
     <message>
         <source>filter apply: unknown option %1</source>
-        <translation type="unfinished" />
+        <translation>filter apply: opzione sconosciuta %1</translation>
     </message>
     <message>
         <source>usage: orvane-tool filter apply NAME IN OUT [PARAM=VALUE ...] [--target FILE] [--repeat N]</source>
-        <translation type="unfinished" />
+        <translation>uso: orvane-tool filter apply NOME IN OUT [PARAM=VALORE ...] [--target FILE] [--repeat N]</translation>
     </message>
     <message>
         <source>filter apply: unknown filter '%1' (see 'orvane-tool filter list')</source>
-        <translation type="unfinished" />
+        <translation>filter apply: filtro sconosciuto '%1' (vedere 'orvane-tool filter list')</translation>
     </message>
     <message>
         <source>filter apply: cannot read picture '%1'</source>
-        <translation type="unfinished" />
+        <translation>filter apply: impossibile leggere l'immagine '%1'</translation>
     </message>
     <message>
         <source>filter apply: %1 has no parameter '%2'</source>
-        <translation type="unfinished" />
+        <translation>filter apply: %1 non ha il parametro '%2'</translation>
     </message>
     <message>
         <source>filter apply: bad value '%1' for %2 parameter %3</source>
-        <translation type="unfinished" />
+        <translation>filter apply: valore non valido '%1' per il parametro %2 %3</translation>
     </message>
     <message>
         <source>filter apply: the filter gave no picture</source>
-        <translation type="unfinished" />
+        <translation>filter apply: il filtro non ha prodotto alcuna immagine</translation>
     </message>
     <message>
         <source>filter apply: cannot write '%1': %2</source>
-        <translation type="unfinished" />
+        <translation>filter apply: impossibile scrivere '%1': %2</translation>
     </message>
     <message>
         <source>usage: orvane-tool filter list | filter apply NAME IN OUT [PARAM=VALUE ...] [--target FILE] [--repeat N]
@@ -6476,67 +6477,67 @@ Se non si è aperta alcuna pagina nel browser, aprire questo indirizzo:
     </message>
     <message>
         <source>orvane-tool image info: %1: %2</source>
-        <translation type="unfinished" />
+        <translation>orvane-tool image info: %1: %2</translation>
     </message>
     <message>
         <source>file: %1</source>
-        <translation type="unfinished" />
+        <translation>file: %1</translation>
     </message>
     <message>
         <source>format: %1</source>
-        <translation type="unfinished" />
+        <translation>formato: %1</translation>
     </message>
     <message>
         <source>size: %1 x %2</source>
-        <translation type="unfinished" />
+        <translation>dimensioni: %1 x %2</translation>
     </message>
     <message>
         <source>decoded: %1 x %2%3%4</source>
-        <translation type="unfinished" />
+        <translation>decodificata: %1 x %2%3%4</translation>
     </message>
     <message>
         <source>, with alpha</source>
-        <translation type="unfinished" />
+        <translation>, con alfa</translation>
     </message>
     <message>
         <source>decoded: no (%1)</source>
-        <translation type="unfinished" />
+        <translation>decodificata: no (%1)</translation>
     </message>
     <message>
         <source>orvane-tool image convert: %1: %2</source>
-        <translation type="unfinished" />
+        <translation>orvane-tool image convert: %1: %2</translation>
     </message>
     <message>
         <source>the file name has no extension</source>
-        <translation type="unfinished" />
+        <translation>il nome del file non ha estensione</translation>
     </message>
     <message>
         <source>no codec writes the extension %1</source>
-        <translation type="unfinished" />
+        <translation>nessun codec scrive l'estensione %1</translation>
     </message>
     <message>
         <source>orvane-tool image convert: %1: %2; %3 holds the part that was read</source>
-        <translation type="unfinished" />
+        <translation>orvane-tool image convert: %1: %2; %3 contiene la parte letta</translation>
     </message>
     <message>
         <source>orvane-tool image convert: the quality is a number from 1 to 100</source>
-        <translation type="unfinished" />
+        <translation>orvane-tool image convert: la qualità è un numero da 1 a 100</translation>
     </message>
     <message>
         <source>reads: %1</source>
-        <translation type="unfinished" />
+        <translation>legge: %1</translation>
     </message>
     <message>
         <source>writes: %1</source>
-        <translation type="unfinished" />
+        <translation>scrive: %1</translation>
     </message>
     <message>
         <source>default quality: %1</source>
-        <translation type="unfinished" />
+        <translation>qualità predefinita: %1</translation>
     </message>
     <message>
         <source>usage: orvane-tool image info FILE | convert [--quality 1..100] IN OUT | formats</source>
-        <translation type="unfinished" />
+        <translation>uso: orvane-tool image info FILE | convert [--quality 1..100] IN OUT | formats</translation>
     </message>
     <message>
         <source>image info FILE        format and size of a picture
@@ -6562,36 +6563,36 @@ Se non si è aperta alcuna pagina nel browser, aprire questo indirizzo:
     </message>
     <message>
         <source>orvane-tool import: %1</source>
-        <translation type="unfinished" />
+        <translation>orvane-tool import: %1</translation>
     </message>
     <message>
         <source>%1 files on %2, %3 new</source>
-        <translation type="unfinished" />
+        <translation>%1 file su %2, %3 nuovi</translation>
     </message>
     <message>
         <source>%1 needs a value</source>
-        <translation type="unfinished" />
+        <translation>%1 richiede un valore</translation>
     </message>
     <message>
         <source>unknown argument %1</source>
-        <translation type="unfinished" />
+        <translation>argomento sconosciuto %1</translation>
     </message>
     <message>
         <source>--from is missing</source>
-        <translation type="unfinished" />
+        <translation>manca --from</translation>
     </message>
     <message>
         <source>--to is missing</source>
-        <translation type="unfinished" />
+        <translation>manca --to</translation>
     </message>
     <message>
         <source>the template "%1": %2</source>
-        <translation type="unfinished" />
+        <translation>il modello "%1": %2</translation>
     </message>
     <message>
         <source> (pair)</source>
         <comment>a raw file and its JPEG</comment>
-        <translation type="unfinished" />
+        <translation> (coppia)</translation>
     </message>
     <message>
         <source>%1 of %2 files, %3 of %4</source>
@@ -6599,15 +6600,15 @@ Se non si è aperta alcuna pagina nel browser, aprire questo indirizzo:
     </message>
     <message>
         <source>, %1 s left</source>
-        <translation type="unfinished" />
+        <translation>, %1 s rimanenti</translation>
     </message>
     <message>
         <source>failed: %1</source>
-        <translation type="unfinished" />
+        <translation>non riuscito: %1</translation>
     </message>
     <message>
         <source>not deleted: %1</source>
-        <translation type="unfinished" />
+        <translation>non eliminato: %1</translation>
     </message>
     <message>
         <source>usage: orvane-tool library index [--root DIR] FOLDER...
@@ -6625,11 +6626,11 @@ Se non si è aperta alcuna pagina nel browser, aprire questo indirizzo:
     </message>
     <message>
         <source>orvane-tool library: %1</source>
-        <translation type="unfinished" />
+        <translation>orvane-tool library: %1</translation>
     </message>
     <message>
         <source>%1 files: %2 added, %3 updated, %4 unchanged, %5 moved, %6 removed, %7 unreadable</source>
-        <translation type="unfinished" />
+        <translation>%1 file: %2 aggiunti, %3 aggiornati, %4 invariati, %5 spostati, %6 rimossi, %7 illeggibili</translation>
     </message>
     <message>
         <source>... and %1 more</source>
@@ -6637,91 +6638,91 @@ Se non si è aperta alcuna pagina nel browser, aprire questo indirizzo:
     </message>
     <message>
         <source>looking: %1 files</source>
-        <translation type="unfinished" />
+        <translation>ricerca: %1 file</translation>
     </message>
     <message>
         <source>reading: %1 of %2</source>
-        <translation type="unfinished" />
+        <translation>lettura: %1 di %2</translation>
     </message>
     <message>
         <source>--rating takes %1 to 5</source>
-        <translation type="unfinished" />
+        <translation>--rating accetta da %1 a 5</translation>
     </message>
     <message>
         <source>unknown colour label "%1" (%2, none)</source>
-        <translation type="unfinished" />
+        <translation>etichetta colore sconosciuta "%1" (%2, none)</translation>
     </message>
     <message>
         <source>%1 takes a date such as 2023-05-01, 2023-05 or 2023, not "%2"</source>
-        <translation type="unfinished" />
+        <translation>%1 accetta una data come 2023-05-01, 2023-05 o 2023, non "%2"</translation>
     </message>
     <message>
         <source>--similar takes a distance from 0 (identical) to %1 (similar), not "%2"</source>
-        <translation type="unfinished" />
+        <translation>--similar accetta una distanza da 0 (identiche) a %1 (simili), non "%2"</translation>
     </message>
     <message>
         <source>unknown option %1</source>
-        <translation type="unfinished" />
+        <translation>opzione sconosciuta %1</translation>
     </message>
     <message>
         <source>%1 belongs to search</source>
-        <translation type="unfinished" />
+        <translation>%1 appartiene a search</translation>
     </message>
     <message>
         <source>%1 belongs to set</source>
-        <translation type="unfinished" />
+        <translation>%1 appartiene a set</translation>
     </message>
     <message>
         <source>%1 belongs to duplicates</source>
-        <translation type="unfinished" />
+        <translation>%1 appartiene a duplicates</translation>
     </message>
     <message>
         <source>%1 belongs to search and set</source>
-        <translation type="unfinished" />
+        <translation>%1 appartiene a search e set</translation>
     </message>
     <message>
         <source>index needs a folder</source>
-        <translation type="unfinished" />
+        <translation>index richiede una cartella</translation>
     </message>
     <message>
         <source>not a folder: %1</source>
-        <translation type="unfinished" />
+        <translation>non è una cartella: %1</translation>
     </message>
     <message>
         <source>%1 takes no arguments</source>
-        <translation type="unfinished" />
+        <translation>%1 non accetta argomenti</translation>
     </message>
     <message>
         <source>tags takes no arguments</source>
-        <translation type="unfinished" />
+        <translation>tags non accetta argomenti</translation>
     </message>
     <message>
         <source>set needs a file</source>
-        <translation type="unfinished" />
+        <translation>set richiede un file</translation>
     </message>
     <message>
         <source>set needs a mark to set</source>
-        <translation type="unfinished" />
+        <translation>set richiede un contrassegno da impostare</translation>
     </message>
     <message>
         <source>not a file: %1</source>
-        <translation type="unfinished" />
+        <translation>non è un file: %1</translation>
     </message>
     <message>
         <source>into the sidecar: %1</source>
-        <translation type="unfinished" />
+        <translation>nel file collaterale: %1</translation>
     </message>
     <message>
         <source>not written: %1</source>
-        <translation type="unfinished" />
+        <translation>non scritto: %1</translation>
     </message>
     <message>
         <source>comparing: %1 of %2</source>
-        <translation type="unfinished" />
+        <translation>confronto: %1 di %2</translation>
     </message>
     <message>
         <source>unknown command %1</source>
-        <translation type="unfinished" />
+        <translation>comando sconosciuto %1</translation>
     </message>
     <message>
         <source>library index [--root DIR] FOLDER...
@@ -6768,274 +6769,278 @@ Se non si è aperta alcuna pagina nel browser, aprire questo indirizzo:
     </message>
     <message>
         <source>%1 needs a number, not '%2'</source>
-        <translation type="unfinished" />
+        <translation>%1 richiede un numero, non '%2'</translation>
     </message>
     <message>
         <source>--server and --port (1 to 65535) are needed</source>
-        <translation type="unfinished" />
+        <translation>servono --server e --port (da 1 a 65535)</translation>
     </message>
     <message>
         <source>--timeout must be positive and --last not negative</source>
-        <translation type="unfinished" />
+        <translation>--timeout deve essere positivo e --last non negativo</translation>
     </message>
     <message>
         <source>No certificate could be read from %1.</source>
-        <translation type="unfinished" />
+        <translation>Impossibile leggere un certificato da %1.</translation>
     </message>
     <message>
         <source>mail send: --from and --to are needed</source>
-        <translation type="unfinished" />
+        <translation>mail send: servono --from e --to</translation>
     </message>
     <message>
         <source>mail send: cannot read %1: %2</source>
-        <translation type="unfinished" />
+        <translation>mail send: impossibile leggere %1: %2</translation>
     </message>
     <message>
         <source>Sent %1 bytes to %2 recipient(s) %3%4: %5</source>
-        <translation type="unfinished" />
+        <translation>Inviati %1 byte a %2 destinatari %3%4: %5</translation>
     </message>
     <message>
         <source>over TLS</source>
-        <translation type="unfinished" />
+        <translation>con TLS</translation>
     </message>
     <message>
         <source>without TLS</source>
-        <translation type="unfinished" />
+        <translation>senza TLS</translation>
     </message>
     <message>
         <source>, login %1</source>
-        <translation type="unfinished" />
+        <translation>, accesso %1</translation>
     </message>
     <message>
         <source>mail list: --user is needed</source>
-        <translation type="unfinished" />
+        <translation>mail list: serve --user</translation>
     </message>
     <message>
         <source>%1 message(s)%2</source>
-        <translation type="unfinished" />
+        <translation>%1 messaggi%2</translation>
     </message>
     <message>
         <source> (TLS)</source>
-        <translation type="unfinished" />
+        <translation> (TLS)</translation>
     </message>
     <message>
         <source> (no TLS)</source>
-        <translation type="unfinished" />
+        <translation> (senza TLS)</translation>
     </message>
     <message>
         <source>usage: orvane-tool %1</source>
-        <translation type="unfinished" />
+        <translation>uso: orvane-tool %1</translation>
     </message>
     <message>
         <source>mail %1: %2</source>
-        <translation type="unfinished" />
+        <translation>mail %1: %2</translation>
     </message>
     <message>
         <source>usage: orvane-tool media info FILE</source>
-        <translation type="unfinished" />
+        <translation>uso: orvane-tool media info FILE</translation>
     </message>
     <message>
         <source>duration: %1 s</source>
-        <translation type="unfinished" />
+        <translation>durata: %1 s</translation>
     </message>
     <message>
         <source>bit rate: %1 kbit/s</source>
-        <translation type="unfinished" />
+        <translation>bitrate: %1 kbit/s</translation>
     </message>
     <message>
         <source>stream %1: %2 %3</source>
-        <translation type="unfinished" />
+        <translation>flusso %1: %2 %3</translation>
     </message>
     <message>
         <source>(no decoder)</source>
-        <translation type="unfinished" />
+        <translation>(nessun decodificatore)</translation>
     </message>
     <message>
         <source> %1 Hz %2 channels</source>
-        <translation type="unfinished" />
+        <translation> %1 Hz %2 canali</translation>
     </message>
     <message>
         <source>media play: --seconds needs a number of seconds</source>
-        <translation type="unfinished" />
+        <translation>media play: --seconds richiede un numero di secondi</translation>
     </message>
     <message>
         <source>media play: unknown option %1</source>
-        <translation type="unfinished" />
+        <translation>media play: opzione sconosciuta %1</translation>
     </message>
     <message>
         <source>media play: unexpected argument %1</source>
-        <translation type="unfinished" />
+        <translation>media play: argomento inatteso %1</translation>
     </message>
     <message>
         <source>usage: orvane-tool media play FILE --seconds N [--speed half|double] [--grab OUT.png]</source>
-        <translation type="unfinished" />
+        <translation>uso: orvane-tool media play FILE --seconds N [--speed half|double] [--grab OUT.png]</translation>
     </message>
     <message>
         <source>media play: --speed is half, double or normal</source>
-        <translation type="unfinished" />
+        <translation>media play: --speed è half, double o normal</translation>
     </message>
     <message>
         <source>playing %1 (%2 s) at %3 speed</source>
-        <translation type="unfinished" />
+        <translation>riproduzione di %1 (%2 s) a velocità %3</translation>
     </message>
     <message>
         <source>position %1 s</source>
-        <translation type="unfinished" />
+        <translation>posizione %1 s</translation>
     </message>
     <message>
         <source>position %1 s, %2 pictures shown, %3 dropped, largest audio/video drift %4 ms%5</source>
-        <translation type="unfinished" />
+        <translation>posizione %1 s, %2 immagini mostrate, %3 scartate, massima deriva audio/video %4 ms%5</translation>
     </message>
     <message>
         <source>, sound to %1</source>
-        <translation type="unfinished" />
+        <translation>, audio verso %1</translation>
     </message>
     <message>
         <source>media play: no picture to grab</source>
-        <translation type="unfinished" />
+        <translation>media play: nessuna immagine da catturare</translation>
     </message>
     <message>
         <source>media play: cannot write %1</source>
-        <translation type="unfinished" />
+        <translation>media play: impossibile scrivere %1</translation>
     </message>
     <message>
         <source>picture %1x%2 written to %3</source>
-        <translation type="unfinished" />
+        <translation>immagine %1x%2 scritta in %3</translation>
     </message>
     <message>
         <source>usage: orvane-tool media info FILE | media play FILE --seconds N [--speed half|double] [--grab OUT.png]</source>
-        <translation type="unfinished" />
+        <translation>uso: orvane-tool media info FILE | media play FILE --seconds N [--speed half|double] [--grab OUT.png]</translation>
     </message>
     <message>
         <source>media: unknown sub-command %1</source>
-        <translation type="unfinished" />
+        <translation>media: sottocomando sconosciuto %1</translation>
     </message>
     <message>
         <source>media info FILE | media play FILE --seconds N [--speed half|double] [--grab OUT.png]</source>
-        <translation type="unfinished" />
+        <translation>media info FILE | media play FILE --seconds N [--speed half|double] [--grab OUT.png]</translation>
     </message>
     <message>
         <source>Usage: orvane-tool COMMAND [ARGUMENTS...]
 </source>
-        <translation type="unfinished" />
+        <translation>Uso: orvane-tool COMANDO [ARGOMENTI...]
+</translation>
     </message>
     <message>
         <source>Commands:</source>
-        <translation type="unfinished" />
+        <translation>Comandi:</translation>
     </message>
     <message>
         <source>
   --help    this text</source>
-        <translation type="unfinished" />
+        <translation>
+  --help    questo testo</translation>
     </message>
     <message>
         <source>orvane-tool: the commands for video, sound, mail and slide shows are in %1, which is missing (looked in %2)</source>
-        <translation type="unfinished" />
+        <translation>orvane-tool: i comandi per video, audio, posta e presentazioni sono in %1, che manca (cercato in %2)</translation>
     </message>
     <message>
         <source>orvane-tool: cannot start %1: %2</source>
-        <translation type="unfinished" />
+        <translation>orvane-tool: impossibile avviare %1: %2</translation>
     </message>
     <message>
         <source>orvane-tool: cannot start %1</source>
-        <translation type="unfinished" />
+        <translation>orvane-tool: impossibile avviare %1</translation>
     </message>
     <message>
         <source>orvane-tool: unknown command '%1' (see --help)</source>
-        <translation type="unfinished" />
+        <translation>orvane-tool: comando sconosciuto '%1' (vedere --help)</translation>
     </message>
     <message>
         <source>usage: orvane-tool show export SHOW OUT.mp4|OUT.webm|OUT.mkv [--size 1280x720|1920x1080|3840x2160] [--fps 24|25|30|50|60] [--quality 0-100] [--vp9] [--cpu] [--root FOLDER]</source>
-        <translation type="unfinished" />
+        <translation>uso: orvane-tool show export PRESENTAZIONE OUT.mp4|OUT.webm|OUT.mkv [--size 1280x720|1920x1080|3840x2160] [--fps 24|25|30|50|60] [--quality 0-100] [--vp9] [--cpu] [--root CARTELLA]</translation>
     </message>
     <message>
         <source>orvane-tool show export: --size needs an even WIDTHxHEIGHT such as 1920x1080</source>
-        <translation type="unfinished" />
+        <translation>orvane-tool show export: --size richiede LARGHEZZAxALTEZZA pari, come 1920x1080</translation>
     </message>
     <message>
         <source>orvane-tool show export: --fps takes 24, 25, 30, 50 or 60</source>
-        <translation type="unfinished" />
+        <translation>orvane-tool show export: --fps accetta 24, 25, 30, 50 o 60</translation>
     </message>
     <message>
         <source>orvane-tool show export: --quality takes 0 to 100</source>
-        <translation type="unfinished" />
+        <translation>orvane-tool show export: --quality accetta da 0 a 100</translation>
     </message>
     <message>
         <source>orvane-tool show export: the file must end in .mp4, .webm or .mkv</source>
-        <translation type="unfinished" />
+        <translation>orvane-tool show export: il file deve terminare con .mp4, .webm o .mkv</translation>
     </message>
     <message>
         <source>orvane-tool show export: this FFmpeg lacks the encoders %1</source>
-        <translation type="unfinished" />
+        <translation>orvane-tool show export: a questo FFmpeg mancano i codificatori %1</translation>
     </message>
     <message>
         <source>orvane-tool show export: no slide shows in %1</source>
-        <translation type="unfinished" />
+        <translation>orvane-tool show export: nessuna presentazione in %1</translation>
     </message>
     <message>
         <source>orvane-tool show export: %1</source>
-        <translation type="unfinished" />
+        <translation>orvane-tool show export: %1</translation>
     </message>
     <message>
         <source>orvane-tool show export: no slide show named "%1"</source>
-        <translation type="unfinished" />
+        <translation>orvane-tool show export: nessuna presentazione di nome "%1"</translation>
     </message>
     <message>
         <source>frame %1 of %2 (%3 %)</source>
-        <translation type="unfinished" />
+        <translation>fotogramma %1 di %2 (%3 %)</translation>
     </message>
     <message>
         <source>, %1 left</source>
-        <translation type="unfinished" />
+        <translation>, %1 rimanenti</translation>
     </message>
     <message>
         <source>passed over (cannot be read): %1</source>
-        <translation type="unfinished" />
+        <translation>saltata (illeggibile): %1</translation>
     </message>
     <message>
         <source>orvane-tool show export: interrupted; no file written</source>
-        <translation type="unfinished" />
+        <translation>orvane-tool show export: interrotto; nessun file scritto</translation>
     </message>
     <message>
         <source>%1: %2 frames, %3, %4x%5 at %6 fps, transitions on %7</source>
-        <translation type="unfinished" />
+        <translation>%1: %2 fotogrammi, %3, %4x%5 a %6 fps, transizioni su %7</translation>
     </message>
     <message>
         <source>show export SHOW OUT.mp4|OUT.webm|OUT.mkv [--size WxH] [--fps N] [--quality 0-100] [--vp9] [--cpu] [--root FOLDER]
             a slide show as a video file</source>
-        <translation type="unfinished" />
+        <translation>show export PRESENTAZIONE OUT.mp4|OUT.webm|OUT.mkv [--size LxA] [--fps N] [--quality 0-100] [--vp9] [--cpu] [--root CARTELLA]
+            una presentazione come file video</translation>
     </message>
     <message>
         <source>%1: duplicate %2 %3 in rows %4 and %5</source>
-        <translation type="unfinished" />
+        <translation>%1: %2 %3 duplicato nelle righe %4 e %5</translation>
     </message>
     <message>
         <source>%1: %2 fields, %3 rows</source>
-        <translation type="unfinished" />
+        <translation>%1: %2 campi, %3 righe</translation>
     </message>
     <message>
         <source>usage: orvane-tool table dump FILE | table check FILE</source>
-        <translation type="unfinished" />
+        <translation>uso: orvane-tool table dump FILE | table check FILE</translation>
     </message>
     <message>
         <source>table dump FILE     fields and rows of a table file as JSON
   table check FILE    whether a table file is sound (exit status 0) or not (1)</source>
-        <translation type="unfinished" />
+        <translation>table dump FILE     campi e righe di un file tabella in JSON
+  table check FILE    se un file tabella è integro (stato di uscita 0) o no (1)</translation>
     </message>
 </context>
 <context>
     <name>Packages</name>
     <message>
         <source>Do you want to Send this Photo Album - %1 to selected PC or Device ?</source>
-        <translation type="unfinished" />
+        <translation>Inviare questo album di foto - %1 al PC o dispositivo selezionato?</translation>
     </message>
     <message>
         <source>Do you want to Send this Slide Show - %1 to selected PC or Device ?</source>
-        <translation type="unfinished" />
+        <translation>Inviare questa presentazione - %1 al PC o dispositivo selezionato?</translation>
     </message>
     <message>
         <source>Do You want to Add this Photo Album or Slide Show %1 just Sent ?</source>
-        <translation type="unfinished" />
+        <translation>Aggiungere questo album di foto o presentazione %1 appena inviato?</translation>
     </message>
     <message>
         <source>Cancelled.</source>
@@ -7043,43 +7048,43 @@ Se non si è aperta alcuna pagina nel browser, aprire questo indirizzo:
     </message>
     <message>
         <source>The organizer table is not open.</source>
-        <translation type="unfinished" />
+        <translation>La tabella dell'organizzatore non è aperta.</translation>
     </message>
     <message>
         <source>The slide show tables are not open.</source>
-        <translation type="unfinished" />
+        <translation>Le tabelle delle presentazioni non sono aperte.</translation>
     </message>
     <message>
         <source>The package table %1 is too large.</source>
-        <translation type="unfinished" />
+        <translation>La tabella del pacchetto %1 è troppo grande.</translation>
     </message>
     <message>
         <source>There is not enough room on the disk for the package (%1 MB needed).</source>
-        <translation type="unfinished" />
+        <translation>Spazio su disco insufficiente per il pacchetto (servono %1 MB).</translation>
     </message>
     <message>
         <source>Cannot write into %1: %2</source>
-        <translation type="unfinished" />
+        <translation>Impossibile scrivere in %1: %2</translation>
     </message>
     <message>
         <source>Cannot write %1: a folder of that name exists.</source>
-        <translation type="unfinished" />
+        <translation>Impossibile scrivere %1: esiste una cartella con quel nome.</translation>
     </message>
     <message>
         <source>Could not write %1: %2</source>
-        <translation type="unfinished" />
+        <translation>Impossibile scrivere %1: %2</translation>
     </message>
     <message>
         <source>The package table is too large.</source>
-        <translation type="unfinished" />
+        <translation>La tabella del pacchetto è troppo grande.</translation>
     </message>
     <message>
         <source>The package table %1 does not have the expected fields (%2).</source>
-        <translation type="unfinished" />
+        <translation>La tabella del pacchetto %1 non ha i campi previsti (%2).</translation>
     </message>
     <message>
         <source>The package table %1 cannot be read: %2</source>
-        <translation type="unfinished" />
+        <translation>Impossibile leggere la tabella del pacchetto %1: %2</translation>
     </message>
 </context>
 <context>
@@ -7184,11 +7189,11 @@ Se non si è aperta alcuna pagina nel browser, aprire questo indirizzo:
     <name>PhotoService</name>
     <message>
         <source>This service has no way to choose photos in the browser.</source>
-        <translation type="unfinished" />
+        <translation>Questo servizio non consente di scegliere le foto nel browser.</translation>
     </message>
     <message>
         <source>No photos were chosen in Google Photos in time.</source>
-        <translation type="unfinished" />
+        <translation>Nessuna foto è stata scelta in Google Photos in tempo.</translation>
     </message>
     <message>
         <source>Cancelled.</source>
@@ -7196,7 +7201,7 @@ Se non si è aperta alcuna pagina nel browser, aprire questo indirizzo:
     </message>
     <message>
         <source>No Description</source>
-        <translation type="unfinished" />
+        <translation>Nessuna descrizione</translation>
     </message>
 </context>
 <context>
@@ -7234,77 +7239,77 @@ Se non si è aperta alcuna pagina nel browser, aprire questo indirizzo:
     <name>PlaybackSession</name>
     <message>
         <source>No decoder for codec %1</source>
-        <translation type="unfinished" />
+        <translation>Nessun decodificatore per il codec %1</translation>
     </message>
     <message>
         <source>Cannot open decoder %1: %2</source>
-        <translation type="unfinished" />
+        <translation>Impossibile aprire il decodificatore %1: %2</translation>
     </message>
     <message>
         <source>Nothing to play in %1</source>
-        <translation type="unfinished" />
+        <translation>Niente da riprodurre in %1</translation>
     </message>
 </context>
 <context>
     <name>Pop3Client</name>
     <message>
         <source>The mail server %1 does not offer a secure connection (%2), so the user name and password were not sent. Use the server's TLS port (995 for POP3, 465 for SMTP) or, only on a network you trust, turn on "Allow unencrypted login" for the account.</source>
-        <translation type="unfinished" />
+        <translation>Il server di posta %1 non offre una connessione sicura (%2), quindi nome utente e password non sono stati inviati. Usare la porta TLS del server (995 per POP3, 465 per SMTP) oppure, solo su una rete attendibile, attivare "Consenti accesso non cifrato" per l'account.</translation>
     </message>
     <message>
         <source>The mail server %1 answered: %2</source>
-        <translation type="unfinished" />
+        <translation>Il server di posta %1 ha risposto: %2</translation>
     </message>
     <message>
         <source>The mail server %1 does not answer as a POP3 server: %2</source>
-        <translation type="unfinished" />
+        <translation>Il server di posta %1 non risponde come un server POP3: %2</translation>
     </message>
     <message>
         <source>The password holds a line break.</source>
-        <translation type="unfinished" />
+        <translation>La password contiene un a capo.</translation>
     </message>
     <message>
         <source>The user name holds a line break.</source>
-        <translation type="unfinished" />
+        <translation>Il nome utente contiene un a capo.</translation>
     </message>
     <message>
         <source>The mail server %1 refused the user name or password (%2).</source>
-        <translation type="unfinished" />
+        <translation>Il server di posta %1 ha rifiutato il nome utente o la password (%2).</translation>
     </message>
     <message>
         <source>There is no message number %1.</source>
-        <translation type="unfinished" />
+        <translation>Non esiste il messaggio numero %1.</translation>
     </message>
     <message>
         <source>The mail server %1 reported an unusable message count: %2</source>
-        <translation type="unfinished" />
+        <translation>Il server di posta %1 ha indicato un numero di messaggi non utilizzabile: %2</translation>
     </message>
     <message>
         <source>The mail server %1 reported an unusable message size: %2</source>
-        <translation type="unfinished" />
+        <translation>Il server di posta %1 ha indicato una dimensione del messaggio non utilizzabile: %2</translation>
     </message>
     <message>
         <source>The mail server %1 sent more than %2 bytes in one answer; the connection was closed.</source>
-        <translation type="unfinished" />
+        <translation>Il server di posta %1 ha inviato più di %2 byte in una risposta; la connessione è stata chiusa.</translation>
     </message>
     <message>
         <source>Message %1 is %2 MB, more than the %3 MB this program reads; it was left on the server.</source>
-        <translation type="unfinished" />
+        <translation>Il messaggio %1 è di %2 MB, più dei %3 MB che questo programma legge; è stato lasciato sul server.</translation>
     </message>
 </context>
 <context>
     <name>PrintJobs</name>
     <message>
         <source>The printer could not be started. Check that a printer is chosen and ready, or print to a PDF file.</source>
-        <translation type="unfinished" />
+        <translation>Impossibile avviare la stampante. Verificare che sia scelta una stampante e che sia pronta, oppure stampare in un file PDF.</translation>
     </message>
     <message>
         <source>The printer did not take a new page.</source>
-        <translation type="unfinished" />
+        <translation>La stampante non ha accettato una nuova pagina.</translation>
     </message>
     <message>
         <source>The printer reported an error; the printout may be incomplete.</source>
-        <translation type="unfinished" />
+        <translation>La stampante ha segnalato un errore; la stampa potrebbe essere incompleta.</translation>
     </message>
     <message>
         <source>There is no picture to print.</source>
@@ -7312,15 +7317,15 @@ Se non si è aperta alcuna pagina nel browser, aprire questo indirizzo:
     </message>
     <message>
         <source>The album has no pictures to print.</source>
-        <translation type="unfinished" />
+        <translation>L'album non ha immagini da stampare.</translation>
     </message>
     <message>
         <source>Picture not found</source>
-        <translation type="unfinished" />
+        <translation>Immagine non trovata</translation>
     </message>
     <message>
         <source>The slide show has no pictures or music to print.</source>
-        <translation type="unfinished" />
+        <translation>La presentazione non ha immagini o musica da stampare.</translation>
     </message>
 </context>
 <context>
@@ -7335,7 +7340,7 @@ Se non si è aperta alcuna pagina nel browser, aprire questo indirizzo:
     </message>
     <message>
         <source>Page No</source>
-        <translation type="unfinished" />
+        <translation>Pagina n.</translation>
     </message>
     <message>
         <source>Picture</source>
@@ -7343,26 +7348,26 @@ Se non si è aperta alcuna pagina nel browser, aprire questo indirizzo:
     </message>
     <message>
         <source>Picture Description</source>
-        <translation type="unfinished" />
+        <translation>Descrizione immagine</translation>
     </message>
     <message>
         <source>Date Added/Updated</source>
-        <translation type="unfinished" />
+        <translation>Data aggiunta/aggiornamento</translation>
     </message>
     <message>
         <source>Picture Path</source>
-        <translation type="unfinished" />
+        <translation>Percorso immagine</translation>
     </message>
     <message>
         <source>Effect</source>
-        <translation type="unfinished" />
+        <translation>Effetto</translation>
     </message>
 </context>
 <context>
     <name>QtCameraBackend</name>
     <message>
         <source>The camera stopped with an error.</source>
-        <translation type="unfinished" />
+        <translation>La fotocamera si è fermata con un errore.</translation>
     </message>
 </context>
 <context>
@@ -7425,15 +7430,15 @@ No: la salva ricodificata, mantenendo ogni pixel.</translation>
     <name>ShapePath</name>
     <message>
         <source>unexpected character</source>
-        <translation type="unfinished" />
+        <translation>carattere inatteso</translation>
     </message>
     <message>
         <source>missing or bad number</source>
-        <translation type="unfinished" />
+        <translation>numero mancante o non valido</translation>
     </message>
     <message>
         <source>coordinate out of range</source>
-        <translation type="unfinished" />
+        <translation>coordinata fuori intervallo</translation>
     </message>
 </context>
 <context>
@@ -7533,66 +7538,66 @@ No: la salva ricodificata, mantenendo ogni pixel.</translation>
     <name>ShowExport</name>
     <message>
         <source>None of the pictures of the slide show "%1" can be read (they are missing or damaged), so it has no pictures to show.</source>
-        <translation type="unfinished" />
+        <translation>Nessuna immagine della presentazione "%1" è leggibile (mancano o sono danneggiate), quindi non ha immagini da mostrare.</translation>
     </message>
     <message>
         <source>The video cannot be put in place: %1</source>
-        <translation type="unfinished" />
+        <translation>Impossibile mettere il video al suo posto: %1</translation>
     </message>
     <message>
         <source>The slide show "%1" has no pictures.</source>
-        <translation type="unfinished" />
+        <translation>La presentazione "%1" non ha immagini.</translation>
     </message>
     <message>
         <source>The folder %1 does not exist.</source>
-        <translation type="unfinished" />
+        <translation>La cartella %1 non esiste.</translation>
     </message>
     <message>
         <source>%1 is a folder.</source>
-        <translation type="unfinished" />
+        <translation>%1 è una cartella.</translation>
     </message>
     <message>
         <source>The video could not be written.</source>
-        <translation type="unfinished" />
+        <translation>Impossibile scrivere il video.</translation>
     </message>
     <message>
         <source>no OpenGL context could be made</source>
-        <translation type="unfinished" />
+        <translation>impossibile creare un contesto OpenGL</translation>
     </message>
     <message>
         <source>no offscreen surface could be made</source>
-        <translation type="unfinished" />
+        <translation>impossibile creare una superficie fuori schermo</translation>
     </message>
     <message>
         <source>the OpenGL context cannot be used</source>
-        <translation type="unfinished" />
+        <translation>il contesto OpenGL non è utilizzabile</translation>
     </message>
     <message>
         <source>offscreen OpenGL is made on the application's thread</source>
-        <translation type="unfinished" />
+        <translation>l'OpenGL fuori schermo viene creato nel thread dell'applicazione</translation>
     </message>
     <message>
         <source>no graphical application</source>
-        <translation type="unfinished" />
+        <translation>nessuna applicazione grafica</translation>
     </message>
 </context>
 <context>
     <name>ShowTimeline</name>
     <message>
         <source>Pictures %1, no audio</source>
-        <translation type="unfinished" />
+        <translation>Immagini %1, nessun audio</translation>
     </message>
     <message>
         <source>Pictures %1, audio %2, they end together</source>
-        <translation type="unfinished" />
+        <translation>Immagini %1, audio %2, finiscono insieme</translation>
     </message>
     <message>
         <source>Pictures %1, audio %2, pictures %3 s shorter</source>
-        <translation type="unfinished" />
+        <translation>Immagini %1, audio %2, immagini più brevi di %3 s</translation>
     </message>
     <message>
         <source>Pictures %1, audio %2, pictures %3 s longer</source>
-        <translation type="unfinished" />
+        <translation>Immagini %1, audio %2, immagini più lunghe di %3 s</translation>
     </message>
 </context>
 <context>
@@ -8091,26 +8096,26 @@ No: la salva ricodificata, mantenendo ogni pixel.</translation>
     <name>SlideShowStore</name>
     <message>
         <source>The slide table cannot take the %1.</source>
-        <translation type="unfinished" />
+        <translation>La tabella delle diapositive non può contenere %1.</translation>
     </message>
     <message>
         <source>Ken Burns fields</source>
-        <translation type="unfinished" />
+        <translation>i campi Ken Burns</translation>
     </message>
     <message>
         <source>exact display times</source>
-        <translation type="unfinished" />
+        <translation>le durate di visualizzazione esatte</translation>
     </message>
 </context>
 <context>
     <name>SmartAlbumBranch</name>
     <message>
         <source>Smart albums</source>
-        <translation type="unfinished" />
+        <translation>Album smart</translation>
     </message>
     <message>
         <source>Saved searches; double click to list the pictures that match now</source>
-        <translation type="unfinished" />
+        <translation>Ricerche salvate; doppio clic per elencare le immagini che corrispondono ora</translation>
     </message>
     <message>
         <source>Open</source>
@@ -8119,7 +8124,7 @@ No: la salva ricodificata, mantenendo ogni pixel.</translation>
     </message>
     <message>
         <source>Rename…</source>
-        <translation type="unfinished" />
+        <translation>Rinomina…</translation>
     </message>
     <message>
         <source>Delete</source>
@@ -8127,171 +8132,171 @@ No: la salva ricodificata, mantenendo ogni pixel.</translation>
     </message>
     <message>
         <source>Saved searches</source>
-        <translation type="unfinished" />
+        <translation>Ricerche salvate</translation>
     </message>
     <message>
         <source>Smart album %1</source>
-        <translation type="unfinished" />
+        <translation>Album smart %1</translation>
     </message>
     <message numerus="yes">
         <source>Smart album %1: %n pictures</source>
-        <translation type="unfinished">
-            <numerusform />
-            <numerusform />
+        <translation>
+            <numerusform>Album smart %1: %n immagine</numerusform>
+            <numerusform>Album smart %1: %n immagini</numerusform>
         </translation>
     </message>
     <message>
         <source>Rename Smart Album</source>
-        <translation type="unfinished" />
+        <translation>Rinomina album smart</translation>
     </message>
     <message>
         <source>New name of the smart album:</source>
-        <translation type="unfinished" />
+        <translation>Nuovo nome dell'album smart:</translation>
     </message>
     <message>
         <source>Delete Smart Album</source>
-        <translation type="unfinished" />
+        <translation>Elimina album smart</translation>
     </message>
     <message>
         <source>Delete the smart album "%1"? Its pictures stay where they are.</source>
-        <translation type="unfinished" />
+        <translation>Eliminare l'album smart "%1"? Le sue immagini restano dove sono.</translation>
     </message>
 </context>
 <context>
     <name>SmartAlbumsModel</name>
     <message>
         <source>%1 is not a list of smart albums</source>
-        <translation type="unfinished" />
+        <translation>%1 non è un elenco di album smart</translation>
     </message>
     <message>
         <source>A smart album needs a name</source>
-        <translation type="unfinished" />
+        <translation>Un album smart deve avere un nome</translation>
     </message>
     <message>
         <source>There is no smart album "%1"</source>
-        <translation type="unfinished" />
+        <translation>Non esiste alcun album smart "%1"</translation>
     </message>
     <message>
         <source>There is a smart album "%1" already</source>
-        <translation type="unfinished" />
+        <translation>Esiste già un album smart "%1"</translation>
     </message>
     <message>
         <source>The smart albums' file is not open</source>
-        <translation type="unfinished" />
+        <translation>Il file degli album smart non è aperto</translation>
     </message>
     <message>
         <source>%1 cannot be read and cannot be set aside</source>
-        <translation type="unfinished" />
+        <translation>Impossibile leggere %1 e impossibile metterlo da parte</translation>
     </message>
 </context>
 <context>
     <name>SmtpClient</name>
     <message>
         <source>The mail server %1 does not answer as an SMTP server: %2</source>
-        <translation type="unfinished" />
+        <translation>Il server di posta %1 non risponde come un server SMTP: %2</translation>
     </message>
     <message>
         <source>The mail server %1 sent an answer of too many lines.</source>
-        <translation type="unfinished" />
+        <translation>Il server di posta %1 ha inviato una risposta con troppe righe.</translation>
     </message>
     <message>
         <source>The mail server %1 refused %2: %3 %4</source>
-        <translation type="unfinished" />
+        <translation>Il server di posta %1 ha rifiutato %2: %3 %4</translation>
     </message>
     <message>
         <source>the greeting</source>
-        <translation type="unfinished" />
+        <translation>il saluto</translation>
     </message>
     <message>
         <source>The %1 holds a line break.</source>
-        <translation type="unfinished" />
+        <translation>%1 contiene un a capo.</translation>
     </message>
     <message>
         <source>user name</source>
-        <translation type="unfinished" />
+        <translation>Il nome utente</translation>
     </message>
     <message>
         <source>the login</source>
-        <translation type="unfinished" />
+        <translation>l'accesso</translation>
     </message>
     <message>
         <source>The mail server %1 refused the user name or password (%2).</source>
-        <translation type="unfinished" />
+        <translation>Il server di posta %1 ha rifiutato il nome utente o la password (%2).</translation>
     </message>
     <message>
         <source>The mail server %1 offers no login this program knows (it offers %2).</source>
-        <translation type="unfinished" />
+        <translation>Il server di posta %1 non offre alcun metodo di accesso noto a questo programma (offre %2).</translation>
     </message>
     <message>
         <source>the message</source>
-        <translation type="unfinished" />
+        <translation>il messaggio</translation>
     </message>
     <message>
         <source>sender address</source>
-        <translation type="unfinished" />
+        <translation>L'indirizzo del mittente</translation>
     </message>
     <message>
         <source>recipient address</source>
-        <translation type="unfinished" />
+        <translation>L'indirizzo del destinatario</translation>
     </message>
     <message>
         <source>The message has no recipient: enter an address in To.</source>
-        <translation type="unfinished" />
+        <translation>Il messaggio non ha destinatari: inserire un indirizzo in A.</translation>
     </message>
     <message>
         <source>The mail server %1 does not take mail now: %2 %3</source>
-        <translation type="unfinished" />
+        <translation>Il server di posta %1 non accetta posta ora: %2 %3</translation>
     </message>
     <message>
         <source>a secure connection</source>
-        <translation type="unfinished" />
+        <translation>una connessione sicura</translation>
     </message>
     <message>
         <source>The mail server %1 takes messages up to %2 KB; this one is %3 KB.</source>
-        <translation type="unfinished" />
+        <translation>Il server di posta %1 accetta messaggi fino a %2 KB; questo è di %3 KB.</translation>
     </message>
     <message>
         <source>the sender %1</source>
-        <translation type="unfinished" />
+        <translation>il mittente %1</translation>
     </message>
     <message>
         <source>the recipient %1</source>
-        <translation type="unfinished" />
+        <translation>il destinatario %1</translation>
     </message>
     <message>
         <source>The mail server %1 refused the message: %2 %3</source>
-        <translation type="unfinished" />
+        <translation>Il server di posta %1 ha rifiutato il messaggio: %2 %3</translation>
     </message>
 </context>
 <context>
     <name>SnapshotWriter</name>
     <message>
         <source>no codec writes the extension %1</source>
-        <translation type="unfinished" />
+        <translation>nessun codec scrive l'estensione %1</translation>
     </message>
     <message>
         <source>cannot encode the picture: %1</source>
-        <translation type="unfinished" />
+        <translation>impossibile codificare l'immagine: %1</translation>
     </message>
     <message>
         <source>there is no picture to write</source>
-        <translation type="unfinished" />
+        <translation>non c'è alcuna immagine da scrivere</translation>
     </message>
     <message>
         <source>the step before it was not kept</source>
-        <translation type="unfinished" />
+        <translation>il passaggio precedente non è stato conservato</translation>
     </message>
     <message>
         <source>the changed area does not fit the step before it</source>
-        <translation type="unfinished" />
+        <translation>l'area modificata non corrisponde al passaggio precedente</translation>
     </message>
     <message>
         <source>unknown failure</source>
-        <translation type="unfinished" />
+        <translation>errore sconosciuto</translation>
     </message>
     <message>
         <source>the snapshot could not be written</source>
-        <translation type="unfinished" />
+        <translation>impossibile scrivere l'istantanea</translation>
     </message>
 </context>
 <context>
@@ -8856,30 +8861,30 @@ No: la salva ricodificata, mantenendo ogni pixel.</translation>
     <message>
         <source>a web page</source>
         <comment>the server sent ...</comment>
-        <translation type="unfinished" />
+        <translation>una pagina web</translation>
     </message>
     <message>
         <source>text</source>
         <comment>the server sent ...</comment>
-        <translation type="unfinished" />
+        <translation>testo</translation>
     </message>
     <message>
         <source>a media file</source>
         <comment>the server sent ...</comment>
-        <translation type="unfinished" />
+        <translation>un file multimediale</translation>
     </message>
     <message>
         <source>data of no stated kind</source>
         <comment>the server sent ...</comment>
-        <translation type="unfinished" />
+        <translation>dati di tipo non dichiarato</translation>
     </message>
     <message>
         <source>Get Photos and Multimedia Files over the Internet</source>
-        <translation type="unfinished" />
+        <translation>Scarica foto e file multimediali da Internet</translation>
     </message>
     <message>
         <source>Internet tools</source>
-        <translation type="unfinished" />
+        <translation>Strumenti Internet</translation>
     </message>
     <message>
         <source>Select</source>
@@ -8887,15 +8892,15 @@ No: la salva ricodificata, mantenendo ogni pixel.</translation>
     </message>
     <message>
         <source>Select Photo to View or Edit</source>
-        <translation type="unfinished" />
+        <translation>Seleziona la foto da visualizzare o modificare</translation>
     </message>
     <message>
         <source>Web address</source>
-        <translation type="unfinished" />
+        <translation>Indirizzo web</translation>
     </message>
     <message>
         <source>List of Photos on line select or enter new correct URL and press Enter</source>
-        <translation type="unfinished" />
+        <translation>Elenco di foto online: selezionare o inserire un nuovo URL corretto e premere Invio</translation>
     </message>
     <message>
         <source>Background colour</source>
@@ -8903,11 +8908,11 @@ No: la salva ricodificata, mantenendo ogni pixel.</translation>
     </message>
     <message>
         <source>Background colour of the view</source>
-        <translation type="unfinished" />
+        <translation>Colore di sfondo della vista</translation>
     </message>
     <message>
         <source>Dim Gray</source>
-        <translation type="unfinished" />
+        <translation>Grigio tenue</translation>
     </message>
     <message>
         <source>Black</source>
@@ -8927,7 +8932,7 @@ No: la salva ricodificata, mantenendo ogni pixel.</translation>
     </message>
     <message>
         <source>Dark Green</source>
-        <translation type="unfinished" />
+        <translation>Verde scuro</translation>
     </message>
     <message>
         <source>Maroon</source>
@@ -8935,7 +8940,7 @@ No: la salva ricodificata, mantenendo ogni pixel.</translation>
     </message>
     <message>
         <source>Sky Blue</source>
-        <translation type="unfinished" />
+        <translation>Azzurro cielo</translation>
     </message>
     <message>
         <source>Close</source>
@@ -8943,7 +8948,7 @@ No: la salva ricodificata, mantenendo ogni pixel.</translation>
     </message>
     <message>
         <source>Close Window</source>
-        <translation type="unfinished" />
+        <translation>Chiudi finestra</translation>
     </message>
     <message>
         <source>Help</source>
@@ -8951,35 +8956,35 @@ No: la salva ricodificata, mantenendo ogni pixel.</translation>
     </message>
     <message>
         <source>Help with View Photo on the Internet</source>
-        <translation type="unfinished" />
+        <translation>Aiuto sulla visualizzazione di foto da Internet</translation>
     </message>
     <message>
         <source>Saved addresses</source>
-        <translation type="unfinished" />
+        <translation>Indirizzi salvati</translation>
     </message>
     <message>
         <source>Click an address to show it; Delete removes it from the list</source>
-        <translation type="unfinished" />
+        <translation>Fare clic su un indirizzo per mostrarlo; Canc lo rimuove dall'elenco</translation>
     </message>
     <message>
         <source>Downloaded picture</source>
-        <translation type="unfinished" />
+        <translation>Immagine scaricata</translation>
     </message>
     <message>
         <source>Downloaded picture on a turning cube</source>
-        <translation type="unfinished" />
+        <translation>Immagine scaricata su un cubo rotante</translation>
     </message>
     <message>
         <source>Download progress</source>
-        <translation type="unfinished" />
+        <translation>Avanzamento download</translation>
     </message>
     <message>
         <source>Cancel download</source>
-        <translation type="unfinished" />
+        <translation>Annulla download</translation>
     </message>
     <message>
         <source>Stop the download</source>
-        <translation type="unfinished" />
+        <translation>Interrompe il download</translation>
     </message>
     <message>
         <source>Cancel</source>
@@ -8987,23 +8992,23 @@ No: la salva ricodificata, mantenendo ogni pixel.</translation>
     </message>
     <message>
         <source>The list of addresses could not be saved: %1</source>
-        <translation type="unfinished" />
+        <translation>Impossibile salvare l'elenco degli indirizzi: %1</translation>
     </message>
     <message>
         <source>The download cannot be stored in "%1".</source>
-        <translation type="unfinished" />
+        <translation>Impossibile memorizzare il download in "%1".</translation>
     </message>
     <message>
         <source>The picture at %1 could not be downloaded. %2</source>
-        <translation type="unfinished" />
+        <translation>Impossibile scaricare l'immagine da %1. %2</translation>
     </message>
     <message>
         <source>The address %1 did not give a picture: the server sent %2.</source>
-        <translation type="unfinished" />
+        <translation>L'indirizzo %1 non ha fornito un'immagine: il server ha inviato %2.</translation>
     </message>
     <message>
         <source>The address %1 did not give a picture: the server sent %2 (%3).</source>
-        <translation type="unfinished" />
+        <translation>L'indirizzo %1 non ha fornito un'immagine: il server ha inviato %2 (%3).</translation>
     </message>
     <message>
         <source>Downloading %1</source>
@@ -9011,18 +9016,18 @@ No: la salva ricodificata, mantenendo ogni pixel.</translation>
     </message>
     <message>
         <source>Download cancelled: %1</source>
-        <translation type="unfinished" />
+        <translation>Download annullato: %1</translation>
     </message>
 </context>
 <context>
     <name>TGroup1</name>
     <message>
         <source>Group Maintenance</source>
-        <translation type="unfinished" />
+        <translation>Gestione gruppi</translation>
     </message>
     <message>
         <source>ID</source>
-        <translation type="unfinished" />
+        <translation>ID</translation>
     </message>
     <message>
         <source>Name</source>
@@ -9034,15 +9039,15 @@ No: la salva ricodificata, mantenendo ogni pixel.</translation>
     </message>
     <message>
         <source>DateCreated</source>
-        <translation type="unfinished" />
+        <translation>Data creazione</translation>
     </message>
     <message>
         <source>The groups that classify the records of the organizer</source>
-        <translation type="unfinished" />
+        <translation>I gruppi che classificano i record dell'organizzatore</translation>
     </message>
     <message>
         <source>Group tools</source>
-        <translation type="unfinished" />
+        <translation>Strumenti gruppi</translation>
     </message>
     <message>
         <source>Add</source>
@@ -9050,7 +9055,7 @@ No: la salva ricodificata, mantenendo ogni pixel.</translation>
     </message>
     <message>
         <source>Add New Group</source>
-        <translation type="unfinished" />
+        <translation>Aggiungi nuovo gruppo</translation>
     </message>
     <message>
         <source>Edit</source>
@@ -9058,7 +9063,7 @@ No: la salva ricodificata, mantenendo ogni pixel.</translation>
     </message>
     <message>
         <source>Edit Group Information</source>
-        <translation type="unfinished" />
+        <translation>Modifica informazioni gruppo</translation>
     </message>
     <message>
         <source>Save</source>
@@ -9066,7 +9071,7 @@ No: la salva ricodificata, mantenendo ogni pixel.</translation>
     </message>
     <message>
         <source>Save Group Information</source>
-        <translation type="unfinished" />
+        <translation>Salva informazioni gruppo</translation>
     </message>
     <message>
         <source>Delete</source>
@@ -9074,7 +9079,7 @@ No: la salva ricodificata, mantenendo ogni pixel.</translation>
     </message>
     <message>
         <source>Delete Group Information</source>
-        <translation type="unfinished" />
+        <translation>Elimina informazioni gruppo</translation>
     </message>
     <message>
         <source>Groups</source>
@@ -9082,51 +9087,51 @@ No: la salva ricodificata, mantenendo ogni pixel.</translation>
     </message>
     <message>
         <source>Every group with its name, description and creation date; double-click a cell to edit it</source>
-        <translation type="unfinished" />
+        <translation>Ogni gruppo con nome, descrizione e data di creazione; doppio clic su una cella per modificarla</translation>
     </message>
     <message>
         <source>Enter Name of Group</source>
-        <translation type="unfinished" />
+        <translation>Inserisci il nome del gruppo</translation>
     </message>
     <message>
         <source>Enter Description of Group</source>
-        <translation type="unfinished" />
+        <translation>Inserisci la descrizione del gruppo</translation>
     </message>
     <message>
         <source>Date Created</source>
-        <translation type="unfinished" />
+        <translation>Data di creazione</translation>
     </message>
     <message>
         <source>When the group was created (year, month, day, time)</source>
-        <translation type="unfinished" />
+        <translation>Quando è stato creato il gruppo (anno, mese, giorno, ora)</translation>
     </message>
     <message>
         <source>The group file "%1" cannot be read (%2) and cannot be moved aside. Orvane uses the default groups for now and does not change the file.</source>
-        <translation type="unfinished" />
+        <translation>Impossibile leggere il file dei gruppi "%1" (%2) e impossibile spostarlo. Per ora Orvane usa i gruppi predefiniti e non modifica il file.</translation>
     </message>
     <message>
         <source>The group file "%1" cannot be read (%2). It was kept as "%3" and Orvane starts a new group table with the default groups.</source>
-        <translation type="unfinished" />
+        <translation>Impossibile leggere il file dei gruppi "%1" (%2). È stato conservato come "%3" e Orvane avvia una nuova tabella dei gruppi con i gruppi predefiniti.</translation>
     </message>
     <message>
         <source>The groups cannot be opened: %1</source>
-        <translation type="unfinished" />
+        <translation>Impossibile aprire i gruppi: %1</translation>
     </message>
     <message>
         <source>The groups cannot be saved to "%1": %2</source>
-        <translation type="unfinished" />
+        <translation>Impossibile salvare i gruppi in "%1": %2</translation>
     </message>
     <message>
         <source>The albums and lists of the group "%1" could not be moved to "%2": %3</source>
-        <translation type="unfinished" />
+        <translation>Impossibile spostare gli album e gli elenchi del gruppo "%1" in "%2": %3</translation>
     </message>
     <message>
         <source>This Group is being used in Organizer. Cannot Delete this Group.</source>
-        <translation type="unfinished" />
+        <translation>Questo gruppo è usato nell'organizzatore. Impossibile eliminarlo.</translation>
     </message>
     <message>
         <source>Delete the group "%1"?</source>
-        <translation type="unfinished" />
+        <translation>Eliminare il gruppo "%1"?</translation>
     </message>
 </context>
 <context>
@@ -9805,7 +9810,7 @@ No: la salva ricodificata, mantenendo ogni pixel.</translation>
     <name>TSelectFile1</name>
     <message>
         <source>Select Favorite or Slide Show</source>
-        <translation type="unfinished" />
+        <translation>Seleziona preferito o presentazione</translation>
     </message>
     <message>
         <source>Photo albums</source>
@@ -9813,15 +9818,15 @@ No: la salva ricodificata, mantenendo ogni pixel.</translation>
     </message>
     <message>
         <source>Choose a photo album, then Select</source>
-        <translation type="unfinished" />
+        <translation>Scegliere un album di foto, poi Seleziona</translation>
     </message>
     <message>
         <source>The photo albums of the organizer, three to a row; double-click one to select it</source>
-        <translation type="unfinished" />
+        <translation>Gli album di foto dell'organizzatore, tre per riga; doppio clic su uno per selezionarlo</translation>
     </message>
     <message>
         <source>Enter File Name for Favorites:</source>
-        <translation type="unfinished" />
+        <translation>Nome file dei preferiti:</translation>
     </message>
     <message>
         <source>File name</source>
@@ -9829,7 +9834,7 @@ No: la salva ricodificata, mantenendo ogni pixel.</translation>
     </message>
     <message>
         <source>Enter File Name for Favorites</source>
-        <translation type="unfinished" />
+        <translation>Inserisci il nome file dei preferiti</translation>
     </message>
     <message>
         <source>Select</source>
@@ -9837,7 +9842,7 @@ No: la salva ricodificata, mantenendo ogni pixel.</translation>
     </message>
     <message>
         <source>Make the chosen album the current photo album</source>
-        <translation type="unfinished" />
+        <translation>Rende l'album scelto l'album di foto corrente</translation>
     </message>
     <message>
         <source>OK</source>
@@ -9849,11 +9854,11 @@ No: la salva ricodificata, mantenendo ogni pixel.</translation>
     </message>
     <message>
         <source>Close without choosing</source>
-        <translation type="unfinished" />
+        <translation>Chiudi senza scegliere</translation>
     </message>
     <message>
         <source>Select Favorite File</source>
-        <translation type="unfinished" />
+        <translation>Seleziona file dei preferiti</translation>
     </message>
 </context>
 <context>
@@ -10636,83 +10641,83 @@ Rispondere Sì solo se entrambi i computer mostrano lo stesso codice.</translati
     <name>Table</name>
     <message>
         <source>Cannot open table file '%1': the file does not exist</source>
-        <translation type="unfinished" />
+        <translation>Impossibile aprire il file tabella '%1': il file non esiste</translation>
     </message>
     <message>
         <source>Cannot open table file '%1': %2</source>
-        <translation type="unfinished" />
+        <translation>Impossibile aprire il file tabella '%1': %2</translation>
     </message>
     <message>
         <source>the file is too large (%1 bytes; a table file holds at most %2 MB)</source>
-        <translation type="unfinished" />
+        <translation>il file è troppo grande (%1 byte; un file tabella contiene al massimo %2 MB)</translation>
     </message>
     <message>
         <source>Cannot write table file '%1': the unreadable file there cannot be moved aside</source>
-        <translation type="unfinished" />
+        <translation>Impossibile scrivere il file tabella '%1': il file illeggibile presente non può essere spostato</translation>
     </message>
     <message>
         <source>the packet is too large (%1 bytes; a table holds at most %2 MB)</source>
-        <translation type="unfinished" />
+        <translation>il pacchetto è troppo grande (%1 byte; una tabella contiene al massimo %2 MB)</translation>
     </message>
     <message>
         <source>a field definition has no name</source>
-        <translation type="unfinished" />
+        <translation>una definizione di campo non ha nome</translation>
     </message>
     <message>
         <source>field '%1' has the unsupported type '%2'</source>
-        <translation type="unfinished" />
+        <translation>il campo '%1' ha il tipo non supportato '%2'</translation>
     </message>
     <message>
         <source>field '%1' has the invalid width '%2'</source>
-        <translation type="unfinished" />
+        <translation>il campo '%1' ha la larghezza non valida '%2'</translation>
     </message>
     <message>
         <source>not a table file (no DATAPACKET element)</source>
-        <translation type="unfinished" />
+        <translation>non è un file tabella (nessun elemento DATAPACKET)</translation>
     </message>
     <message>
         <source>the field definitions are missing</source>
-        <translation type="unfinished" />
+        <translation>mancano le definizioni dei campi</translation>
     </message>
     <message>
         <source>the table has no fields</source>
-        <translation type="unfinished" />
+        <translation>la tabella non ha campi</translation>
     </message>
     <message>
         <source>row %1: '%2' is not a valid value for field '%3'</source>
-        <translation type="unfinished" />
+        <translation>riga %1: '%2' non è un valore valido per il campo '%3'</translation>
     </message>
     <message>
         <source>the file is empty</source>
-        <translation type="unfinished" />
+        <translation>il file è vuoto</translation>
     </message>
     <message>
         <source>Cannot read table file '%1': %2</source>
-        <translation type="unfinished" />
+        <translation>Impossibile leggere il file tabella '%1': %2</translation>
     </message>
     <message>
         <source>The table is too large to be written: a table file holds at most %1 MB, and %2 of its %3 rows fit within that</source>
-        <translation type="unfinished" />
+        <translation>La tabella è troppo grande per essere scritta: un file tabella contiene al massimo %1 MB, e solo %2 delle sue %3 righe vi rientrano</translation>
     </message>
     <message>
         <source>Table file '%1' was changed by another program since it was read; it was not written over, and the changes made here could not be kept beside it</source>
-        <translation type="unfinished" />
+        <translation>Il file tabella '%1' è stato modificato da un altro programma dopo la lettura; non è stato sovrascritto, e le modifiche fatte qui non hanno potuto essere conservate accanto</translation>
     </message>
     <message>
         <source>Table file '%1' was changed by another program since it was read; it was not written over, and the changes made here were kept in '%2'</source>
-        <translation type="unfinished" />
+        <translation>Il file tabella '%1' è stato modificato da un altro programma dopo la lettura; non è stato sovrascritto, e le modifiche fatte qui sono state conservate in '%2'</translation>
     </message>
     <message>
         <source>The text for field '%1' is too long (%2 characters)</source>
-        <translation type="unfinished" />
+        <translation>Il testo per il campo '%1' è troppo lungo (%2 caratteri)</translation>
     </message>
     <message>
         <source>Cannot write table file '%1': %2</source>
-        <translation type="unfinished" />
+        <translation>Impossibile scrivere il file tabella '%1': %2</translation>
     </message>
     <message>
         <source>the folder does not exist</source>
-        <translation type="unfinished" />
+        <translation>la cartella non esiste</translation>
     </message>
     <message>
         <source>it is a folder</source>
@@ -10720,11 +10725,11 @@ Rispondere Sì solo se entrambi i computer mostrano lo stesso codice.</translati
     </message>
     <message>
         <source>it has %1 fields instead of %2</source>
-        <translation type="unfinished" />
+        <translation>ha %1 campi invece di %2</translation>
     </message>
     <message>
         <source>field %1 is '%2' instead of '%3'</source>
-        <translation type="unfinished" />
+        <translation>il campo %1 è '%2' invece di '%3'</translation>
     </message>
 </context>
 <context>
@@ -10735,11 +10740,11 @@ Rispondere Sì solo se entrambi i computer mostrano lo stesso codice.</translati
     </message>
     <message>
         <source>its fields are not those of the table it would replace</source>
-        <translation type="unfinished" />
+        <translation>i suoi campi non sono quelli della tabella che sostituirebbe</translation>
     </message>
     <message>
         <source>%1: there is no %2 here to replace</source>
-        <translation type="unfinished" />
+        <translation>%1: qui non c'è alcun %2 da sostituire</translation>
     </message>
 </context>
 <context>
@@ -11082,7 +11087,7 @@ Rispondere Sì solo se entrambi i computer mostrano lo stesso codice.</translati
     </message>
     <message>
         <source>not a decodable picture</source>
-        <translation type="unfinished" />
+        <translation>non è un'immagine decodificabile</translation>
     </message>
 </context>
 <context>
@@ -11350,57 +11355,57 @@ Rispondere Sì solo se entrambi i computer mostrano lo stesso codice.</translati
     <name>TransitionRenderer</name>
     <message>
         <source>offscreen OpenGL needs the application's thread</source>
-        <translation type="unfinished" />
+        <translation>l'OpenGL fuori schermo richiede il thread dell'applicazione</translation>
     </message>
     <message>
         <source>no OpenGL context could be created</source>
-        <translation type="unfinished" />
+        <translation>impossibile creare un contesto OpenGL</translation>
     </message>
     <message>
         <source>no offscreen OpenGL surface could be made current</source>
-        <translation type="unfinished" />
+        <translation>impossibile rendere corrente una superficie OpenGL fuori schermo</translation>
     </message>
     <message>
         <source>the shader of %1 does not compile: %2</source>
-        <translation type="unfinished" />
+        <translation>lo shader di %1 non si compila: %2</translation>
     </message>
     <message>
         <source>no current OpenGL context</source>
-        <translation type="unfinished" />
+        <translation>nessun contesto OpenGL corrente</translation>
     </message>
     <message>
         <source>OpenGL ES %1.%2 is too old (3.0 is needed)</source>
-        <translation type="unfinished" />
+        <translation>OpenGL ES %1.%2 è troppo vecchio (serve la 3.0)</translation>
     </message>
     <message>
         <source>OpenGL ES cannot draw into float textures here</source>
-        <translation type="unfinished" />
+        <translation>OpenGL ES non può disegnare in texture float qui</translation>
     </message>
     <message>
         <source>OpenGL %1.%2 is too old (3.0 is needed)</source>
-        <translation type="unfinished" />
+        <translation>OpenGL %1.%2 è troppo vecchio (serve la 3.0)</translation>
     </message>
     <message>
         <source>the shaders do not compile: %1</source>
-        <translation type="unfinished" />
+        <translation>gli shader non si compilano: %1</translation>
     </message>
 </context>
 <context>
     <name>TurningObjectRenderer</name>
     <message>
         <source>the object shaders do not compile: %1</source>
-        <translation type="unfinished" />
+        <translation>gli shader dell'oggetto non si compilano: %1</translation>
     </message>
     <message>
         <source>the object shaders do not link: %1</source>
-        <translation type="unfinished" />
+        <translation>gli shader dell'oggetto non si collegano: %1</translation>
     </message>
 </context>
 <context>
     <name>UndoHistory</name>
     <message>
         <source>cannot delete %1: %2</source>
-        <translation type="unfinished" />
+        <translation>impossibile eliminare %1: %2</translation>
     </message>
 </context>
 <context>
@@ -11422,73 +11427,73 @@ Rispondere Sì solo se entrambi i computer mostrano lo stesso codice.</translati
     <name>VideoWriter</name>
     <message>
         <source>The video is not open</source>
-        <translation type="unfinished" />
+        <translation>Il video non è aperto</translation>
     </message>
     <message>
         <source>The video has no sound stream</source>
-        <translation type="unfinished" />
+        <translation>Il video non ha una traccia audio</translation>
     </message>
 </context>
 <context>
     <name>WebAlbum</name>
     <message>
         <source>cannot replace the folder %1</source>
-        <translation type="unfinished" />
+        <translation>impossibile sostituire la cartella %1</translation>
     </message>
     <message>
         <source>cannot create the folder %1</source>
-        <translation type="unfinished" />
+        <translation>impossibile creare la cartella %1</translation>
     </message>
     <message>
         <source>the page needs a name</source>
-        <translation type="unfinished" />
+        <translation>la pagina ha bisogno di un nome</translation>
     </message>
     <message>
         <source>cannot create a folder in %1: %2</source>
-        <translation type="unfinished" />
+        <translation>impossibile creare una cartella in %1: %2</translation>
     </message>
     <message>
         <source>cannot create a folder in %1</source>
-        <translation type="unfinished" />
+        <translation>impossibile creare una cartella in %1</translation>
     </message>
     <message>
         <source>Making web copies - %1</source>
-        <translation type="unfinished" />
+        <translation>Creazione delle copie per il web - %1</translation>
     </message>
 </context>
 <context>
     <name>ZipArchive</name>
     <message>
         <source>Could not write %1: %2</source>
-        <translation type="unfinished" />
+        <translation>Impossibile scrivere %1: %2</translation>
     </message>
     <message>
         <source>Could not create %1: %2</source>
-        <translation type="unfinished" />
+        <translation>Impossibile creare %1: %2</translation>
     </message>
     <message>
         <source>Could not add %1: %2</source>
-        <translation type="unfinished" />
+        <translation>Impossibile aggiungere %1: %2</translation>
     </message>
     <message>
         <source>No archive is open.</source>
-        <translation type="unfinished" />
+        <translation>Nessun archivio aperto.</translation>
     </message>
     <message>
         <source>Unsafe entry name: %1</source>
-        <translation type="unfinished" />
+        <translation>Nome di voce non sicuro: %1</translation>
     </message>
     <message>
         <source>Cannot read %1</source>
-        <translation type="unfinished" />
+        <translation>Impossibile leggere %1</translation>
     </message>
     <message>
         <source>Cannot read %1: %2</source>
-        <translation type="unfinished" />
+        <translation>Impossibile leggere %1: %2</translation>
     </message>
     <message>
         <source>Could not write %1</source>
-        <translation type="unfinished" />
+        <translation>Impossibile scrivere %1</translation>
     </message>
     <message>
         <source>Cancelled.</source>
@@ -11496,91 +11501,91 @@ Rispondere Sì solo se entrambi i computer mostrano lo stesso codice.</translati
     </message>
     <message>
         <source>%1 is not a readable zip archive: %2</source>
-        <translation type="unfinished" />
+        <translation>%1 non è un archivio zip leggibile: %2</translation>
     </message>
     <message>
         <source>%1 is not a readable zip archive.</source>
-        <translation type="unfinished" />
+        <translation>%1 non è un archivio zip leggibile.</translation>
     </message>
     <message>
         <source>The archive holds too many entries (%1; at most %2).</source>
-        <translation type="unfinished" />
+        <translation>L'archivio contiene troppe voci (%1; al massimo %2).</translation>
     </message>
     <message>
         <source>The archive holds a link (%1); links are not extracted.</source>
-        <translation type="unfinished" />
+        <translation>L'archivio contiene un collegamento (%1); i collegamenti non vengono estratti.</translation>
     </message>
     <message>
         <source>The archive holds a folder (%1); only files are accepted.</source>
-        <translation type="unfinished" />
+        <translation>L'archivio contiene una cartella (%1); sono accettati solo file.</translation>
     </message>
     <message>
         <source>The archive holds an unsafe entry name (%1).</source>
-        <translation type="unfinished" />
+        <translation>L'archivio contiene un nome di voce non sicuro (%1).</translation>
     </message>
     <message>
         <source>The archive holds an encrypted entry (%1).</source>
-        <translation type="unfinished" />
+        <translation>L'archivio contiene una voce cifrata (%1).</translation>
     </message>
     <message>
         <source>The entry %1 is too large (%2 bytes; at most %3).</source>
-        <translation type="unfinished" />
+        <translation>La voce %1 è troppo grande (%2 byte; al massimo %3).</translation>
     </message>
     <message>
         <source>The archive's entries are too large together (more than %1 bytes).</source>
-        <translation type="unfinished" />
+        <translation>Le voci dell'archivio sono troppo grandi nel complesso (più di %1 byte).</translation>
     </message>
     <message>
         <source>The archive of %1 KB would expand to %2 MB, far more than photos and media ever shrink (at most %3 times); it was refused as damaged or harmful.</source>
-        <translation type="unfinished" />
+        <translation>L'archivio di %1 KB si espanderebbe a %2 MB, molto più di quanto foto e media si comprimano (al massimo %3 volte); è stato rifiutato come danneggiato o dannoso.</translation>
     </message>
     <message>
         <source>Cannot read %1 from the archive: %2</source>
-        <translation type="unfinished" />
+        <translation>Impossibile leggere %1 dall'archivio: %2</translation>
     </message>
     <message>
         <source>Cannot write into %1</source>
-        <translation type="unfinished" />
+        <translation>Impossibile scrivere in %1</translation>
     </message>
     <message>
         <source>The archive is damaged (%1): %2</source>
-        <translation type="unfinished" />
+        <translation>L'archivio è danneggiato (%1): %2</translation>
     </message>
     <message>
         <source>The entry %1 holds more than it declares.</source>
-        <translation type="unfinished" />
+        <translation>La voce %1 contiene più di quanto dichiara.</translation>
     </message>
     <message>
         <source>Cannot write %1: %2</source>
-        <translation type="unfinished" />
+        <translation>Impossibile scrivere %1: %2</translation>
     </message>
     <message>
         <source>The archive is damaged (%1 is shorter than it declares).</source>
-        <translation type="unfinished" />
+        <translation>L'archivio è danneggiato (%1 è più corto di quanto dichiara).</translation>
     </message>
     <message>
         <source>Cannot create the folder %1</source>
-        <translation type="unfinished" />
+        <translation>Impossibile creare la cartella %1</translation>
     </message>
     <message>
         <source>The entry %1 would be written outside %2.</source>
-        <translation type="unfinished" />
+        <translation>La voce %1 verrebbe scritta fuori da %2.</translation>
     </message>
     <message>
         <source>Cannot write %1: a folder of that name exists.</source>
-        <translation type="unfinished" />
+        <translation>Impossibile scrivere %1: esiste una cartella con quel nome.</translation>
     </message>
     <message>
         <source>The archive holds no %1.</source>
-        <translation type="unfinished" />
+        <translation>L'archivio non contiene %1.</translation>
     </message>
     <message>
         <source>The entry %1 is too large.</source>
-        <translation type="unfinished" />
+        <translation>La voce %1 è troppo grande.</translation>
     </message>
     <message>
         <source>The archive is damaged (%1).</source>
-        <translation type="unfinished" />
+        <translation>L'archivio è danneggiato (%1).</translation>
     </message>
 </context>
 <context>
