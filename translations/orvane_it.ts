@@ -6421,7 +6421,19 @@ Se non si è aperta alcuna pagina nel browser, aprire questo indirizzo:
   album add [--root DIR] ALBUM FILE...
     the files join the photo album ALBUM (made when there is none); a running Orvane on
     that root folder shows them at once</source>
-        <translation type="unfinished" />
+        <translation>album html CARTELLA DIR_OUT [--style classic|modern] [--per-page N] [--title T] [--description D]
+           [--web] [--zip FILE]
+    album HTML delle immagini di CARTELLA: DIR_OUT/index.htm e pagine successive, miniature in
+    DIR_OUT/QLRZ_ThumbNails; al massimo N immagini per pagina (30 in modo predefinito); --web collega
+    le immagini per nome invece che con la loro posizione su questo computer. --style modern: una pagina
+    DIR_OUT/index.htm con una griglia adatta a ogni schermo e un visualizzatore a schermo intero, miniature,
+    copie a misura di schermo (e con --web le immagini) in DIR_OUT/index_album
+  album list [--root DIR] [ALBUM]
+    gli album di foto della cartella radice DIR (in modo predefinito la cartella corrente), oppure le
+    immagini di un album, una per riga
+  album add [--root DIR] ALBUM FILE...
+    i file entrano nell'album di foto ALBUM (creato se non esiste); un Orvane in esecuzione su
+    quella cartella radice li mostra subito</translation>
     </message>
     <message>
         <source>filter apply: --target needs a file</source>
@@ -6468,12 +6480,16 @@ Se non si è aperta alcuna pagina nel browser, aprire questo indirizzo:
   PARAM=VALUE: a number, "x,y" for a point, "#AARRGGBB" for a colour, a file for a picture
   --repeat N: runs the filter N times and prints the time of those runs alone
               (reading and writing the pictures left out): filter: median X ms, max Y ms</source>
-        <translation type="unfinished" />
+        <translation>uso: orvane-tool filter list | filter apply NOME IN OUT [PARAM=VALORE ...] [--target FILE] [--repeat N]
+  PARAM=VALORE: un numero, "x,y" per un punto, "#AARRGGBB" per un colore, un file per un'immagine
+  --repeat N: esegue il filtro N volte e stampa il tempo di quelle sole esecuzioni
+              (escluse lettura e scrittura delle immagini): filter: median X ms, max Y ms</translation>
     </message>
     <message>
         <source>filter list | filter apply NAME IN OUT [PARAM=VALUE ...] [--target FILE] [--repeat N]   filter catalogue (JSON)
   and runs; --repeat times N runs of the filter alone</source>
-        <translation type="unfinished" />
+        <translation>filter list | filter apply NOME IN OUT [PARAM=VALORE ...] [--target FILE] [--repeat N]   catalogo dei filtri (JSON)
+  ed esecuzione; --repeat misura N esecuzioni del solo filtro</translation>
     </message>
     <message>
         <source>orvane-tool image info: %1: %2</source>
@@ -6546,7 +6562,12 @@ Se non si è aperta alcuna pagina nel browser, aprire questo indirizzo:
                          WebP, AVIF, HEIC, JPEG XL; their default otherwise)
   image formats          extensions read and written
                          exit status 3: the picture is damaged and only a part of it was read</source>
-        <translation type="unfinished" />
+        <translation>image info FILE        formato e dimensioni di un'immagine
+  image convert [--quality Q] IN OUT
+                         scrive IN nel formato dell'estensione di OUT (Q 1..100 per
+                         WebP, AVIF, HEIC, JPEG XL; altrimenti il loro valore predefinito)
+  image formats          estensioni lette e scritte
+                         stato di uscita 3: l'immagine è danneggiata ed è stata letta solo in parte</translation>
     </message>
     <message>
         <source>usage: orvane-tool import --from SOURCE --to DIR [--folders TEMPLATE] [--names TEMPLATE]
@@ -6559,7 +6580,16 @@ Se non si è aperta alcuna pagina nel browser, aprire questo indirizzo:
   --all      also files imported before
   --delete-after  delete each file from the device once its copy is verified
   --list     only list the files, newest first (* imported before)</source>
-        <translation type="unfinished" />
+        <translation>uso: orvane-tool import --from ORIGINE --to DIR [--folders MODELLO] [--names MODELLO]
+                          [--all] [--delete-after] [--root DIR] [--list]
+  ORIGINE    una cartella (scheda di memoria, telefono), usb: (la prima fotocamera trovata),
+             o una porta libgphoto2 come usb:001,004 o disk:CARTELLA
+  --folders  cartelle sotto DIR, predefinito {yyyy}/{yyyy-MM-dd}
+  --names    nomi dei file, predefinito {name}; campi {date} {time} {name} {camera} {folder}
+             e parti della data come {yyyy} {MM} {dd} {HH} {mm} {ss}
+  --all      anche i file importati in precedenza
+  --delete-after  elimina ogni file dal dispositivo dopo averne verificato la copia
+  --list     elenca solo i file, dai più recenti (* importato in precedenza)</translation>
     </message>
     <message>
         <source>orvane-tool import: %1</source>
@@ -6622,7 +6652,17 @@ Se non si è aperta alcuna pagina nel browser, aprire questo indirizzo:
        orvane-tool library tags [--root DIR]
        orvane-tool library rebuild [--root DIR]
        orvane-tool library duplicates [--root DIR] [--similar N] [FOLDER...]</source>
-        <translation type="unfinished" />
+        <translation>uso: orvane-tool library index [--root DIR] CARTELLA...
+       orvane-tool library rescan [--root DIR]
+       orvane-tool library search [--root DIR] [PAROLE...] [--rating N] [--label L] [--pick|--reject]
+                                  [--from DATA] [--to DATA] [--camera TESTO] [--format F] [--tag T]
+                                  [--folder DIR] [--with-position|--without-position]
+       orvane-tool library set [--root DIR] [--rating N] [--label L] [--pick|--reject|--unpick]
+                               [--keywords a,b,Luoghi/Italia/Roma] [--add-keywords ELENCO]
+                               [--remove-keywords ELENCO] [--caption TESTO] FILE...
+       orvane-tool library tags [--root DIR]
+       orvane-tool library rebuild [--root DIR]
+       orvane-tool library duplicates [--root DIR] [--similar N] [CARTELLA...]</translation>
     </message>
     <message>
         <source>orvane-tool library: %1</source>
@@ -6747,7 +6787,28 @@ Se non si è aperta alcuna pagina nel browser, aprire questo indirizzo:
     also groups pictures whose fingerprints differ in at most N of 64 bits (0 to 20; 4: the
     same picture in another size or format, 10: also recompressed, cropped a little or
     brightened, 16: similar)</source>
-        <translation type="unfinished" />
+        <translation>library index [--root DIR] CARTELLA...
+    conserva le cartelle nel catalogo foto della cartella radice DIR (in modo predefinito la
+    cartella corrente) e legge le immagini e i video nuovi o modificati; stampa i totali
+  library rescan [--root DIR] | library rebuild [--root DIR]
+    rilegge le cartelle conservate; rebuild prima scarta il catalogo (i contrassegni sono nei
+    file)
+  library search [--root DIR] [PAROLE...] [--rating N] [--label L] [--pick|--reject] [--from DATA]
+                 [--to DATA] [--camera TESTO] [--format F] [--tag T] [--folder DIR]
+    i file del catalogo che corrispondono, un percorso per riga; ogni parola corrisponde all'inizio di
+    una parola del nome, didascalia, parole chiave, fotocamera o nomi di album; --rating N: almeno N stelle
+  library set [--root DIR] [--rating N] [--label L] [--pick|--reject|--unpick]
+              [--keywords a,b,Luoghi/Italia/Roma] [--caption TESTO] FILE...
+    scrive i contrassegni nell'XMP dei file (un file collaterale FILE.xmp se un file non può contenerli)
+  library tags [--root DIR]
+    i tag con il numero di immagini sotto ciascuno
+  library duplicates [--root DIR] [--similar N] [CARTELLA...]
+    i gruppi di copie tra le immagini delle cartelle (prima indicizzate e conservate; tutte le
+    cartelle conservate se non se ne indica nessuna): un percorso per riga, prima quella da tenere, una
+    riga vuota tra i gruppi. Senza --similar, solo file identici byte per byte (confrontati interi); --similar N
+    raggruppa anche le immagini le cui impronte differiscono al massimo in N bit su 64 (da 0 a 20; 4: la
+    stessa immagine in un'altra dimensione o formato, 10: anche ricompressa, leggermente ritagliata o
+    schiarita, 16: simile)</translation>
     </message>
     <message>
         <source>mail send --server HOST --port N --from ADDRESS --to ADDRESSES [--cc ADDRESSES]
@@ -6765,7 +6826,21 @@ Se non si è aperta alcuna pagina nel browser, aprire questo indirizzo:
                       treats port N as the TLS port instead of 465 or 995.
                       A server that offers no TLS gets no password unless
                       --allow-plain-login is given.</source>
-        <translation type="unfinished" />
+        <translation>mail send --server HOST --port N --from INDIRIZZO --to INDIRIZZI [--cc INDIRIZZI]
+            [--subject TESTO] [--body TESTO | --body-file FILE] [--attach FILE]...
+            [--user NOME | --no-login] [--ca FILE] [--tls-port N] [--timeout SECONDI]
+            [--allow-plain-login]
+                      invia un messaggio tramite un server SMTP (465: subito TLS;
+                      altre porte: STARTTLS se il server lo offre)
+  mail list --server HOST --port N --user NOME [--last N] [--ca FILE] [--tls-port N]
+            [--timeout SECONDI] [--allow-plain-login]
+                      i messaggi più recenti di una casella POP3: numero, data, mittente,
+                      oggetto (995: subito TLS; altre porte: STLS se offerto)
+                      Le password vengono lette dalla prima riga dell'input standard.
+                      --ca FILE considera attendibile quella CA oltre a quelle di sistema;
+                      --tls-port N tratta la porta N come porta TLS invece di 465 o 995.
+                      Un server che non offre TLS non riceve alcuna password, a meno che
+                      non sia indicato --allow-plain-login.</translation>
     </message>
     <message>
         <source>%1 needs a number, not '%2'</source>
