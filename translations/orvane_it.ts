@@ -5798,11 +5798,11 @@ Se non si è aperta alcuna pagina nel browser, aprire questo indirizzo:
     </message>
     <message>
         <source>The picture's %1 were too large to carry over.</source>
-        <translation>%1 dell'immagine erano troppo grandi per essere trasferiti.</translation>
+        <translation>Impossibile trasferire %1 dell'immagine: erano troppo grandi.</translation>
     </message>
     <message>
         <source>The picture's %1 was too large to carry over.</source>
-        <translation>%1 dell'immagine era troppo grande per essere trasferito.</translation>
+        <translation>Impossibile trasferire %1 dell'immagine: era troppo grande.</translation>
     </message>
     <message>
         <source>Cannot read "%1": %2</source>
