@@ -2706,7 +2706,7 @@ Se non si è aperta alcuna pagina nel browser, aprire questo indirizzo:
     <name>FilterBar</name>
     <message>
         <source>Any date</source>
-        <translation>Qualsiasi data</translation>
+        <translation>Ogni data</translation>
     </message>
     <message>
         <source>Filter</source>
@@ -2815,7 +2815,7 @@ Se non si è aperta alcuna pagina nel browser, aprire questo indirizzo:
     </message>
     <message>
         <source>Save as smart album…</source>
-        <translation>Salva come album smart…</translation>
+        <translation>Salva ricerca…</translation>
     </message>
     <message>
         <source>Save as smart album</source>
@@ -7870,7 +7870,7 @@ No: la salva ricodificata, mantenendo ogni pixel.</translation>
     </message>
     <message>
         <source>Old Show</source>
-        <translation>Presentazioni esistenti</translation>
+        <translation>Esistenti</translation>
     </message>
     <message>
         <source>New Slide Show</source>
@@ -7883,7 +7883,7 @@ No: la salva ricodificata, mantenendo ogni pixel.</translation>
     </message>
     <message>
         <source>New Show</source>
-        <translation>Nuova presentazione</translation>
+        <translation>Nuova</translation>
     </message>
     <message>
         <source>Stop</source>
@@ -7923,7 +7923,7 @@ No: la salva ricodificata, mantenendo ogni pixel.</translation>
     </message>
     <message>
         <source>Choose a slide show under "Select Slide Show:" or click "New Show" to make one, then add pictures or music to it.</source>
-        <translation>Scegliere una presentazione in "Seleziona presentazione:" o fare clic su "Nuova presentazione" per crearne una, poi aggiungervi immagini o musica.</translation>
+        <translation>Scegliere una presentazione in "Seleziona presentazione:" o fare clic su "Nuova" per crearne una, poi aggiungervi immagini o musica.</translation>
     </message>
     <message>
         <source>This file was not added to the slide show "%1":
@@ -7963,15 +7963,15 @@ No: la salva ricodificata, mantenendo ogni pixel.</translation>
     </message>
     <message>
         <source>Run Show</source>
-        <translation>Avvia presentazione</translation>
+        <translation>Avvia</translation>
     </message>
     <message>
         <source>Choose the slide show to run: select it under "Select Slide Show:" or click it in the list of slide shows, then click "Run Show".</source>
-        <translation>Scegliere la presentazione da avviare: selezionarla in "Seleziona presentazione:" o fare clic su di essa nell'elenco delle presentazioni, poi fare clic su "Avvia presentazione".</translation>
+        <translation>Scegliere la presentazione da avviare: selezionarla in "Seleziona presentazione:" o fare clic su di essa nell'elenco delle presentazioni, poi fare clic su "Avvia".</translation>
     </message>
     <message>
         <source>The slide show "%1" has no pictures yet. Add pictures to it with the Open button, then click "Run Show".</source>
-        <translation>La presentazione "%1" non ha ancora immagini. Aggiungerle con il pulsante Apri, poi fare clic su "Avvia presentazione".</translation>
+        <translation>La presentazione "%1" non ha ancora immagini. Aggiungerle con il pulsante Apri, poi fare clic su "Avvia".</translation>
     </message>
     <message>
         <source>All</source>
@@ -8072,19 +8072,19 @@ No: la salva ricodificata, mantenendo ogni pixel.</translation>
     </message>
     <message>
         <source>25 Percent of Screen</source>
-        <translation>25 percento dello schermo</translation>
+        <translation>25% dello schermo</translation>
     </message>
     <message>
         <source>50 Percent of Screen</source>
-        <translation>50 percento dello schermo</translation>
+        <translation>50% dello schermo</translation>
     </message>
     <message>
         <source>75 Percent of Screen</source>
-        <translation>75 percento dello schermo</translation>
+        <translation>75% dello schermo</translation>
     </message>
     <message>
         <source>100 Percent of Screen</source>
-        <translation>100 percento dello schermo</translation>
+        <translation>100% dello schermo</translation>
     </message>
     <message>
         <source>2 or 3D</source>
