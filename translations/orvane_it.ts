@@ -4640,7 +4640,7 @@ Se non si è aperta alcuna pagina nel browser, aprire questo indirizzo:
     </message>
     <message>
         <source>Save Caption and Keywords</source>
-        <translation>Salva didascalia e parole chiave</translation>
+        <translation>Salva nel file</translation>
     </message>
     <message>
         <source>%1 bytes</source>
@@ -9364,7 +9364,7 @@ No: la salva ricodificata, mantenendo ogni pixel.</translation>
     </message>
     <message>
         <source>Previous</source>
-        <translation>Precedente</translation>
+        <translation>Indietro</translation>
     </message>
     <message>
         <source>View Previous Photo</source>
@@ -9372,7 +9372,7 @@ No: la salva ricodificata, mantenendo ogni pixel.</translation>
     </message>
     <message>
         <source>Next</source>
-        <translation>Successiva</translation>
+        <translation>Avanti</translation>
     </message>
     <message>
         <source>View Next Photo</source>
