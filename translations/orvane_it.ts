@@ -9582,7 +9582,7 @@ No: la salva ricodificata, mantenendo ogni pixel.</translation>
     <message>
         <source>Size</source>
         <comment>of the printed picture</comment>
-        <translation>Dimensione</translation>
+        <translation>Scala</translation>
     </message>
     <message>
         <source>The sliders change the picture's size</source>
