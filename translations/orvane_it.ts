@@ -8987,7 +8987,7 @@ No: la salva ricodificata, mantenendo ogni pixel.</translation>
     </message>
     <message>
         <source>Dim Gray</source>
-        <translation>Grigio tenue</translation>
+        <translation>Grigio</translation>
     </message>
     <message>
         <source>Black</source>
@@ -9015,7 +9015,7 @@ No: la salva ricodificata, mantenendo ogni pixel.</translation>
     </message>
     <message>
         <source>Sky Blue</source>
-        <translation>Azzurro cielo</translation>
+        <translation>Celeste</translation>
     </message>
     <message>
         <source>Close</source>
