@@ -7582,15 +7582,15 @@ No: la salva ricodificata, mantenendo ogni pixel.</translation>
     </message>
     <message>
         <source>Fill</source>
-        <translation>Riempimento</translation>
+        <translation>Riempi</translation>
     </message>
     <message>
         <source>Inner</source>
-        <translation>Interno</translation>
+        <translation>Dentro</translation>
     </message>
     <message>
         <source>Outer</source>
-        <translation>Esterno</translation>
+        <translation>Fuori</translation>
     </message>
     <message>
         <source>Shape colour</source>
