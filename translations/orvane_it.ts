@@ -2909,6 +2909,10 @@ Se non si è aperta alcuna pagina nel browser, aprire questo indirizzo:
         <source>Tag %1</source>
         <translation>Tag %1</translation>
     </message>
+    <message>
+        <source>Search problem</source>
+        <translation>Problema di ricerca</translation>
+    </message>
 </context>
 <context>
     <name>FilterCategory</name>
@@ -4862,10 +4866,6 @@ Se non si è aperta alcuna pagina nel browser, aprire questo indirizzo:
         <translation>Non scritto: %1</translation>
     </message>
     <message>
-        <source>The picture library is still being opened</source>
-        <translation>La libreria immagini è ancora in apertura</translation>
-    </message>
-    <message>
         <source>%1 is not in the picture library: search "All pictures", or add the folder to the library in Options</source>
         <translation>%1 non è nella libreria immagini: cercare in "Tutte le immagini" o aggiungere la cartella alla libreria in Opzioni</translation>
     </message>
@@ -4904,6 +4904,14 @@ Se non si è aperta alcuna pagina nel browser, aprire questo indirizzo:
     <message>
         <source>Smart album "%1" saved</source>
         <translation>Album smart "%1" salvato</translation>
+    </message>
+    <message>
+        <source>The picture library is still being opened; the search runs once it is.</source>
+        <translation>La libreria immagini è ancora in apertura; la ricerca verrà eseguita appena pronta.</translation>
+    </message>
+    <message>
+        <source>The search could not be run: %1</source>
+        <translation>Impossibile eseguire la ricerca: %1</translation>
     </message>
 </context>
 <context>
@@ -10710,6 +10718,10 @@ Rispondere Sì solo se entrambi i computer mostrano lo stesso codice.</translati
     <message>
         <source>The picture library cannot be opened: %1. Marks and tags are still read from and written into the pictures.</source>
         <translation>Impossibile aprire la libreria immagini: %1. Contrassegni e tag vengono comunque letti e scritti nelle immagini.</translation>
+    </message>
+    <message>
+        <source>The library's folders cannot be saved: %1</source>
+        <translation>Impossibile salvare le cartelle della libreria: %1</translation>
     </message>
 </context>
 <context>
