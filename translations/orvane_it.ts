@@ -3971,7 +3971,7 @@ Se non si è aperta alcuna pagina nel browser, aprire questo indirizzo:
     </message>
     <message>
         <source>Time</source>
-        <translation>Ora</translation>
+        <translation>Tempo</translation>
     </message>
     <message>
         <source>WaveSize</source>
@@ -4131,7 +4131,7 @@ Se non si è aperta alcuna pagina nel browser, aprire questo indirizzo:
     </message>
     <message>
         <source>Back</source>
-        <translation>Posteriore</translation>
+        <translation>Retro</translation>
     </message>
 </context>
 <context>
