@@ -1691,519 +1691,519 @@ Se nenhuma página abriu no navegador, abra este endereço:
     </message>
     <message>
         <source>the WebP animation is damaged: its first frame cannot be read</source>
-        <translation type="unfinished" />
+        <translation>a animação WebP está danificada: o primeiro quadro não pode ser lido</translation>
     </message>
     <message>
         <source>the WebP picture is damaged (libwebp error %1)</source>
-        <translation type="unfinished" />
+        <translation>a imagem WebP está danificada (erro %1 da libwebp)</translation>
     </message>
     <message>
         <source>WebP holds at most %1 x %1 pixels: choose another format</source>
-        <translation type="unfinished" />
+        <translation>o WebP comporta no máximo %1 x %1 pixels: escolha outro formato</translation>
     </message>
     <message>
         <source>cannot start the WebP encoder</source>
-        <translation type="unfinished" />
+        <translation>não é possível iniciar o codificador WebP</translation>
     </message>
     <message>
         <source>the WebP encoder failed (libwebp error %1)</source>
-        <translation type="unfinished" />
+        <translation>o codificador WebP falhou (erro %1 da libwebp)</translation>
     </message>
     <message>
         <source>WMF holds pictures up to 32767 pixels a side</source>
-        <translation type="unfinished" />
+        <translation>o WMF comporta imagens de até 32767 pixels por lado</translation>
     </message>
 </context>
 <context>
     <name>ColorSwatches</name>
     <message>
         <source>More...</source>
-        <translation type="unfinished" />
+        <translation>Mais...</translation>
     </message>
     <message>
         <source>More colours</source>
-        <translation type="unfinished" />
+        <translation>Mais cores</translation>
     </message>
     <message>
         <source>Colour</source>
-        <translation type="unfinished" />
+        <translation>Cor</translation>
     </message>
 </context>
 <context>
     <name>ColourLabel</name>
     <message>
         <source>Red</source>
-        <translation type="unfinished" />
+        <translation>Vermelho</translation>
     </message>
     <message>
         <source>Yellow</source>
-        <translation type="unfinished" />
+        <translation>Amarelo</translation>
     </message>
     <message>
         <source>Green</source>
-        <translation type="unfinished" />
+        <translation>Verde</translation>
     </message>
     <message>
         <source>Blue</source>
-        <translation type="unfinished" />
+        <translation>Azul</translation>
     </message>
     <message>
         <source>Purple</source>
-        <translation type="unfinished" />
+        <translation>Roxo</translation>
     </message>
     <message>
         <source>Orange</source>
-        <translation type="unfinished" />
+        <translation>Laranja</translation>
     </message>
     <message>
         <source>Gray</source>
-        <translation type="unfinished" />
+        <translation>Cinza</translation>
     </message>
     <message>
         <source>Grey</source>
-        <translation type="unfinished" />
+        <translation>Cinzento</translation>
     </message>
     <message>
         <source>Black</source>
-        <translation type="unfinished" />
+        <translation>Preto</translation>
     </message>
     <message>
         <source>White</source>
-        <translation type="unfinished" />
+        <translation>Branco</translation>
     </message>
     <message>
         <source>Magenta</source>
-        <translation type="unfinished" />
+        <translation>Magenta</translation>
     </message>
 </context>
 <context>
     <name>DrawingTools</name>
     <message>
         <source>Line</source>
-        <translation type="unfinished" />
+        <translation>Linha</translation>
     </message>
     <message>
         <source>Line to Draw</source>
-        <translation type="unfinished" />
+        <translation>Linha a desenhar</translation>
     </message>
     <message>
         <source>Line to Draw: drag from start to end</source>
-        <translation type="unfinished" />
+        <translation>Linha a desenhar: arraste do início ao fim</translation>
     </message>
     <message>
         <source>Rectangle</source>
-        <translation type="unfinished" />
+        <translation>Retângulo</translation>
     </message>
     <message>
         <source>Rectangle to Draw</source>
-        <translation type="unfinished" />
+        <translation>Retângulo a desenhar</translation>
     </message>
     <message>
         <source>Rectangle to Draw: drag from corner to corner</source>
-        <translation type="unfinished" />
+        <translation>Retângulo a desenhar: arraste de um canto ao outro</translation>
     </message>
     <message>
         <source>Rounded Rectangle</source>
-        <translation type="unfinished" />
+        <translation>Retângulo arredondado</translation>
     </message>
     <message>
         <source>Ellipse to Draw</source>
-        <translation type="unfinished" />
+        <translation>Elipse a desenhar</translation>
     </message>
     <message>
         <source>Rectangle with rounded corners to Draw: drag from corner to corner</source>
-        <translation type="unfinished" />
+        <translation>Retângulo de cantos arredondados a desenhar: arraste de um canto ao outro</translation>
     </message>
     <message>
         <source>Ellipse</source>
-        <translation type="unfinished" />
+        <translation>Elipse</translation>
     </message>
     <message>
         <source>Circle to Draw</source>
-        <translation type="unfinished" />
+        <translation>Círculo a desenhar</translation>
     </message>
     <message>
         <source>Circle or Ellipse to Draw: drag across it from corner to corner</source>
-        <translation type="unfinished" />
+        <translation>Círculo ou elipse a desenhar: arraste de um canto ao outro</translation>
     </message>
     <message>
         <source>Arc</source>
-        <translation type="unfinished" />
+        <translation>Arco</translation>
     </message>
     <message>
         <source>Arc to Draw</source>
-        <translation type="unfinished" />
+        <translation>Arco a desenhar</translation>
     </message>
     <message>
         <source>Arc to Draw: press at its centre, release where its radii end</source>
-        <translation type="unfinished" />
+        <translation>Arco a desenhar: pressione no centro e solte onde os raios terminam</translation>
     </message>
     <message>
         <source>Dots</source>
-        <translation type="unfinished" />
+        <translation>Pontos</translation>
     </message>
     <message>
         <source>Add Dot to Photo</source>
-        <translation type="unfinished" />
+        <translation>Adicionar ponto à foto</translation>
     </message>
     <message>
         <source>Add Dot to Photo: click or drag</source>
-        <translation type="unfinished" />
+        <translation>Adicionar ponto à foto: clique ou arraste</translation>
     </message>
     <message>
         <source>Draw on Photo</source>
-        <translation type="unfinished" />
+        <translation>Desenhar na foto</translation>
     </message>
     <message>
         <source>Activate Draw on Photo</source>
-        <translation type="unfinished" />
+        <translation>Ativar o desenho na foto</translation>
     </message>
     <message>
         <source>Adjust Pen or Brush Size</source>
-        <translation type="unfinished" />
+        <translation>Tamanho da caneta ou do pincel</translation>
     </message>
     <message>
         <source>Pen or Brush Size</source>
-        <translation type="unfinished" />
+        <translation>Tamanho da caneta ou do pincel</translation>
     </message>
     <message>
         <source>Adjust Pen Size</source>
-        <translation type="unfinished" />
+        <translation>Ajustar o tamanho da caneta</translation>
     </message>
     <message>
         <source>Select Pen Color:</source>
-        <translation type="unfinished" />
+        <translation>Cor da caneta:</translation>
     </message>
     <message>
         <source>Arc start angle</source>
-        <translation type="unfinished" />
+        <translation>Ângulo inicial do arco</translation>
     </message>
     <message>
         <source>Where the arc starts, in degrees</source>
-        <translation type="unfinished" />
+        <translation>Onde o arco começa, em graus</translation>
     </message>
     <message>
         <source>Arc sweep angle</source>
-        <translation type="unfinished" />
+        <translation>Ângulo de abertura do arco</translation>
     </message>
     <message>
         <source>How far the arc turns, in degrees</source>
-        <translation type="unfinished" />
+        <translation>Quanto o arco gira, em graus</translation>
     </message>
     <message>
         <source>Fill Rectangle or Circle</source>
-        <translation type="unfinished" />
+        <translation>Preencher retângulo ou círculo</translation>
     </message>
     <message>
         <source>Fill Circle or Box with Pen Color</source>
-        <translation type="unfinished" />
+        <translation>Preencher círculo ou retângulo com a cor da caneta</translation>
     </message>
     <message>
         <source>Edit Image or Photo - Double Click or Right Click</source>
-        <translation type="unfinished" />
+        <translation>Editar imagem ou foto - clique duas vezes ou clique com o botão direito</translation>
     </message>
     <message>
         <source>Pen width %1</source>
-        <translation type="unfinished" />
+        <translation>Largura da caneta %1</translation>
     </message>
 </context>
 <context>
     <name>DropboxClient</name>
     <message>
         <source>Dropbox opened no upload session.</source>
-        <translation type="unfinished" />
+        <translation>O Dropbox não abriu nenhuma sessão de envio.</translation>
     </message>
 </context>
 <context>
     <name>DropboxFiles</name>
     <message>
         <source>Dropbox files</source>
-        <translation type="unfinished" />
+        <translation>Arquivos do Dropbox</translation>
     </message>
     <message>
         <source>Dropbox item details</source>
-        <translation type="unfinished" />
+        <translation>Detalhes do item do Dropbox</translation>
     </message>
     <message>
         <source>Details</source>
-        <translation type="unfinished" />
+        <translation>Detalhes</translation>
     </message>
     <message>
         <source>Dropbox transfer progress</source>
-        <translation type="unfinished" />
+        <translation>Progresso da transferência do Dropbox</translation>
     </message>
     <message>
         <source>Dropbox preview</source>
-        <translation type="unfinished" />
+        <translation>Visualização do Dropbox</translation>
     </message>
     <message>
         <source>Listing the Dropbox files</source>
-        <translation type="unfinished" />
+        <translation>Listando os arquivos do Dropbox</translation>
     </message>
     <message>
         <source>Dropbox of %1: %2 MB of %3 MB used</source>
-        <translation type="unfinished" />
+        <translation>Dropbox de %1: %2 MB de %3 MB usados</translation>
     </message>
     <message>
         <source>Loading %1</source>
-        <translation type="unfinished" />
+        <translation>Carregando %1</translation>
     </message>
     <message>
         <source>Upload to DropBox</source>
-        <translation type="unfinished" />
+        <translation>Enviar para o Dropbox</translation>
     </message>
     <message>
         <source>Uploading to Dropbox</source>
-        <translation type="unfinished" />
+        <translation>Enviando para o Dropbox</translation>
     </message>
     <message>
         <source>Uploading File - %1</source>
-        <translation type="unfinished" />
+        <translation>Enviando o arquivo - %1</translation>
     </message>
     <message>
         <source>%1 of %2 uploaded</source>
-        <translation type="unfinished" />
+        <translation>%1 de %2 enviados</translation>
     </message>
     <message>
         <source>All Files</source>
-        <translation type="unfinished" />
+        <translation>Todos os arquivos</translation>
     </message>
     <message>
         <source>Save File from DropBox</source>
-        <translation type="unfinished" />
+        <translation>Salvar arquivo do Dropbox</translation>
     </message>
     <message>
         <source>Downloading %1</source>
-        <translation type="unfinished" />
+        <translation>Baixando %1</translation>
     </message>
     <message>
         <source>DropBox</source>
         <comment>the name of a cloud service</comment>
-        <translation type="unfinished" />
+        <translation>Dropbox</translation>
     </message>
     <message>
         <source>File %1 downloaded</source>
-        <translation type="unfinished" />
+        <translation>Arquivo %1 baixado</translation>
     </message>
     <message>
         <source>Name</source>
-        <translation type="unfinished" />
+        <translation>Nome</translation>
     </message>
     <message>
         <source>Name for new folder</source>
-        <translation type="unfinished" />
+        <translation>Nome da nova pasta</translation>
     </message>
     <message>
         <source>Making the folder %1</source>
-        <translation type="unfinished" />
+        <translation>Criando a pasta %1</translation>
     </message>
 </context>
 <context>
     <name>EditArea</name>
     <message>
         <source>Picture</source>
-        <translation type="unfinished" />
+        <translation>Imagem</translation>
     </message>
     <message>
         <source>Working picture</source>
-        <translation type="unfinished" />
+        <translation>Imagem de trabalho</translation>
     </message>
     <message>
         <source>Picture the adjustment starts from</source>
-        <translation type="unfinished" />
+        <translation>Imagem da qual o ajuste parte</translation>
     </message>
     <message>
         <source>Previous picture</source>
-        <translation type="unfinished" />
+        <translation>Imagem anterior</translation>
     </message>
     <message>
         <source>Stroke snapshot</source>
-        <translation type="unfinished" />
+        <translation>Instantâneo do traço</translation>
     </message>
     <message>
         <source>Divider between the picture and the tools</source>
-        <translation type="unfinished" />
+        <translation>Divisória entre a imagem e as ferramentas</translation>
     </message>
     <message>
         <source>Edit tools</source>
-        <translation type="unfinished" />
+        <translation>Ferramentas de edição</translation>
     </message>
     <message>
         <source>Edit</source>
         <comment>sub-tab: changes to the whole picture</comment>
-        <translation type="unfinished" />
+        <translation>Editar</translation>
     </message>
     <message>
         <source>Draw</source>
         <comment>sub-tab</comment>
-        <translation type="unfinished" />
+        <translation>Desenhar</translation>
     </message>
     <message>
         <source>Shapes</source>
         <comment>sub-tab</comment>
-        <translation type="unfinished" />
+        <translation>Formas</translation>
     </message>
     <message>
         <source>Text</source>
         <comment>sub-tab</comment>
-        <translation type="unfinished" />
+        <translation>Texto</translation>
     </message>
     <message>
         <source>Merge</source>
         <comment>sub-tab</comment>
-        <translation type="unfinished" />
+        <translation>Mesclar</translation>
     </message>
     <message>
         <source>Right</source>
         <comment>the tools move to the right</comment>
-        <translation type="unfinished" />
+        <translation>Direita</translation>
     </message>
     <message>
         <source>Left</source>
         <comment>the tools move to the left</comment>
-        <translation type="unfinished" />
+        <translation>Esquerda</translation>
     </message>
     <message>
         <source>Increase Picture Size</source>
-        <translation type="unfinished" />
+        <translation>Aumentar imagem</translation>
     </message>
     <message>
         <source>Decrease Picture Size</source>
-        <translation type="unfinished" />
+        <translation>Diminuir imagem</translation>
     </message>
     <message>
         <source>Zoom In</source>
-        <translation type="unfinished" />
+        <translation>Ampliar</translation>
     </message>
     <message>
         <source>Zoom Out</source>
-        <translation type="unfinished" />
+        <translation>Reduzir</translation>
     </message>
     <message>
         <source>Normal</source>
         <comment>picture shown at its own size</comment>
-        <translation type="unfinished" />
+        <translation>Normal</translation>
     </message>
     <message>
         <source>Stretch</source>
-        <translation type="unfinished" />
+        <translation>Esticar</translation>
     </message>
     <message>
         <source>Actual Size (100 %)</source>
-        <translation type="unfinished" />
+        <translation>Tamanho real (100 %)</translation>
     </message>
     <message>
         <source>Fit to the Picture Area</source>
-        <translation type="unfinished" />
+        <translation>Ajustar à área da imagem</translation>
     </message>
     <message>
         <source>Zoom</source>
-        <translation type="unfinished" />
+        <translation>Zoom</translation>
     </message>
     <message>
         <source>Ctrl+1: show the picture at 100 %; Ctrl+0: fit it to the picture area</source>
-        <translation type="unfinished" />
+        <translation>Ctrl+1: mostrar a imagem em 100 %; Ctrl+0: ajustá-la à área da imagem</translation>
     </message>
     <message>
         <source>Cannot open file "%1". The file does not exist.</source>
-        <translation type="unfinished" />
+        <translation>Não é possível abrir o arquivo "%1". O arquivo não existe.</translation>
     </message>
     <message>
         <source>Permanently Save Edits to Photo</source>
-        <translation type="unfinished" />
+        <translation>Salvar definitivamente as edições na foto</translation>
     </message>
     <message>
         <source>%1 (not saved yet)</source>
-        <translation type="unfinished" />
+        <translation>%1 (ainda não salva)</translation>
     </message>
     <message>
         <source>Captured Picture</source>
-        <translation type="unfinished" />
+        <translation>Imagem capturada</translation>
     </message>
     <message>
         <source>Favorite</source>
-        <translation type="unfinished" />
+        <translation>Favorito</translation>
     </message>
     <message>
         <source>Open or save a picture before adding it to a photo album.</source>
-        <translation type="unfinished" />
+        <translation>Abra ou salve uma imagem antes de adicioná-la a um álbum de fotos.</translation>
     </message>
     <message>
         <source>Make a photo album on the Organize tab first.</source>
-        <translation type="unfinished" />
+        <translation>Crie primeiro um álbum de fotos na aba Organizar.</translation>
     </message>
     <message>
         <source>%1 added to %2</source>
-        <translation type="unfinished" />
+        <translation>%1 adicionada a %2</translation>
     </message>
     <message>
         <source>%1 %</source>
         <comment>a zoom in per cent</comment>
-        <translation type="unfinished" />
+        <translation>%1 %</translation>
     </message>
     <message>
         <source>Zoom %1 (fitted)</source>
-        <translation type="unfinished" />
+        <translation>Zoom %1 (ajustado)</translation>
     </message>
     <message>
         <source>Zoom %1</source>
-        <translation type="unfinished" />
+        <translation>Zoom %1</translation>
     </message>
     <message>
         <source>Cannot load "%1".</source>
-        <translation type="unfinished" />
+        <translation>Não é possível carregar "%1".</translation>
     </message>
     <message>
         <source>Cannot load "%1": not a picture</source>
-        <translation type="unfinished" />
+        <translation>Não é possível carregar "%1": não é uma imagem</translation>
     </message>
     <message>
         <source>Opening "%1" was cancelled</source>
-        <translation type="unfinished" />
+        <translation>A abertura de "%1" foi cancelada</translation>
     </message>
     <message>
         <source>not enough memory for the picture</source>
-        <translation type="unfinished" />
+        <translation>memória insuficiente para a imagem</translation>
     </message>
     <message>
         <source>Cannot load "%1": %2</source>
-        <translation type="unfinished" />
+        <translation>Não é possível carregar "%1": %2</translation>
     </message>
     <message>
         <source>not a picture</source>
-        <translation type="unfinished" />
+        <translation>não é uma imagem</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished" />
+        <translation>Cancelar</translation>
     </message>
     <message>
         <source>Cancel opening the picture</source>
-        <translation type="unfinished" />
+        <translation>Cancelar a abertura da imagem</translation>
     </message>
     <message>
         <source>Stop reading the picture (Esc)</source>
-        <translation type="unfinished" />
+        <translation>Parar a leitura da imagem (Esc)</translation>
     </message>
     <message>
         <source>Do you want to Save Changes to the %1 ?</source>
-        <translation type="unfinished" />
+        <translation>Deseja salvar as alterações em %1?</translation>
     </message>
     <message>
         <source>Do you want to Save Changes to the File - %1 ?</source>
-        <translation type="unfinished" />
+        <translation>Deseja salvar as alterações no arquivo - %1?</translation>
     </message>
     <message>
         <source>Save Picture or Create New Picture</source>
-        <translation type="unfinished" />
+        <translation>Salvar a imagem ou criar uma nova imagem</translation>
     </message>
     <message>
         <source>Save</source>
-        <translation type="unfinished" />
+        <translation>Salvar</translation>
     </message>
     <message>
         <source>"%1" was saved. %2</source>
-        <translation type="unfinished" />
+        <translation>"%1" foi salvo. %2</translation>
     </message>
 </context>
 <context>
@@ -2211,1144 +2211,1144 @@ Se nenhuma página abriu no navegador, abra este endereço:
     <message>
         <source>%1: on</source>
         <comment>a lamp switched on</comment>
-        <translation type="unfinished" />
+        <translation>%1: ligado</translation>
     </message>
     <message>
         <source>%1: off</source>
         <comment>a lamp switched off</comment>
-        <translation type="unfinished" />
+        <translation>%1: desligado</translation>
     </message>
 </context>
 <context>
     <name>EditSubTab</name>
     <message>
         <source>Filters</source>
-        <translation type="unfinished" />
+        <translation>Filtros</translation>
     </message>
     <message>
         <source>Rotate</source>
-        <translation type="unfinished" />
+        <translation>Girar</translation>
     </message>
     <message>
         <source>Rotate Photo</source>
-        <translation type="unfinished" />
+        <translation>Girar a foto</translation>
     </message>
     <message>
         <source>Resize</source>
-        <translation type="unfinished" />
+        <translation>Redimensionar</translation>
     </message>
     <message>
         <source>Resize Photo</source>
-        <translation type="unfinished" />
+        <translation>Redimensionar a foto</translation>
     </message>
     <message>
         <source>Flip</source>
-        <translation type="unfinished" />
+        <translation>Espelhar</translation>
     </message>
     <message>
         <source>FlipPhoto</source>
-        <translation type="unfinished" />
+        <translation>Espelhar a foto</translation>
     </message>
     <message>
         <source>Send</source>
-        <translation type="unfinished" />
+        <translation>Enviar</translation>
     </message>
     <message>
         <source>Send Photo to an EMail Address</source>
-        <translation type="unfinished" />
+        <translation>Enviar a foto para um endereço de e-mail</translation>
     </message>
     <message>
         <source>Right</source>
         <comment>the tools move to the right</comment>
-        <translation type="unfinished" />
+        <translation>Direita</translation>
     </message>
     <message>
         <source>Move Edit Tools to the other Side</source>
-        <translation type="unfinished" />
+        <translation>Mover as ferramentas de edição para o outro lado</translation>
     </message>
     <message>
         <source>Rotation angle</source>
-        <translation type="unfinished" />
+        <translation>Ângulo de rotação</translation>
     </message>
     <message>
         <source>Width</source>
-        <translation type="unfinished" />
+        <translation>Largura</translation>
     </message>
     <message>
         <source>New width in pixels</source>
-        <translation type="unfinished" />
+        <translation>Nova largura em pixels</translation>
     </message>
     <message>
         <source>Height</source>
-        <translation type="unfinished" />
+        <translation>Altura</translation>
     </message>
     <message>
         <source>New height in pixels</source>
-        <translation type="unfinished" />
+        <translation>Nova altura em pixels</translation>
     </message>
     <message>
         <source>Aspect</source>
         <comment>keep the proportions</comment>
-        <translation type="unfinished" />
+        <translation>Proporção</translation>
     </message>
     <message>
         <source>Keep the proportions of the picture</source>
-        <translation type="unfinished" />
+        <translation>Manter as proporções da imagem</translation>
     </message>
     <message>
         <source>Flip vertically</source>
-        <translation type="unfinished" />
+        <translation>Espelhar na vertical</translation>
     </message>
     <message>
         <source>Off: flip left to right; on: flip top to bottom</source>
-        <translation type="unfinished" />
+        <translation>Desligado: espelha da esquerda para a direita; ligado: de cima para baixo</translation>
     </message>
 </context>
 <context>
     <name>ExportVideoDialog</name>
     <message>
         <source>MP4 (H.264 + AAC), plays everywhere</source>
-        <translation type="unfinished" />
+        <translation>MP4 (H.264 + AAC), reproduz em qualquer lugar</translation>
     </message>
     <message>
         <source>WebM (VP9 + Opus), for the web</source>
-        <translation type="unfinished" />
+        <translation>WebM (VP9 + Opus), para a web</translation>
     </message>
     <message>
         <source>MKV (H.264 + AAC)</source>
-        <translation type="unfinished" />
+        <translation>MKV (H.264 + AAC)</translation>
     </message>
     <message>
         <source>MKV (VP9 + Opus)</source>
-        <translation type="unfinished" />
+        <translation>MKV (VP9 + Opus)</translation>
     </message>
     <message>
         <source>Export Video - %1</source>
-        <translation type="unfinished" />
+        <translation>Exportar vídeo - %1</translation>
     </message>
     <message>
         <source>Export Video</source>
-        <translation type="unfinished" />
+        <translation>Exportar vídeo</translation>
     </message>
     <message>
         <source>Saves the slide show %1 as a video file</source>
-        <translation type="unfinished" />
+        <translation>Salva a apresentação %1 como arquivo de vídeo</translation>
     </message>
     <message>
         <source>Video size</source>
-        <translation type="unfinished" />
+        <translation>Tamanho do vídeo</translation>
     </message>
     <message>
         <source>Width and height of the video in pixels</source>
-        <translation type="unfinished" />
+        <translation>Largura e altura do vídeo em pixels</translation>
     </message>
     <message>
         <source>%1 x %2</source>
         <comment>width x height in pixels</comment>
-        <translation type="unfinished" />
+        <translation>%1 x %2</translation>
     </message>
     <message>
         <source>&amp;Size:</source>
-        <translation type="unfinished" />
+        <translation>&amp;Tamanho:</translation>
     </message>
     <message>
         <source>Frame rate</source>
-        <translation type="unfinished" />
+        <translation>Taxa de quadros</translation>
     </message>
     <message>
         <source>Frames per second of the video</source>
-        <translation type="unfinished" />
+        <translation>Quadros por segundo do vídeo</translation>
     </message>
     <message>
         <source>%1 frames per second</source>
-        <translation type="unfinished" />
+        <translation>%1 quadros por segundo</translation>
     </message>
     <message>
         <source>&amp;Frame rate:</source>
-        <translation type="unfinished" />
+        <translation>Taxa de &amp;quadros:</translation>
     </message>
     <message>
         <source>Format</source>
-        <translation type="unfinished" />
+        <translation>Formato</translation>
     </message>
     <message>
         <source>The video's file format and codecs</source>
-        <translation type="unfinished" />
+        <translation>O formato de arquivo e os codecs do vídeo</translation>
     </message>
     <message>
         <source>F&amp;ormat:</source>
-        <translation type="unfinished" />
+        <translation>&amp;Formato:</translation>
     </message>
     <message>
         <source>Quality</source>
-        <translation type="unfinished" />
+        <translation>Qualidade</translation>
     </message>
     <message>
         <source>0 to 100: higher gives a sharper picture and a larger file</source>
-        <translation type="unfinished" />
+        <translation>0 a 100: quanto maior, mais nítida a imagem e maior o arquivo</translation>
     </message>
     <message>
         <source>&amp;Quality:</source>
-        <translation type="unfinished" />
+        <translation>Qua&amp;lidade:</translation>
     </message>
     <message>
         <source>File name</source>
-        <translation type="unfinished" />
+        <translation>Nome do arquivo</translation>
     </message>
     <message>
         <source>Where the video is saved</source>
-        <translation type="unfinished" />
+        <translation>Onde o vídeo é salvo</translation>
     </message>
     <message>
         <source>Browse</source>
-        <translation type="unfinished" />
+        <translation>Procurar</translation>
     </message>
     <message>
         <source>Choose where the video is saved</source>
-        <translation type="unfinished" />
+        <translation>Escolher onde o vídeo é salvo</translation>
     </message>
     <message>
         <source>&amp;Browse...</source>
-        <translation type="unfinished" />
+        <translation>&amp;Procurar...</translation>
     </message>
     <message>
         <source>File &amp;name:</source>
-        <translation type="unfinished" />
+        <translation>&amp;Nome do arquivo:</translation>
     </message>
     <message>
         <source>Export progress</source>
-        <translation type="unfinished" />
+        <translation>Progresso da exportação</translation>
     </message>
     <message>
         <source>Time left</source>
-        <translation type="unfinished" />
+        <translation>Tempo restante</translation>
     </message>
     <message>
         <source>Export status</source>
-        <translation type="unfinished" />
+        <translation>Status da exportação</translation>
     </message>
     <message>
         <source>%1 pictures, %2 long.</source>
-        <translation type="unfinished" />
+        <translation>%1 imagens, duração de %2.</translation>
     </message>
     <message>
         <source>Export</source>
-        <translation type="unfinished" />
+        <translation>Exportar</translation>
     </message>
     <message>
         <source>Write the video file</source>
-        <translation type="unfinished" />
+        <translation>Gravar o arquivo de vídeo</translation>
     </message>
     <message>
         <source>&amp;Export</source>
-        <translation type="unfinished" />
+        <translation>&amp;Exportar</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished" />
+        <translation>Cancelar</translation>
     </message>
     <message>
         <source>Stop the export; no file is left behind</source>
-        <translation type="unfinished" />
+        <translation>Parar a exportação; nenhum arquivo fica para trás</translation>
     </message>
     <message>
         <source>&amp;Cancel</source>
-        <translation type="unfinished" />
+        <translation>&amp;Cancelar</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished" />
+        <translation>Fechar</translation>
     </message>
     <message>
         <source>Close this window</source>
-        <translation type="unfinished" />
+        <translation>Fechar esta janela</translation>
     </message>
     <message>
         <source>C&amp;lose</source>
-        <translation type="unfinished" />
+        <translation>F&amp;echar</translation>
     </message>
     <message>
         <source>Video files</source>
-        <translation type="unfinished" />
+        <translation>Arquivos de vídeo</translation>
     </message>
     <message>
         <source>Enter the name of the video file to write.</source>
-        <translation type="unfinished" />
+        <translation>Informe o nome do arquivo de vídeo a gravar.</translation>
     </message>
     <message>
         <source>The folder %1 does not exist. Choose another place with Browse.</source>
-        <translation type="unfinished" />
+        <translation>A pasta %1 não existe. Escolha outro local com Procurar.</translation>
     </message>
     <message>
         <source>%1 is a folder. Enter a file name.</source>
-        <translation type="unfinished" />
+        <translation>%1 é uma pasta. Informe um nome de arquivo.</translation>
     </message>
     <message>
         <source>This computer's FFmpeg cannot write this format (it lacks %1). Choose another format.</source>
-        <translation type="unfinished" />
+        <translation>O FFmpeg deste computador não grava este formato (falta %1). Escolha outro formato.</translation>
     </message>
     <message>
         <source>%1 already exists. Do you want to replace it?</source>
-        <translation type="unfinished" />
+        <translation>%1 já existe. Deseja substituí-lo?</translation>
     </message>
     <message>
         <source>Time left: being worked out</source>
-        <translation type="unfinished" />
+        <translation>Tempo restante: calculando</translation>
     </message>
     <message>
         <source>Writing %1 ...</source>
-        <translation type="unfinished" />
+        <translation>Gravando %1 ...</translation>
     </message>
     <message>
         <source>Cancelling...</source>
-        <translation type="unfinished" />
+        <translation>Cancelando...</translation>
     </message>
     <message>
         <source>Frame %1 of %2 (%3%)</source>
-        <translation type="unfinished" />
+        <translation>Quadro %1 de %2 (%3%)</translation>
     </message>
     <message>
         <source>Time left: %1</source>
-        <translation type="unfinished" />
+        <translation>Tempo restante: %1</translation>
     </message>
     <message>
         <source>Saved %1 (%2).</source>
-        <translation type="unfinished" />
+        <translation>%1 salvo (%2).</translation>
     </message>
     <message>
         <source>Passed over because they cannot be read: %1.</source>
-        <translation type="unfinished" />
+        <translation>Ignoradas porque não podem ser lidas: %1.</translation>
     </message>
     <message>
         <source>Cancelled. No video file was written.</source>
-        <translation type="unfinished" />
+        <translation>Cancelado. Nenhum arquivo de vídeo foi gravado.</translation>
     </message>
     <message>
         <source>The video could not be written: %1</source>
-        <translation type="unfinished" />
+        <translation>Não foi possível gravar o vídeo: %1</translation>
     </message>
 </context>
 <context>
     <name>FacebookClient</name>
     <message>
         <source>Facebook no longer lets programs upload photos or create albums on your profile. Please upload the photo on facebook.com or in the Facebook app.</source>
-        <translation type="unfinished" />
+        <translation>O Facebook não permite mais que programas enviem fotos ou criem álbuns no seu perfil. Envie a foto pelo facebook.com ou pelo aplicativo do Facebook.</translation>
     </message>
 </context>
 <context>
     <name>FfmpegVideoWriter</name>
     <message>
         <source>The encoder refused a frame</source>
-        <translation type="unfinished" />
+        <translation>O codificador recusou um quadro</translation>
     </message>
     <message>
         <source>The encoder failed</source>
-        <translation type="unfinished" />
+        <translation>O codificador falhou</translation>
     </message>
     <message>
         <source>The video file cannot be written</source>
-        <translation type="unfinished" />
+        <translation>O arquivo de vídeo não pode ser gravado</translation>
     </message>
     <message>
         <source>This FFmpeg has no %1 encoder</source>
-        <translation type="unfinished" />
+        <translation>Este FFmpeg não tem o codificador %1</translation>
     </message>
     <message>
         <source>Out of memory</source>
-        <translation type="unfinished" />
+        <translation>Memória esgotada</translation>
     </message>
     <message>
         <source>The %1 encoder cannot start</source>
-        <translation type="unfinished" />
+        <translation>O codificador %1 não consegue iniciar</translation>
     </message>
     <message>
         <source>No colour conversion to the video's format</source>
-        <translation type="unfinished" />
+        <translation>Não há conversão de cores para o formato do vídeo</translation>
     </message>
     <message>
         <source>The sound encoder takes no sample format we can give</source>
-        <translation type="unfinished" />
+        <translation>O codificador de som não aceita nenhum formato de amostra disponível</translation>
     </message>
     <message>
         <source>The video's width and height must be even and at least 16</source>
-        <translation type="unfinished" />
+        <translation>A largura e a altura do vídeo devem ser pares e ter no mínimo 16</translation>
     </message>
     <message>
         <source>The frame rate must be 1 to 120</source>
-        <translation type="unfinished" />
+        <translation>A taxa de quadros deve ser de 1 a 120</translation>
     </message>
     <message>
         <source>No %1 writer in this FFmpeg</source>
-        <translation type="unfinished" />
+        <translation>Não há gravador %1 neste FFmpeg</translation>
     </message>
     <message>
         <source>The video file cannot be made</source>
-        <translation type="unfinished" />
+        <translation>O arquivo de vídeo não pode ser criado</translation>
     </message>
     <message>
         <source>The video file cannot be started</source>
-        <translation type="unfinished" />
+        <translation>O arquivo de vídeo não pode ser iniciado</translation>
     </message>
     <message>
         <source>The video is not open</source>
-        <translation type="unfinished" />
+        <translation>O vídeo não está aberto</translation>
     </message>
     <message>
         <source>The video has no sound stream</source>
-        <translation type="unfinished" />
+        <translation>O vídeo não tem trilha de som</translation>
     </message>
     <message>
         <source>The video file cannot be finished</source>
-        <translation type="unfinished" />
+        <translation>O arquivo de vídeo não pode ser finalizado</translation>
     </message>
 </context>
 <context>
     <name>FileTypes</name>
     <message>
         <source>JPEG and JPEG2000 (JPG, JP2 and J2K)</source>
-        <translation type="unfinished" />
+        <translation>JPEG e JPEG2000 (JPG, JP2 e J2K)</translation>
     </message>
     <message>
         <source>TIFF Formats</source>
-        <translation type="unfinished" />
+        <translation>Formatos TIFF</translation>
     </message>
     <message>
         <source>BMP Formats</source>
-        <translation type="unfinished" />
+        <translation>Formatos BMP</translation>
     </message>
     <message>
         <source>Icons and Cursors</source>
-        <translation type="unfinished" />
+        <translation>Ícones e cursores</translation>
     </message>
     <message>
         <source>Portable Network Graphics Format</source>
-        <translation type="unfinished" />
+        <translation>Formato PNG (Portable Network Graphics)</translation>
     </message>
     <message>
         <source>PhotoShop Format (PSD) and TGA</source>
-        <translation type="unfinished" />
+        <translation>Formato do PhotoShop (PSD) e TGA</translation>
     </message>
     <message>
         <source>Microsoft Media Format (WMF)</source>
-        <translation type="unfinished" />
+        <translation>Formato Microsoft Media (WMF)</translation>
     </message>
     <message>
         <source>Graphic Interchange Format (GIF)</source>
-        <translation type="unfinished" />
+        <translation>Formato GIF (Graphic Interchange Format)</translation>
     </message>
     <message>
         <source>All Picture Files</source>
-        <translation type="unfinished" />
+        <translation>Todos os arquivos de imagem</translation>
     </message>
     <message>
         <source>WebP Format</source>
-        <translation type="unfinished" />
+        <translation>Formato WebP</translation>
     </message>
     <message>
         <source>AVIF, HEIC and JPEG XL</source>
-        <translation type="unfinished" />
+        <translation>AVIF, HEIC e JPEG XL</translation>
     </message>
     <message>
         <source>Camera RAW (DNG, CR2, CR3, NEF, ARW, ORF, RAF, RW2, PEF, SRW)</source>
-        <translation type="unfinished" />
+        <translation>RAW de câmera (DNG, CR2, CR3, NEF, ARW, ORF, RAF, RW2, PEF, SRW)</translation>
     </message>
 </context>
 <context>
     <name>FilterBar</name>
     <message>
         <source>Any date</source>
-        <translation type="unfinished" />
+        <translation>Qualquer data</translation>
     </message>
     <message>
         <source>Filter</source>
-        <translation type="unfinished" />
+        <translation>Filtro</translation>
     </message>
     <message>
         <source>Search</source>
-        <translation type="unfinished" />
+        <translation>Pesquisar</translation>
     </message>
     <message>
         <source>Words of the caption, tags, file name, camera or album names; the start of a word is enough</source>
-        <translation type="unfinished" />
+        <translation>Palavras da legenda, etiquetas, nome do arquivo, câmera ou nomes de álbuns; o início de uma palavra basta</translation>
     </message>
     <message>
         <source>Search pictures…</source>
-        <translation type="unfinished" />
+        <translation>Pesquisar imagens…</translation>
     </message>
     <message>
         <source>Search in</source>
-        <translation type="unfinished" />
+        <translation>Pesquisar em</translation>
     </message>
     <message>
         <source>Narrow the folder shown, or search every picture of the library</source>
-        <translation type="unfinished" />
+        <translation>Restringir a pasta exibida ou pesquisar em todas as imagens da biblioteca</translation>
     </message>
     <message>
         <source>This folder</source>
-        <translation type="unfinished" />
+        <translation>Esta pasta</translation>
     </message>
     <message>
         <source>All pictures</source>
-        <translation type="unfinished" />
+        <translation>Todas as imagens</translation>
     </message>
     <message>
         <source>Minimum rating</source>
-        <translation type="unfinished" />
+        <translation>Classificação mínima</translation>
     </message>
     <message>
         <source>Pictures with at least this many stars</source>
-        <translation type="unfinished" />
+        <translation>Imagens com pelo menos esta quantidade de estrelas</translation>
     </message>
     <message>
         <source>Any rating</source>
-        <translation type="unfinished" />
+        <translation>Qualquer classificação</translation>
     </message>
     <message>
         <source>%1 or more</source>
         <comment>a number of stars</comment>
-        <translation type="unfinished" />
+        <translation>%1 ou mais</translation>
     </message>
     <message>
         <source>Colour label</source>
-        <translation type="unfinished" />
+        <translation>Rótulo de cor</translation>
     </message>
     <message>
         <source>Pictures with this colour label</source>
-        <translation type="unfinished" />
+        <translation>Imagens com este rótulo de cor</translation>
     </message>
     <message>
         <source>Any label</source>
-        <translation type="unfinished" />
+        <translation>Qualquer rótulo</translation>
     </message>
     <message>
         <source>Pick state</source>
-        <translation type="unfinished" />
+        <translation>Escolha</translation>
     </message>
     <message>
         <source>Picked, rejected or unmarked pictures</source>
-        <translation type="unfinished" />
+        <translation>Imagens escolhidas, rejeitadas ou sem marcação</translation>
     </message>
     <message>
         <source>Picked or not</source>
-        <translation type="unfinished" />
+        <translation>Escolhidas ou não</translation>
     </message>
     <message>
         <source>Picked</source>
-        <translation type="unfinished" />
+        <translation>Escolhidas</translation>
     </message>
     <message>
         <source>Rejected</source>
-        <translation type="unfinished" />
+        <translation>Rejeitadas</translation>
     </message>
     <message>
         <source>Unmarked</source>
-        <translation type="unfinished" />
+        <translation>Sem marcação</translation>
     </message>
     <message>
         <source>Tag</source>
-        <translation type="unfinished" />
+        <translation>Etiqueta</translation>
     </message>
     <message>
         <source>The tag chosen in the tag tree; click to stop filtering by it</source>
-        <translation type="unfinished" />
+        <translation>A etiqueta escolhida na árvore de etiquetas; clique para deixar de filtrar por ela</translation>
     </message>
     <message>
         <source>Clear</source>
-        <translation type="unfinished" />
+        <translation>Limpar</translation>
     </message>
     <message>
         <source>Clear the filter</source>
-        <translation type="unfinished" />
+        <translation>Limpar o filtro</translation>
     </message>
     <message>
         <source>Show the whole folder again</source>
-        <translation type="unfinished" />
+        <translation>Mostrar a pasta inteira de novo</translation>
     </message>
     <message>
         <source>Save as smart album…</source>
-        <translation type="unfinished" />
+        <translation>Salvar como álbum inteligente…</translation>
     </message>
     <message>
         <source>Save as smart album</source>
-        <translation type="unfinished" />
+        <translation>Salvar como álbum inteligente</translation>
     </message>
     <message>
         <source>Keep this search under a name in the Organize tab; it lists what matches each time it is opened</source>
-        <translation type="unfinished" />
+        <translation>Guardar esta pesquisa com um nome na aba Organizar; ela lista o que corresponder sempre que for aberta</translation>
     </message>
     <message>
         <source>Taken from</source>
-        <translation type="unfinished" />
+        <translation>Tiradas a partir de</translation>
     </message>
     <message>
         <source>Taken on or after this day</source>
-        <translation type="unfinished" />
+        <translation>Tiradas neste dia ou depois</translation>
     </message>
     <message>
         <source>Taken until</source>
-        <translation type="unfinished" />
+        <translation>Tiradas até</translation>
     </message>
     <message>
         <source>Taken on or before this day</source>
-        <translation type="unfinished" />
+        <translation>Tiradas neste dia ou antes</translation>
     </message>
     <message>
         <source>Camera</source>
-        <translation type="unfinished" />
+        <translation>Câmera</translation>
     </message>
     <message>
         <source>A part of the camera's make or model</source>
-        <translation type="unfinished" />
+        <translation>Parte da marca ou do modelo da câmera</translation>
     </message>
     <message>
         <source>File format</source>
-        <translation type="unfinished" />
+        <translation>Formato de arquivo</translation>
     </message>
     <message>
         <source>Pictures of this file format</source>
-        <translation type="unfinished" />
+        <translation>Imagens deste formato de arquivo</translation>
     </message>
     <message>
         <source>Any format</source>
-        <translation type="unfinished" />
+        <translation>Qualquer formato</translation>
     </message>
     <message>
         <source>Position</source>
-        <translation type="unfinished" />
+        <translation>Posição</translation>
     </message>
     <message>
         <source>Pictures with or without a GPS position</source>
-        <translation type="unfinished" />
+        <translation>Imagens com ou sem posição GPS</translation>
     </message>
     <message>
         <source>With or without position</source>
-        <translation type="unfinished" />
+        <translation>Com ou sem posição</translation>
     </message>
     <message>
         <source>With position</source>
-        <translation type="unfinished" />
+        <translation>Com posição</translation>
     </message>
     <message>
         <source>Without position</source>
-        <translation type="unfinished" />
+        <translation>Sem posição</translation>
     </message>
     <message>
         <source>Tags</source>
-        <translation type="unfinished" />
+        <translation>Etiquetas</translation>
     </message>
     <message>
         <source>Tag tree</source>
-        <translation type="unfinished" />
+        <translation>Árvore de etiquetas</translation>
     </message>
     <message>
         <source>Show or hide the tag tree</source>
-        <translation type="unfinished" />
+        <translation>Mostrar ou ocultar a árvore de etiquetas</translation>
     </message>
     <message>
         <source>Timeline</source>
-        <translation type="unfinished" />
+        <translation>Linha do tempo</translation>
     </message>
     <message>
         <source>Show or hide the timeline</source>
-        <translation type="unfinished" />
+        <translation>Mostrar ou ocultar a linha do tempo</translation>
     </message>
     <message>
         <source>Tag: %1 ✕</source>
-        <translation type="unfinished" />
+        <translation>Etiqueta: %1 ✕</translation>
     </message>
     <message>
         <source>Tag %1</source>
-        <translation type="unfinished" />
+        <translation>Etiqueta %1</translation>
     </message>
 </context>
 <context>
     <name>FilterCategory</name>
     <message>
         <source>Transition</source>
-        <translation type="unfinished" />
+        <translation>Transição</translation>
     </message>
     <message>
         <source>Blur</source>
-        <translation type="unfinished" />
+        <translation>Desfoque</translation>
     </message>
     <message>
         <source>Color</source>
-        <translation type="unfinished" />
+        <translation>Cor</translation>
     </message>
     <message>
         <source>ColorAdjust</source>
-        <translation type="unfinished" />
+        <translation>Ajuste de cor</translation>
     </message>
     <message>
         <source>Composite</source>
-        <translation type="unfinished" />
+        <translation>Composição</translation>
     </message>
     <message>
         <source>Distortion</source>
-        <translation type="unfinished" />
+        <translation>Distorção</translation>
     </message>
     <message>
         <source>Generator</source>
-        <translation type="unfinished" />
+        <translation>Gerador</translation>
     </message>
     <message>
         <source>Geometry</source>
-        <translation type="unfinished" />
+        <translation>Geometria</translation>
     </message>
     <message>
         <source>Style</source>
-        <translation type="unfinished" />
+        <translation>Estilo</translation>
     </message>
     <message>
         <source>Tiles</source>
-        <translation type="unfinished" />
+        <translation>Mosaicos</translation>
     </message>
 </context>
 <context>
     <name>FilterDescription</name>
     <message>
         <source>The picture to filter</source>
-        <translation type="unfinished" />
+        <translation>A imagem a filtrar</translation>
     </message>
     <message>
         <source>The second picture</source>
-        <translation type="unfinished" />
+        <translation>A segunda imagem</translation>
     </message>
     <message>
         <source>How far the transition has gone, in per cent</source>
-        <translation type="unfinished" />
+        <translation>Quanto a transição já avançou, em porcentagem</translation>
     </message>
     <message>
         <source>Centre of the effect</source>
-        <translation type="unfinished" />
+        <translation>Centro do efeito</translation>
     </message>
     <message>
         <source>Width to height ratio of the effect's circle</source>
-        <translation type="unfinished" />
+        <translation>Proporção entre largura e altura do círculo do efeito</translation>
     </message>
     <message>
         <source>Seed of the random pattern</source>
-        <translation type="unfinished" />
+        <translation>Semente do padrão aleatório</translation>
     </message>
     <message>
         <source>Averages every pixel with its square neighbourhood</source>
-        <translation type="unfinished" />
+        <translation>Faz a média de cada pixel com sua vizinhança quadrada</translation>
     </message>
     <message>
         <source>Size of the box (2 pixels per unit)</source>
-        <translation type="unfinished" />
+        <translation>Tamanho da caixa (2 pixels por unidade)</translation>
     </message>
     <message>
         <source>Smears the picture along a direction, as in a moving camera</source>
-        <translation type="unfinished" />
+        <translation>Borra a imagem em uma direção, como uma câmera em movimento</translation>
     </message>
     <message>
         <source>Direction of the blur in degrees</source>
-        <translation type="unfinished" />
+        <translation>Direção do desfoque em graus</translation>
     </message>
     <message>
         <source>Length of the blur in pixels</source>
-        <translation type="unfinished" />
+        <translation>Comprimento do desfoque em pixels</translation>
     </message>
     <message>
         <source>Soft blur with a bell-shaped falloff</source>
-        <translation type="unfinished" />
+        <translation>Desfoque suave com queda em forma de sino</translation>
     </message>
     <message>
         <source>Radius (standard deviation) in pixels</source>
-        <translation type="unfinished" />
+        <translation>Raio (desvio padrão) em pixels</translation>
     </message>
     <message>
         <source>Zoom blur towards a centre</source>
-        <translation type="unfinished" />
+        <translation>Desfoque de zoom em direção a um centro</translation>
     </message>
     <message>
         <source>Strength of the zoom</source>
-        <translation type="unfinished" />
+        <translation>Intensidade do zoom</translation>
     </message>
     <message>
         <source>Makes one colour transparent</source>
-        <translation type="unfinished" />
+        <translation>Torna uma cor transparente</translation>
     </message>
     <message>
         <source>The colour that becomes transparent</source>
-        <translation type="unfinished" />
+        <translation>A cor que se torna transparente</translation>
     </message>
     <message>
         <source>How far a colour may be from the key</source>
-        <translation type="unfinished" />
+        <translation>Quanto uma cor pode se afastar da cor-chave</translation>
     </message>
     <message>
         <source>Negative of the picture</source>
-        <translation type="unfinished" />
+        <translation>Negativo da imagem</translation>
     </message>
     <message>
         <source>Turns brightness into opacity (of Second when given)</source>
-        <translation type="unfinished" />
+        <translation>Transforma o brilho em opacidade (da segunda imagem, quando houver)</translation>
     </message>
     <message>
         <source>Optional mask picture</source>
-        <translation type="unfinished" />
+        <translation>Imagem de máscara opcional</translation>
     </message>
     <message>
         <source>Grey tones only</source>
-        <translation type="unfinished" />
+        <translation>Somente tons de cinza</translation>
     </message>
     <message>
         <source>Makes the bright parts glow</source>
-        <translation type="unfinished" />
+        <translation>Faz as partes claras brilharem</translation>
     </message>
     <message>
         <source>Strength of the glow</source>
-        <translation type="unfinished" />
+        <translation>Intensidade do brilho</translation>
     </message>
     <message>
         <source>Strength of the picture</source>
-        <translation type="unfinished" />
+        <translation>Intensidade da imagem</translation>
     </message>
     <message>
         <source>Colour saturation of the glow</source>
-        <translation type="unfinished" />
+        <translation>Saturação de cor do brilho</translation>
     </message>
     <message>
         <source>Colour saturation of the picture</source>
-        <translation type="unfinished" />
+        <translation>Saturação de cor da imagem</translation>
     </message>
     <message>
         <source>Brightness and contrast</source>
-        <translation type="unfinished" />
+        <translation>Brilho e contraste</translation>
     </message>
     <message>
         <source>Added brightness</source>
-        <translation type="unfinished" />
+        <translation>Brilho adicionado</translation>
     </message>
     <message>
         <source>Contrast factor (1 = unchanged)</source>
-        <translation type="unfinished" />
+        <translation>Fator de contraste (1 = sem alteração)</translation>
     </message>
     <message>
         <source>Deepens the dark parts</source>
-        <translation type="unfinished" />
+        <translation>Aprofunda as partes escuras</translation>
     </message>
     <message>
         <source>Strength of the gloom</source>
-        <translation type="unfinished" />
+        <translation>Intensidade do escurecimento</translation>
     </message>
     <message>
         <source>Colour saturation of the gloom</source>
-        <translation type="unfinished" />
+        <translation>Saturação de cor do escurecimento</translation>
     </message>
     <message>
         <source>Turns all hues around the colour wheel</source>
-        <translation type="unfinished" />
+        <translation>Gira todos os matizes no círculo cromático</translation>
     </message>
     <message>
         <source>Hue shift (1 = half a turn)</source>
-        <translation type="unfinished" />
+        <translation>Deslocamento de matiz (1 = meia volta)</translation>
     </message>
     <message>
         <source>Draws Target over the picture</source>
-        <translation type="unfinished" />
+        <translation>Desenha o alvo sobre a imagem</translation>
     </message>
     <message>
         <source>Swirl in rings turning in alternate directions</source>
-        <translation type="unfinished" />
+        <translation>Redemoinho em anéis que giram em sentidos alternados</translation>
     </message>
     <message>
         <source>Number of rings</source>
-        <translation type="unfinished" />
+        <translation>Número de anéis</translation>
     </message>
     <message>
         <source>Turn of each ring (radians)</source>
-        <translation type="unfinished" />
+        <translation>Giro de cada anel (radianos)</translation>
     </message>
     <message>
         <source>Horizontal light bands</source>
-        <translation type="unfinished" />
+        <translation>Faixas de luz horizontais</translation>
     </message>
     <message>
         <source>Number of bands over the picture height</source>
-        <translation type="unfinished" />
+        <translation>Número de faixas ao longo da altura da imagem</translation>
     </message>
     <message>
         <source>Contrast of the bands</source>
-        <translation type="unfinished" />
+        <translation>Contraste das faixas</translation>
     </message>
     <message>
         <source>Magnifying glass</source>
-        <translation type="unfinished" />
+        <translation>Lupa</translation>
     </message>
     <message>
         <source>Radius of the lens in pixels</source>
-        <translation type="unfinished" />
+        <translation>Raio da lente em pixels</translation>
     </message>
     <message>
         <source>Enlargement inside the lens</source>
-        <translation type="unfinished" />
+        <translation>Ampliação dentro da lente</translation>
     </message>
     <message>
         <source>Pulls the picture towards the centre</source>
-        <translation type="unfinished" />
+        <translation>Puxa a imagem em direção ao centro</translation>
     </message>
     <message>
         <source>Radius of the pinch in pixels</source>
-        <translation type="unfinished" />
+        <translation>Raio da compressão em pixels</translation>
     </message>
     <message>
         <source>Strength of the pinch</source>
-        <translation type="unfinished" />
+        <translation>Intensidade da compressão</translation>
     </message>
     <message>
         <source>Rings as on water</source>
-        <translation type="unfinished" />
+        <translation>Anéis como na água</translation>
     </message>
     <message>
         <source>Height of the ripples in pixels</source>
-        <translation type="unfinished" />
+        <translation>Altura das ondulações em pixels</translation>
     </message>
     <message>
         <source>Ripples per 100 pixels</source>
-        <translation type="unfinished" />
+        <translation>Ondulações a cada 100 pixels</translation>
     </message>
     <message>
         <source>Shift of the ripples</source>
-        <translation type="unfinished" />
+        <translation>Deslocamento das ondulações</translation>
     </message>
     <message>
         <source>Magnifying glass with a soft rim</source>
-        <translation type="unfinished" />
+        <translation>Lupa com borda suave</translation>
     </message>
     <message>
         <source>Radius of the full enlargement in pixels</source>
-        <translation type="unfinished" />
+        <translation>Raio da ampliação total em pixels</translation>
     </message>
     <message>
         <source>Radius where the lens ends in pixels</source>
-        <translation type="unfinished" />
+        <translation>Raio onde a lente termina, em pixels</translation>
     </message>
     <message>
         <source>Whirls the picture around a centre</source>
-        <translation type="unfinished" />
+        <translation>Faz a imagem girar em redemoinho em torno de um centro</translation>
     </message>
     <message>
         <source>Turn at the centre (radians)</source>
-        <translation type="unfinished" />
+        <translation>Giro no centro (radianos)</translation>
     </message>
     <message>
         <source>Waves across the picture</source>
-        <translation type="unfinished" />
+        <translation>Ondas pela imagem</translation>
     </message>
     <message>
         <source>Phase of the waves</source>
-        <translation type="unfinished" />
+        <translation>Fase das ondas</translation>
     </message>
     <message>
         <source>Length of a wave in pixels</source>
-        <translation type="unfinished" />
+        <translation>Comprimento de uma onda em pixels</translation>
     </message>
     <message>
         <source>Bends the left and right sides along two curves</source>
-        <translation type="unfinished" />
+        <translation>Curva os lados esquerdo e direito ao longo de duas curvas</translation>
     </message>
     <message>
         <source>Top end of the left curve</source>
-        <translation type="unfinished" />
+        <translation>Ponta superior da curva esquerda</translation>
     </message>
     <message>
         <source>First control of the left curve</source>
-        <translation type="unfinished" />
+        <translation>Primeiro controle da curva esquerda</translation>
     </message>
     <message>
         <source>Second control of the left curve</source>
-        <translation type="unfinished" />
+        <translation>Segundo controle da curva esquerda</translation>
     </message>
     <message>
         <source>Bottom end of the left curve</source>
-        <translation type="unfinished" />
+        <translation>Ponta inferior da curva esquerda</translation>
     </message>
     <message>
         <source>Top end of the right curve</source>
-        <translation type="unfinished" />
+        <translation>Ponta superior da curva direita</translation>
     </message>
     <message>
         <source>First control of the right curve</source>
-        <translation type="unfinished" />
+        <translation>Primeiro controle da curva direita</translation>
     </message>
     <message>
         <source>Second control of the right curve</source>
-        <translation type="unfinished" />
+        <translation>Segundo controle da curva direita</translation>
     </message>
     <message>
         <source>Bottom end of the right curve</source>
-        <translation type="unfinished" />
+        <translation>Ponta inferior da curva direita</translation>
     </message>
     <message>
         <source>Fills the picture with a colour</source>
-        <translation type="unfinished" />
+        <translation>Preenche a imagem com uma cor</translation>
     </message>
     <message>
         <source>Fill colour</source>
-        <translation type="unfinished" />
+        <translation>Cor de preenchimento</translation>
     </message>
     <message>
         <source>Paints the picture's shape in one colour, keeping its transparency</source>
-        <translation type="unfinished" />
+        <translation>Pinta o contorno da imagem com uma só cor, mantendo a transparência</translation>
     </message>
     <message>
         <source>Turns and scales the picture about a centre</source>
-        <translation type="unfinished" />
+        <translation>Gira e redimensiona a imagem em torno de um centro</translation>
     </message>
     <message>
         <source>Turn in degrees (clockwise)</source>
-        <translation type="unfinished" />
+        <translation>Giro em graus (sentido horário)</translation>
     </message>
     <message>
         <source>Scale factor</source>
-        <translation type="unfinished" />
+        <translation>Fator de escala</translation>
     </message>
     <message>
         <source>Cuts out a rectangle</source>
-        <translation type="unfinished" />
+        <translation>Recorta um retângulo</translation>
     </message>
     <message>
         <source>Top left corner of the cut-out</source>
-        <translation type="unfinished" />
+        <translation>Canto superior esquerdo do recorte</translation>
     </message>
     <message>
         <source>Bottom right corner</source>
-        <translation type="unfinished" />
+        <translation>Canto inferior direito</translation>
     </message>
     <message>
         <source>Moves the picture's corners</source>
-        <translation type="unfinished" />
+        <translation>Move os cantos da imagem</translation>
     </message>
     <message>
         <source>Where the top left corner goes</source>
-        <translation type="unfinished" />
+        <translation>Para onde vai o canto superior esquerdo</translation>
     </message>
     <message>
         <source>Where the top right corner goes</source>
-        <translation type="unfinished" />
+        <translation>Para onde vai o canto superior direito</translation>
     </message>
     <message>
         <source>Where the bottom right corner goes</source>
-        <translation type="unfinished" />
+        <translation>Para onde vai o canto inferior direito</translation>
     </message>
     <message>
         <source>Where the bottom left corner goes</source>
-        <translation type="unfinished" />
+        <translation>Para onde vai o canto inferior esquerdo</translation>
     </message>
     <message>
         <source>Relief in grey</source>
-        <translation type="unfinished" />
+        <translation>Relevo em cinza</translation>
     </message>
     <message>
         <source>Depth of the relief</source>
-        <translation type="unfinished" />
+        <translation>Profundidade do relevo</translation>
     </message>
     <message>
         <source>Distance of the relief in pixels</source>
-        <translation type="unfinished" />
+        <translation>Distância do relevo em pixels</translation>
     </message>
     <message>
         <source>Coloured glow around the picture's shape</source>
-        <translation type="unfinished" />
+        <translation>Brilho colorido em torno do contorno da imagem</translation>
     </message>
     <message>
         <source>Size of the glow in pixels</source>
-        <translation type="unfinished" />
+        <translation>Tamanho do brilho em pixels</translation>
     </message>
     <message>
         <source>Colour of the glow</source>
-        <translation type="unfinished" />
+        <translation>Cor do brilho</translation>
     </message>
     <message>
         <source>Coloured glow inside the picture's edges</source>
-        <translation type="unfinished" />
+        <translation>Brilho colorido dentro das bordas da imagem</translation>
     </message>
     <message>
         <source>Pencil drawing on white paper</source>
-        <translation type="unfinished" />
+        <translation>Desenho a lápis em papel branco</translation>
     </message>
     <message>
         <source>Width of the strokes in pixels</source>
-        <translation type="unfinished" />
+        <translation>Largura dos traços em pixels</translation>
     </message>
     <message>
         <source>Coloured pencil drawing</source>
-        <translation type="unfinished" />
+        <translation>Desenho a lápis de cor</translation>
     </message>
     <message>
         <source>Large square pixels</source>
-        <translation type="unfinished" />
+        <translation>Pixels quadrados grandes</translation>
     </message>
     <message>
         <source>Number of blocks across the picture</source>
-        <translation type="unfinished" />
+        <translation>Número de blocos ao longo da imagem</translation>
     </message>
     <message>
         <source>Mirror image below the picture</source>
-        <translation type="unfinished" />
+        <translation>Imagem espelhada abaixo da imagem</translation>
     </message>
     <message>
         <source>Opacity of the reflection</source>
-        <translation type="unfinished" />
+        <translation>Opacidade do reflexo</translation>
     </message>
     <message>
         <source>Height of the reflection</source>
-        <translation type="unfinished" />
+        <translation>Altura do reflexo</translation>
     </message>
     <message>
         <source>Old brown photograph</source>
-        <translation type="unfinished" />
+        <translation>Fotografia antiga em tom sépia</translation>
     </message>
     <message>
         <source>Strength of the tint</source>
-        <translation type="unfinished" />
+        <translation>Intensidade do tom</translation>
     </message>
     <message>
         <source>Crisper edges</source>
-        <translation type="unfinished" />
+        <translation>Bordas mais nítidas</translation>
     </message>
     <message>
         <source>Strength</source>
-        <translation type="unfinished" />
+        <translation>Intensidade</translation>
     </message>
     <message>
         <source>Cartoon with flat colours and outlines</source>
-        <translation type="unfinished" />
+        <translation>Desenho animado com cores chapadas e contornos</translation>
     </message>
     <message>
         <source>Number of tones per colour</source>
-        <translation type="unfinished" />
+        <translation>Número de tons por cor</translation>
     </message>
     <message>
         <source>Repeats the picture in tiles</source>
-        <translation type="unfinished" />
+        <translation>Repete a imagem em mosaico</translation>
     </message>
     <message>
         <source>Tiles from top to bottom</source>
-        <translation type="unfinished" />
+        <translation>Blocos de cima para baixo</translation>
     </message>
     <message>
         <source>Tiles from left to right</source>
-        <translation type="unfinished" />
+        <translation>Blocos da esquerda para a direita</translation>
     </message>
     <message>
         <source>Shift of every other row of tiles</source>
-        <translation type="unfinished" />
+        <translation>Deslocamento de cada segunda fileira de blocos</translation>
     </message>
     <message>
         <source>Shift of every other column of tiles</source>
-        <translation type="unfinished" />
+        <translation>Deslocamento de cada segunda coluna de blocos</translation>
     </message>
     <message>
         <source>Rings of swirl carry one picture into the other</source>
-        <translation type="unfinished" />
+        <translation>Anéis em redemoinho levam uma imagem à outra</translation>
     </message>
     <message>
         <source>Turn of the rings</source>
-        <translation type="unfinished" />
+        <translation>Giro dos anéis</translation>
     </message>
     <message>
         <source>Venetian blinds close over the first picture</source>
