@@ -3352,1395 +3352,1395 @@ Se nenhuma página abriu no navegador, abra este endereço:
     </message>
     <message>
         <source>Venetian blinds close over the first picture</source>
-        <translation type="unfinished" />
+        <translation>Persianas se fecham sobre a primeira imagem</translation>
     </message>
     <message>
         <source>Number of blinds</source>
-        <translation type="unfinished" />
+        <translation>Número de lâminas</translation>
     </message>
     <message>
         <source>The new picture runs down from the top</source>
-        <translation type="unfinished" />
+        <translation>A nova imagem escorre de cima para baixo</translation>
     </message>
     <message>
         <source>Blurs out and back in</source>
-        <translation type="unfinished" />
+        <translation>Desfoca e volta a focar</translation>
     </message>
     <message>
         <source>Blur at the middle of the way</source>
-        <translation type="unfinished" />
+        <translation>Desfoque no meio do caminho</translation>
     </message>
     <message>
         <source>Over-exposes to white and back</source>
-        <translation type="unfinished" />
+        <translation>Superexpõe até o branco e volta</translation>
     </message>
     <message>
         <source>A growing circle reveals the new picture</source>
-        <translation type="unfinished" />
+        <translation>Um círculo crescente revela a nova imagem</translation>
     </message>
     <message>
         <source>Softness of the circle's rim</source>
-        <translation type="unfinished" />
+        <translation>Suavidade da borda do círculo</translation>
     </message>
     <message>
         <source>How fast the circle grows (1 = covers at the end)</source>
-        <translation type="unfinished" />
+        <translation>Velocidade com que o círculo cresce (1 = cobre tudo no final)</translation>
     </message>
     <message>
         <source>Crumples the picture like paper</source>
-        <translation type="unfinished" />
+        <translation>Amassa a imagem como papel</translation>
     </message>
     <message>
         <source>Depth of the creases</source>
-        <translation type="unfinished" />
+        <translation>Profundidade dos vincos</translation>
     </message>
     <message>
         <source>Pixel by pixel</source>
-        <translation type="unfinished" />
+        <translation>Pixel a pixel</translation>
     </message>
     <message>
         <source>The picture falls away in strips</source>
-        <translation type="unfinished" />
+        <translation>A imagem cai em tiras</translation>
     </message>
     <message>
         <source>Cross-fade</source>
-        <translation type="unfinished" />
+        <translation>Fusão cruzada</translation>
     </message>
     <message>
         <source>A soft line sweeps across</source>
-        <translation type="unfinished" />
+        <translation>Uma linha suave passa pela imagem</translation>
     </message>
     <message>
         <source>Where the line starts</source>
-        <translation type="unfinished" />
+        <translation>Onde a linha começa</translation>
     </message>
     <message>
         <source>Where the line moves to</source>
-        <translation type="unfinished" />
+        <translation>Para onde a linha se move</translation>
     </message>
     <message>
         <source>Tilt of the line (1 = 45 degrees)</source>
-        <translation type="unfinished" />
+        <translation>Inclinação da linha (1 = 45 graus)</translation>
     </message>
     <message>
         <source>Softness of the line</source>
-        <translation type="unfinished" />
+        <translation>Suavidade da linha</translation>
     </message>
     <message>
         <source>Zooms into the centre</source>
-        <translation type="unfinished" />
+        <translation>Aproxima em direção ao centro</translation>
     </message>
     <message>
         <source>Blocks grow and shrink again</source>
-        <translation type="unfinished" />
+        <translation>Blocos crescem e encolhem de novo</translation>
     </message>
     <message>
         <source>Ripples spread from the centre</source>
-        <translation type="unfinished" />
+        <translation>Ondulações se espalham a partir do centro</translation>
     </message>
     <message>
         <source>Height of the ripples</source>
-        <translation type="unfinished" />
+        <translation>Altura das ondulações</translation>
     </message>
     <message>
         <source>Crumples and turns</source>
-        <translation type="unfinished" />
+        <translation>Amassa e gira</translation>
     </message>
     <message>
         <source>Colours flare up and settle</source>
-        <translation type="unfinished" />
+        <translation>As cores se acendem e se acalmam</translation>
     </message>
     <message>
         <source>A growing diamond reveals the new picture</source>
-        <translation type="unfinished" />
+        <translation>Um losango crescente revela a nova imagem</translation>
     </message>
     <message>
         <source>Softness of the rim</source>
-        <translation type="unfinished" />
+        <translation>Suavidade da borda</translation>
     </message>
     <message>
         <source>The new picture pushes the old one out</source>
-        <translation type="unfinished" />
+        <translation>A nova imagem empurra a antiga para fora</translation>
     </message>
     <message>
         <source>Direction of the slide as a vector (x, y)</source>
-        <translation type="unfinished" />
+        <translation>Direção do deslizamento como vetor (x, y)</translation>
     </message>
     <message>
         <source>Turns the page from a corner</source>
-        <translation type="unfinished" />
+        <translation>Vira a página a partir de um canto</translation>
     </message>
     <message>
         <source>Where the corner is pulled to</source>
-        <translation type="unfinished" />
+        <translation>Para onde o canto é puxado</translation>
     </message>
     <message>
         <source>The corner that turns</source>
-        <translation type="unfinished" />
+        <translation>O canto que vira</translation>
     </message>
     <message>
         <source>Depth of the page's shadow</source>
-        <translation type="unfinished" />
+        <translation>Profundidade da sombra da página</translation>
     </message>
     <message>
         <source>Whirls from one picture into the other</source>
-        <translation type="unfinished" />
+        <translation>Gira em redemoinho de uma imagem para a outra</translation>
     </message>
     <message>
         <source>Turn at the middle of the way</source>
-        <translation type="unfinished" />
+        <translation>Giro no meio do caminho</translation>
     </message>
     <message>
         <source>Melts through a water surface</source>
-        <translation type="unfinished" />
+        <translation>Derrete através de uma superfície de água</translation>
     </message>
     <message>
         <source>Height of the waves</source>
-        <translation type="unfinished" />
+        <translation>Altura das ondas</translation>
     </message>
     <message>
         <source>Waves carry the new picture in</source>
-        <translation type="unfinished" />
+        <translation>Ondas trazem a nova imagem</translation>
     </message>
     <message>
         <source>The picture wobbles into the next</source>
-        <translation type="unfinished" />
+        <translation>A imagem balança até virar a próxima</translation>
     </message>
     <message>
         <source>Optional picture on the back of the page</source>
-        <translation type="unfinished" />
+        <translation>Imagem opcional no verso da página</translation>
     </message>
 </context>
 <context>
     <name>FilterName</name>
     <message>
         <source>BoxBlur</source>
-        <translation type="unfinished" />
+        <translation>Desfoque de caixa</translation>
     </message>
     <message>
         <source>DirectionalBlur</source>
-        <translation type="unfinished" />
+        <translation>Desfoque direcional</translation>
     </message>
     <message>
         <source>GaussianBlur</source>
-        <translation type="unfinished" />
+        <translation>Desfoque gaussiano</translation>
     </message>
     <message>
         <source>RadialBlur</source>
-        <translation type="unfinished" />
+        <translation>Desfoque radial</translation>
     </message>
     <message>
         <source>ColorKeyAlpha</source>
-        <translation type="unfinished" />
+        <translation>Transparência por cor</translation>
     </message>
     <message>
         <source>Invert</source>
-        <translation type="unfinished" />
+        <translation>Inverter</translation>
     </message>
     <message>
         <source>MaskToAlpha</source>
-        <translation type="unfinished" />
+        <translation>Máscara para transparência</translation>
     </message>
     <message>
         <source>Monochrome</source>
-        <translation type="unfinished" />
+        <translation>Monocromático</translation>
     </message>
     <message>
         <source>Bloom</source>
-        <translation type="unfinished" />
+        <translation>Brilho difuso</translation>
     </message>
     <message>
         <source>Contrast</source>
-        <translation type="unfinished" />
+        <translation>Contraste</translation>
     </message>
     <message>
         <source>Gloom</source>
-        <translation type="unfinished" />
+        <translation>Sombrio</translation>
     </message>
     <message>
         <source>HueAdjust</source>
-        <translation type="unfinished" />
+        <translation>Ajuste de matiz</translation>
     </message>
     <message>
         <source>NormalBlend</source>
-        <translation type="unfinished" />
+        <translation>Mistura normal</translation>
     </message>
     <message>
         <source>BandedSwirl</source>
-        <translation type="unfinished" />
+        <translation>Redemoinho em faixas</translation>
     </message>
     <message>
         <source>Bands</source>
-        <translation type="unfinished" />
+        <translation>Faixas</translation>
     </message>
     <message>
         <source>Magnify</source>
-        <translation type="unfinished" />
+        <translation>Ampliar</translation>
     </message>
     <message>
         <source>Pinch</source>
-        <translation type="unfinished" />
+        <translation>Comprimir</translation>
     </message>
     <message>
         <source>Ripple</source>
-        <translation type="unfinished" />
+        <translation>Ondulação</translation>
     </message>
     <message>
         <source>SmoothMagnify</source>
-        <translation type="unfinished" />
+        <translation>Ampliação suave</translation>
     </message>
     <message>
         <source>Swirl</source>
-        <translation type="unfinished" />
+        <translation>Redemoinho</translation>
     </message>
     <message>
         <source>Wave</source>
-        <translation type="unfinished" />
+        <translation>Onda</translation>
     </message>
     <message>
         <source>Wrap</source>
-        <translation type="unfinished" />
+        <translation>Curvar</translation>
     </message>
     <message>
         <source>Fill</source>
-        <translation type="unfinished" />
+        <translation>Preencher</translation>
     </message>
     <message>
         <source>FillRGB</source>
-        <translation type="unfinished" />
+        <translation>Preencher RGB</translation>
     </message>
     <message>
         <source>AffineTransform</source>
-        <translation type="unfinished" />
+        <translation>Transformação afim</translation>
     </message>
     <message>
         <source>Crop</source>
-        <translation type="unfinished" />
+        <translation>Recortar</translation>
     </message>
     <message>
         <source>PerspectiveTransform</source>
-        <translation type="unfinished" />
+        <translation>Transformação de perspectiva</translation>
     </message>
     <message>
         <source>Emboss</source>
-        <translation type="unfinished" />
+        <translation>Relevo</translation>
     </message>
     <message>
         <source>GlowFilter</source>
-        <translation type="unfinished" />
+        <translation>Brilho externo</translation>
     </message>
     <message>
         <source>InnerGlowFilter</source>
-        <translation type="unfinished" />
+        <translation>Brilho interno</translation>
     </message>
     <message>
         <source>PaperSketch</source>
-        <translation type="unfinished" />
+        <translation>Esboço em papel</translation>
     </message>
     <message>
         <source>PencilStroke</source>
-        <translation type="unfinished" />
+        <translation>Traço de lápis</translation>
     </message>
     <message>
         <source>Pixelate</source>
-        <translation type="unfinished" />
+        <translation>Pixelizar</translation>
     </message>
     <message>
         <source>ReflectionFilter</source>
-        <translation type="unfinished" />
+        <translation>Reflexo</translation>
     </message>
     <message>
         <source>Sepia</source>
-        <translation type="unfinished" />
+        <translation>Sépia</translation>
     </message>
     <message>
         <source>Sharpen</source>
-        <translation type="unfinished" />
+        <translation>Nitidez</translation>
     </message>
     <message>
         <source>Toon</source>
-        <translation type="unfinished" />
+        <translation>Desenho animado</translation>
     </message>
     <message>
         <source>Tiler</source>
-        <translation type="unfinished" />
+        <translation>Mosaico</translation>
     </message>
     <message>
         <source>BandedSwirlTransition</source>
-        <translation type="unfinished" />
+        <translation>Transição em redemoinho com faixas</translation>
     </message>
     <message>
         <source>BlindTransition</source>
-        <translation type="unfinished" />
+        <translation>Transição de persianas</translation>
     </message>
     <message>
         <source>BloodTransition</source>
-        <translation type="unfinished" />
+        <translation>Transição escorrida</translation>
     </message>
     <message>
         <source>BlurTransition</source>
-        <translation type="unfinished" />
+        <translation>Transição com desfoque</translation>
     </message>
     <message>
         <source>BrightTransition</source>
-        <translation type="unfinished" />
+        <translation>Transição com clarão</translation>
     </message>
     <message>
         <source>CircleTransition</source>
-        <translation type="unfinished" />
+        <translation>Transição em círculo</translation>
     </message>
     <message>
         <source>CrumpleTransition</source>
-        <translation type="unfinished" />
+        <translation>Transição amassada</translation>
     </message>
     <message>
         <source>DissolveTransition</source>
-        <translation type="unfinished" />
+        <translation>Transição dissolvida</translation>
     </message>
     <message>
         <source>DropTransition</source>
-        <translation type="unfinished" />
+        <translation>Transição em queda</translation>
     </message>
     <message>
         <source>FadeTransition</source>
-        <translation type="unfinished" />
+        <translation>Transição esmaecida</translation>
     </message>
     <message>
         <source>LineTransition</source>
-        <translation type="unfinished" />
+        <translation>Transição em linha</translation>
     </message>
     <message>
         <source>MagnifyTransition</source>
-        <translation type="unfinished" />
+        <translation>Transição com ampliação</translation>
     </message>
     <message>
         <source>PixelateTransition</source>
-        <translation type="unfinished" />
+        <translation>Transição pixelizada</translation>
     </message>
     <message>
         <source>RippleTransition</source>
-        <translation type="unfinished" />
+        <translation>Transição em ondulação</translation>
     </message>
     <message>
         <source>RotateCrumpleTransition</source>
-        <translation type="unfinished" />
+        <translation>Transição amassada e girada</translation>
     </message>
     <message>
         <source>SaturateTransition</source>
-        <translation type="unfinished" />
+        <translation>Transição saturada</translation>
     </message>
     <message>
         <source>ShapeTransition</source>
-        <translation type="unfinished" />
+        <translation>Transição em forma</translation>
     </message>
     <message>
         <source>SlideTransition</source>
-        <translation type="unfinished" />
+        <translation>Transição deslizante</translation>
     </message>
     <message>
         <source>SwipeTransition</source>
-        <translation type="unfinished" />
+        <translation>Transição de virar página</translation>
     </message>
     <message>
         <source>SwirlTransition</source>
-        <translation type="unfinished" />
+        <translation>Transição em redemoinho</translation>
     </message>
     <message>
         <source>WaterTransition</source>
-        <translation type="unfinished" />
+        <translation>Transição aquática</translation>
     </message>
     <message>
         <source>WaveTransition</source>
-        <translation type="unfinished" />
+        <translation>Transição em ondas</translation>
     </message>
     <message>
         <source>WiggleTransition</source>
-        <translation type="unfinished" />
+        <translation>Transição oscilante</translation>
     </message>
 </context>
 <context>
     <name>FilterPanel</name>
     <message>
         <source>Filter categories</source>
-        <translation type="unfinished" />
+        <translation>Categorias de filtro</translation>
     </message>
     <message>
         <source>Select Filter Category</source>
-        <translation type="unfinished" />
+        <translation>Selecionar categoria de filtro</translation>
     </message>
     <message>
         <source>Filters</source>
-        <translation type="unfinished" />
+        <translation>Filtros</translation>
     </message>
     <message>
         <source>Select Filter</source>
-        <translation type="unfinished" />
+        <translation>Selecionar filtro</translation>
     </message>
     <message>
         <source>Filter settings</source>
-        <translation type="unfinished" />
+        <translation>Configurações do filtro</translation>
     </message>
     <message>
         <source>%1(%2-%3)</source>
         <comment>a filter setting and its range</comment>
-        <translation type="unfinished" />
+        <translation>%1(%2-%3)</translation>
     </message>
 </context>
 <context>
     <name>FilterParameter</name>
     <message>
         <source>Input</source>
-        <translation type="unfinished" />
+        <translation>Entrada</translation>
     </message>
     <message>
         <source>Target</source>
-        <translation type="unfinished" />
+        <translation>Alvo</translation>
     </message>
     <message>
         <source>Progress</source>
-        <translation type="unfinished" />
+        <translation>Progresso</translation>
     </message>
     <message>
         <source>Center</source>
-        <translation type="unfinished" />
+        <translation>Centro</translation>
     </message>
     <message>
         <source>AspectRatio</source>
-        <translation type="unfinished" />
+        <translation>Proporção</translation>
     </message>
     <message>
         <source>RandomSeed</source>
-        <translation type="unfinished" />
+        <translation>Semente aleatória</translation>
     </message>
     <message>
         <source>BlurAmount</source>
-        <translation type="unfinished" />
+        <translation>Quantidade de desfoque</translation>
     </message>
     <message>
         <source>Angle</source>
-        <translation type="unfinished" />
+        <translation>Ângulo</translation>
     </message>
     <message>
         <source>ColorKey</source>
-        <translation type="unfinished" />
+        <translation>Cor-chave</translation>
     </message>
     <message>
         <source>Tolerance</source>
-        <translation type="unfinished" />
+        <translation>Tolerância</translation>
     </message>
     <message>
         <source>Second</source>
-        <translation type="unfinished" />
+        <translation>Segunda</translation>
     </message>
     <message>
         <source>BloomIntensity</source>
-        <translation type="unfinished" />
+        <translation>Intensidade do brilho</translation>
     </message>
     <message>
         <source>BaseIntensity</source>
-        <translation type="unfinished" />
+        <translation>Intensidade da base</translation>
     </message>
     <message>
         <source>BloomSaturation</source>
-        <translation type="unfinished" />
+        <translation>Saturação do brilho</translation>
     </message>
     <message>
         <source>BaseSaturation</source>
-        <translation type="unfinished" />
+        <translation>Saturação da base</translation>
     </message>
     <message>
         <source>Brightness</source>
-        <translation type="unfinished" />
+        <translation>Brilho</translation>
     </message>
     <message>
         <source>Contrast</source>
-        <translation type="unfinished" />
+        <translation>Contraste</translation>
     </message>
     <message>
         <source>GloomIntensity</source>
-        <translation type="unfinished" />
+        <translation>Intensidade sombria</translation>
     </message>
     <message>
         <source>GloomSaturation</source>
-        <translation type="unfinished" />
+        <translation>Saturação sombria</translation>
     </message>
     <message>
         <source>Hue</source>
-        <translation type="unfinished" />
+        <translation>Matiz</translation>
     </message>
     <message>
         <source>Bands</source>
-        <translation type="unfinished" />
+        <translation>Faixas</translation>
     </message>
     <message>
         <source>Strength</source>
-        <translation type="unfinished" />
+        <translation>Intensidade</translation>
     </message>
     <message>
         <source>BandDensity</source>
-        <translation type="unfinished" />
+        <translation>Densidade das faixas</translation>
     </message>
     <message>
         <source>BandIntensity</source>
-        <translation type="unfinished" />
+        <translation>Intensidade das faixas</translation>
     </message>
     <message>
         <source>Radius</source>
-        <translation type="unfinished" />
+        <translation>Raio</translation>
     </message>
     <message>
         <source>Magnification</source>
-        <translation type="unfinished" />
+        <translation>Ampliação</translation>
     </message>
     <message>
         <source>Amplitude</source>
-        <translation type="unfinished" />
+        <translation>Amplitude</translation>
     </message>
     <message>
         <source>Frequency</source>
-        <translation type="unfinished" />
+        <translation>Frequência</translation>
     </message>
     <message>
         <source>Phase</source>
-        <translation type="unfinished" />
+        <translation>Fase</translation>
     </message>
     <message>
         <source>InnerRadius</source>
-        <translation type="unfinished" />
+        <translation>Raio interno</translation>
     </message>
     <message>
         <source>OuterRadius</source>
-        <translation type="unfinished" />
+        <translation>Raio externo</translation>
     </message>
     <message>
         <source>SpiralStrength</source>
-        <translation type="unfinished" />
+        <translation>Força da espiral</translation>
     </message>
     <message>
         <source>Time</source>
-        <translation type="unfinished" />
+        <translation>Tempo</translation>
     </message>
     <message>
         <source>WaveSize</source>
-        <translation type="unfinished" />
+        <translation>Tamanho da onda</translation>
     </message>
     <message>
         <source>LeftStart</source>
-        <translation type="unfinished" />
+        <translation>Início esquerdo</translation>
     </message>
     <message>
         <source>LeftControl1</source>
-        <translation type="unfinished" />
+        <translation>Controle esquerdo 1</translation>
     </message>
     <message>
         <source>LeftControl2</source>
-        <translation type="unfinished" />
+        <translation>Controle esquerdo 2</translation>
     </message>
     <message>
         <source>LeftEnd</source>
-        <translation type="unfinished" />
+        <translation>Fim esquerdo</translation>
     </message>
     <message>
         <source>RightStart</source>
-        <translation type="unfinished" />
+        <translation>Início direito</translation>
     </message>
     <message>
         <source>RightControl1</source>
-        <translation type="unfinished" />
+        <translation>Controle direito 1</translation>
     </message>
     <message>
         <source>RightControl2</source>
-        <translation type="unfinished" />
+        <translation>Controle direito 2</translation>
     </message>
     <message>
         <source>RightEnd</source>
-        <translation type="unfinished" />
+        <translation>Fim direito</translation>
     </message>
     <message>
         <source>Color</source>
-        <translation type="unfinished" />
+        <translation>Cor</translation>
     </message>
     <message>
         <source>Rotation</source>
-        <translation type="unfinished" />
+        <translation>Rotação</translation>
     </message>
     <message>
         <source>Scale</source>
-        <translation type="unfinished" />
+        <translation>Escala</translation>
     </message>
     <message>
         <source>LeftTop</source>
-        <translation type="unfinished" />
+        <translation>Esquerda superior</translation>
     </message>
     <message>
         <source>RightBottom</source>
-        <translation type="unfinished" />
+        <translation>Direita inferior</translation>
     </message>
     <message>
         <source>TopLeft</source>
-        <translation type="unfinished" />
+        <translation>Superior esquerdo</translation>
     </message>
     <message>
         <source>TopRight</source>
-        <translation type="unfinished" />
+        <translation>Superior direito</translation>
     </message>
     <message>
         <source>BottomRight</source>
-        <translation type="unfinished" />
+        <translation>Inferior direito</translation>
     </message>
     <message>
         <source>BottomLeft</source>
-        <translation type="unfinished" />
+        <translation>Inferior esquerdo</translation>
     </message>
     <message>
         <source>Amount</source>
-        <translation type="unfinished" />
+        <translation>Quantidade</translation>
     </message>
     <message>
         <source>Width</source>
-        <translation type="unfinished" />
+        <translation>Largura</translation>
     </message>
     <message>
         <source>brushSize</source>
-        <translation type="unfinished" />
+        <translation>Tamanho do pincel</translation>
     </message>
     <message>
         <source>BlockCount</source>
-        <translation type="unfinished" />
+        <translation>Número de blocos</translation>
     </message>
     <message>
         <source>Opacity</source>
-        <translation type="unfinished" />
+        <translation>Opacidade</translation>
     </message>
     <message>
         <source>Length</source>
-        <translation type="unfinished" />
+        <translation>Comprimento</translation>
     </message>
     <message>
         <source>Levels</source>
-        <translation type="unfinished" />
+        <translation>Níveis</translation>
     </message>
     <message>
         <source>VerticalTileCount</source>
-        <translation type="unfinished" />
+        <translation>Blocos na vertical</translation>
     </message>
     <message>
         <source>HorizontalTileCount</source>
-        <translation type="unfinished" />
+        <translation>Blocos na horizontal</translation>
     </message>
     <message>
         <source>HorizontalOffset</source>
-        <translation type="unfinished" />
+        <translation>Deslocamento horizontal</translation>
     </message>
     <message>
         <source>VerticalOffset</source>
-        <translation type="unfinished" />
+        <translation>Deslocamento vertical</translation>
     </message>
     <message>
         <source>NumberOfBlinds</source>
-        <translation type="unfinished" />
+        <translation>Número de persianas</translation>
     </message>
     <message>
         <source>FuzzyAmount</source>
-        <translation type="unfinished" />
+        <translation>Suavidade</translation>
     </message>
     <message>
         <source>CircleSize</source>
-        <translation type="unfinished" />
+        <translation>Tamanho do círculo</translation>
     </message>
     <message>
         <source>Origin</source>
-        <translation type="unfinished" />
+        <translation>Origem</translation>
     </message>
     <message>
         <source>Normal</source>
-        <translation type="unfinished" />
+        <translation>Normal</translation>
     </message>
     <message>
         <source>Offset</source>
-        <translation type="unfinished" />
+        <translation>Deslocamento</translation>
     </message>
     <message>
         <source>SlideAmount</source>
-        <translation type="unfinished" />
+        <translation>Deslizamento</translation>
     </message>
     <message>
         <source>MousePoint</source>
-        <translation type="unfinished" />
+        <translation>Ponto do mouse</translation>
     </message>
     <message>
         <source>CornerPoint</source>
-        <translation type="unfinished" />
+        <translation>Ponto do canto</translation>
     </message>
     <message>
         <source>Deep</source>
-        <translation type="unfinished" />
+        <translation>Profundidade</translation>
     </message>
     <message>
         <source>Back</source>
-        <translation type="unfinished" />
+        <translation>Verso</translation>
     </message>
 </context>
 <context>
     <name>FlickrClient</name>
     <message>
         <source>flickr did not start the sign-in.</source>
-        <translation type="unfinished" />
+        <translation>O flickr não iniciou o acesso.</translation>
     </message>
     <message>
         <source>flickr did not accept the sign-in.</source>
-        <translation type="unfinished" />
+        <translation>O flickr não aceitou o acesso.</translation>
     </message>
     <message>
         <source>flickr gave no access token.</source>
-        <translation type="unfinished" />
+        <translation>O flickr não forneceu um token de acesso.</translation>
     </message>
     <message>
         <source>Not signed in to flickr.</source>
-        <translation type="unfinished" />
+        <translation>Você não está conectado ao flickr.</translation>
     </message>
     <message>
         <source>flickr refused the request: %1</source>
-        <translation type="unfinished" />
+        <translation>O flickr recusou a solicitação: %1</translation>
     </message>
     <message>
         <source>no reason given</source>
-        <translation type="unfinished" />
+        <translation>nenhum motivo informado</translation>
     </message>
     <message>
         <source>flickr has no picture for photo %1.</source>
-        <translation type="unfinished" />
+        <translation>O flickr não tem imagem para a foto %1.</translation>
     </message>
     <message>
         <source>flickr refused the upload: %1</source>
-        <translation type="unfinished" />
+        <translation>O flickr recusou o envio: %1</translation>
     </message>
 </context>
 <context>
     <name>FrameSource</name>
     <message>
         <source>No camera was found on this computer. Connect a camera (or allow this program to use it) and open the Camera window again.</source>
-        <translation type="unfinished" />
+        <translation>Nenhuma câmera foi encontrada neste computador. Conecte uma câmera (ou permita que este programa a use) e abra a janela Câmera de novo.</translation>
     </message>
 </context>
 <context>
     <name>GooglePhotosClient</name>
     <message>
         <source>Google Photos gave no upload token.</source>
-        <translation type="unfinished" />
+        <translation>O Google Photos não forneceu um token de envio.</translation>
     </message>
     <message>
         <source>Google Photos did not add "%1": %2</source>
-        <translation type="unfinished" />
+        <translation>O Google Photos não adicionou "%1": %2</translation>
     </message>
     <message>
         <source>no reason given</source>
-        <translation type="unfinished" />
+        <translation>nenhum motivo informado</translation>
     </message>
     <message>
         <source>Google Photos opened no picker session.</source>
-        <translation type="unfinished" />
+        <translation>O Google Photos não abriu nenhuma sessão de seleção.</translation>
     </message>
 </context>
 <context>
     <name>HelpTopics</name>
     <message>
         <source>Photo Edit</source>
-        <translation type="unfinished" />
+        <translation>Editar fotos</translation>
     </message>
     <message>
         <source>Slide Show</source>
-        <translation type="unfinished" />
+        <translation>Apresentação de slides</translation>
     </message>
     <message>
         <source>Organize</source>
-        <translation type="unfinished" />
+        <translation>Organizar</translation>
     </message>
     <message>
         <source>Settings</source>
-        <translation type="unfinished" />
+        <translation>Configurações</translation>
     </message>
     <message>
         <source>Printing</source>
-        <translation type="unfinished" />
+        <translation>Impressão</translation>
     </message>
     <message>
         <source>Draw</source>
-        <translation type="unfinished" />
+        <translation>Desenhar</translation>
     </message>
     <message>
         <source>Distribute</source>
-        <translation type="unfinished" />
+        <translation>Distribuir</translation>
     </message>
     <message>
         <source>MultiMedia</source>
-        <translation type="unfinished" />
+        <translation>Multimídia</translation>
     </message>
     <message>
         <source>About</source>
-        <translation type="unfinished" />
+        <translation>Sobre</translation>
     </message>
 </context>
 <context>
     <name>HtmlAlbum</name>
     <message>
         <source>cannot replace the folder %1</source>
-        <translation type="unfinished" />
+        <translation>não é possível substituir a pasta %1</translation>
     </message>
     <message>
         <source>cannot create the folder %1</source>
-        <translation type="unfinished" />
+        <translation>não é possível criar a pasta %1</translation>
     </message>
     <message>
         <source>the thumbnail width must be 50 to 600 and the height 50 to 750</source>
-        <translation type="unfinished" />
+        <translation>a largura da miniatura deve ser de 50 a 600 e a altura de 50 a 750</translation>
     </message>
     <message>
         <source>the thumbnail width and height must be numbers</source>
-        <translation type="unfinished" />
+        <translation>a largura e a altura da miniatura devem ser números</translation>
     </message>
     <message>
         <source>the page needs a name</source>
-        <translation type="unfinished" />
+        <translation>a página precisa de um nome</translation>
     </message>
     <message>
         <source>cannot create a folder in %1: %2</source>
-        <translation type="unfinished" />
+        <translation>não é possível criar uma pasta em %1: %2</translation>
     </message>
     <message>
         <source>ReSizing File - %1 To %2</source>
-        <translation type="unfinished" />
+        <translation>Redimensionando o arquivo - %1 para %2</translation>
     </message>
 </context>
 <context>
     <name>HttpClient</name>
     <message>
         <source>the part to send lies outside the file</source>
-        <translation type="unfinished" />
+        <translation>a parte a enviar fica fora do arquivo</translation>
     </message>
     <message>
         <source>The address %1 redirects more than %2 times.</source>
-        <translation type="unfinished" />
+        <translation>O endereço %1 redireciona mais de %2 vezes.</translation>
     </message>
     <message>
         <source>The address %1 redirects to something that is not a web address; it was not followed.</source>
-        <translation type="unfinished" />
+        <translation>O endereço %1 redireciona para algo que não é um endereço da web; o redirecionamento não foi seguido.</translation>
     </message>
     <message>
         <source>The address %1 redirects from a secure to an insecure address; it was not followed.</source>
-        <translation type="unfinished" />
+        <translation>O endereço %1 redireciona de um endereço seguro para um inseguro; o redirecionamento não foi seguido.</translation>
     </message>
     <message>
         <source>The transfer was cancelled.</source>
-        <translation type="unfinished" />
+        <translation>A transferência foi cancelada.</translation>
     </message>
     <message>
         <source>The connection to %1 was cut before the answer was complete.</source>
-        <translation type="unfinished" />
+        <translation>A conexão com %1 foi interrompida antes de a resposta ficar completa.</translation>
     </message>
     <message>
         <source>The answer from %1 is larger than the limit of %2 MB.</source>
-        <translation type="unfinished" />
+        <translation>A resposta de %1 é maior que o limite de %2 MB.</translation>
     </message>
     <message>
         <source>The server at %1 sent an answer whose header is larger than %2 KB; the transfer was ended.</source>
-        <translation type="unfinished" />
+        <translation>O servidor em %1 enviou uma resposta com cabeçalho maior que %2 KB; a transferência foi encerrada.</translation>
     </message>
     <message>
         <source>The server at %1 did not complete the header of its answer within %2 seconds.</source>
-        <translation type="unfinished" />
+        <translation>O servidor em %1 não completou o cabeçalho da resposta em %2 segundos.</translation>
     </message>
     <message>
         <source>The server at %1 did not answer within %2 seconds.</source>
-        <translation type="unfinished" />
+        <translation>O servidor em %1 não respondeu em %2 segundos.</translation>
     </message>
     <message>
         <source>The answer from %1 could not be unpacked: its compressed data is damaged.</source>
-        <translation type="unfinished" />
+        <translation>Não foi possível descompactar a resposta de %1: os dados compactados estão danificados.</translation>
     </message>
     <message>
         <source>The answer from %1 could not be unpacked: it expands to more than the limit of %2 MB.</source>
-        <translation type="unfinished" />
+        <translation>Não foi possível descompactar a resposta de %1: ela ultrapassa o limite de %2 MB ao ser expandida.</translation>
     </message>
     <message>
         <source>The answer from %1 could not be unpacked: it expands to more than %2 times its size, which no real answer does.</source>
-        <translation type="unfinished" />
+        <translation>Não foi possível descompactar a resposta de %1: ela se expande para mais de %2 vezes o seu tamanho, o que nenhuma resposta real faz.</translation>
     </message>
     <message>
         <source>The server at %1 refused the connection (nothing answers at that address and port).</source>
-        <translation type="unfinished" />
+        <translation>O servidor em %1 recusou a conexão (nada responde nesse endereço e porta).</translation>
     </message>
     <message>
         <source>The server %1 was not found.</source>
-        <translation type="unfinished" />
+        <translation>O servidor %1 não foi encontrado.</translation>
     </message>
     <message>
         <source>The server at %1 did not answer in time.</source>
-        <translation type="unfinished" />
+        <translation>O servidor em %1 não respondeu a tempo.</translation>
     </message>
     <message>
         <source>The connection to %1 failed.</source>
-        <translation type="unfinished" />
+        <translation>A conexão com %1 falhou.</translation>
     </message>
     <message>
         <source>The secure connection to %1 failed: %2</source>
-        <translation type="unfinished" />
+        <translation>A conexão segura com %1 falhou: %2</translation>
     </message>
     <message>
         <source>The transfer from %1 failed: %2</source>
-        <translation type="unfinished" />
+        <translation>A transferência de %1 falhou: %2</translation>
     </message>
     <message>
         <source>The server %1 answered "%2%3" for %4.</source>
-        <translation type="unfinished" />
+        <translation>O servidor %1 respondeu "%2%3" para %4.</translation>
     </message>
     <message>
         <source>The answer from %1 could not be unpacked: its compressed data is damaged or cut short.</source>
-        <translation type="unfinished" />
+        <translation>Não foi possível descompactar a resposta de %1: os dados compactados estão danificados ou incompletos.</translation>
     </message>
 </context>
 <context>
     <name>ImportSource</name>
     <message>
         <source>The folder %1 is gone.</source>
-        <translation type="unfinished" />
+        <translation>A pasta %1 não existe mais.</translation>
     </message>
     <message>
         <source>Cancelled.</source>
-        <translation type="unfinished" />
+        <translation>Cancelado.</translation>
     </message>
     <message>
         <source>libgphoto2 does not know the camera "%1".</source>
-        <translation type="unfinished" />
+        <translation>A libgphoto2 não conhece a câmera "%1".</translation>
     </message>
     <message>
         <source>No port %1.</source>
-        <translation type="unfinished" />
+        <translation>A porta %1 não existe.</translation>
     </message>
     <message>
         <source>Cannot open %1 at %2: %3</source>
-        <translation type="unfinished" />
+        <translation>Não é possível abrir %1 em %2: %3</translation>
     </message>
     <message>
         <source>Cannot read %1: %2</source>
-        <translation type="unfinished" />
+        <translation>Não é possível ler %1: %2</translation>
     </message>
     <message>
         <source>Out of memory.</source>
-        <translation type="unfinished" />
+        <translation>Memória esgotada.</translation>
     </message>
     <message>
         <source>%1 is not a folder.</source>
-        <translation type="unfinished" />
+        <translation>%1 não é uma pasta.</translation>
     </message>
     <message>
         <source>Another camera is open; close it first.</source>
-        <translation type="unfinished" />
+        <translation>Outra câmera está aberta; feche-a primeiro.</translation>
     </message>
     <message>
         <source>usb:</source>
-        <translation type="unfinished" />
+        <translation>usb:</translation>
     </message>
     <message>
         <source>No camera or phone found on USB.</source>
-        <translation type="unfinished" />
+        <translation>Nenhuma câmera ou telefone encontrado na USB.</translation>
     </message>
     <message>
         <source>No camera or phone found at %1.</source>
-        <translation type="unfinished" />
+        <translation>Nenhuma câmera ou telefone encontrado em %1.</translation>
     </message>
 </context>
 <context>
     <name>ImportStore</name>
     <message>
         <source>Cannot make the folder %1.</source>
-        <translation type="unfinished" />
+        <translation>Não é possível criar a pasta %1.</translation>
     </message>
     <message>
         <source>Cannot open %1: %2</source>
-        <translation type="unfinished" />
+        <translation>Não é possível abrir %1: %2</translation>
     </message>
     <message>
         <source>%1 is damaged and cannot be set aside.</source>
-        <translation type="unfinished" />
+        <translation>%1 está danificado e não pode ser posto de lado.</translation>
     </message>
     <message>
         <source>The list of imported files is not open.</source>
-        <translation type="unfinished" />
+        <translation>A lista de arquivos importados não está aberta.</translation>
     </message>
 </context>
 <context>
     <name>Importer</name>
     <message>
         <source>unknown field {%1}</source>
-        <translation type="unfinished" />
+        <translation>campo desconhecido {%1}</translation>
     </message>
     <message>
         <source>a { without its } or the other way round</source>
-        <translation type="unfinished" />
+        <translation>um { sem o seu } ou vice-versa</translation>
     </message>
     <message>
         <source>a name cannot hold a /</source>
-        <translation type="unfinished" />
+        <translation>um nome não pode conter /</translation>
     </message>
     <message>
         <source>the folders are made under the destination: no / at the start</source>
-        <translation type="unfinished" />
+        <translation>as pastas são criadas dentro do destino: sem / no início</translation>
     </message>
     <message>
         <source>no . or .. in the folders</source>
-        <translation type="unfinished" />
+        <translation>sem . ou .. nas pastas</translation>
     </message>
     <message>
         <source>the name is empty</source>
-        <translation type="unfinished" />
+        <translation>o nome está vazio</translation>
     </message>
     <message>
         <source>the template is empty</source>
-        <translation type="unfinished" />
+        <translation>o modelo está vazio</translation>
     </message>
     <message>
         <source>Cannot make the folder %1: %2</source>
-        <translation type="unfinished" />
+        <translation>Não é possível criar a pasta %1: %2</translation>
     </message>
     <message>
         <source>Cannot write into %1: %2</source>
-        <translation type="unfinished" />
+        <translation>Não é possível gravar em %1: %2</translation>
     </message>
     <message>
         <source>The templates do not work: %1</source>
-        <translation type="unfinished" />
+        <translation>Os modelos não funcionam: %1</translation>
     </message>
     <message>
         <source>Cannot write %1: %2</source>
-        <translation type="unfinished" />
+        <translation>Não é possível gravar %1: %2</translation>
     </message>
     <message>
         <source>%1 is not remembered as imported: %2</source>
-        <translation type="unfinished" />
+        <translation>%1 não ficou registrado como importado: %2</translation>
     </message>
     <message>
         <source>%1 file imported (%2)</source>
-        <translation type="unfinished" />
+        <translation>%1 arquivo importado (%2)</translation>
     </message>
     <message>
         <source>%1 files imported (%2)</source>
-        <translation type="unfinished" />
+        <translation>%1 arquivos importados (%2)</translation>
     </message>
     <message>
         <source>%1 already at their place</source>
-        <translation type="unfinished" />
+        <translation>%1 já no lugar</translation>
     </message>
     <message>
         <source>%1 imported before</source>
-        <translation type="unfinished" />
+        <translation>%1 importados antes</translation>
     </message>
     <message>
         <source>%1 failed</source>
-        <translation type="unfinished" />
+        <translation>%1 falharam</translation>
     </message>
     <message>
         <source>%1 deleted from the device</source>
-        <translation type="unfinished" />
+        <translation>%1 excluídos do dispositivo</translation>
     </message>
     <message>
         <source>%1 could not be deleted from the device</source>
-        <translation type="unfinished" />
+        <translation>não foi possível excluir %1 do dispositivo</translation>
     </message>
     <message>
         <source>; cancelled</source>
-        <translation type="unfinished" />
+        <translation>; cancelado</translation>
     </message>
 </context>
 <context>
     <name>InfoPanel</name>
     <message>
         <source>%1 x %2 pixels</source>
-        <translation type="unfinished" />
+        <translation>%1 x %2 pixels</translation>
     </message>
     <message>
         <source>%1 (%2 MP)</source>
         <comment>dimensions and megapixels</comment>
-        <translation type="unfinished" />
+        <translation>%1 (%2 MP)</translation>
     </message>
     <message>
         <source>%1, %2 m</source>
         <comment>position and altitude in metres</comment>
-        <translation type="unfinished" />
+        <translation>%1, %2 m</translation>
     </message>
     <message>
         <source>Picture information</source>
-        <translation type="unfinished" />
+        <translation>Informações da imagem</translation>
     </message>
     <message>
         <source>Details of the chosen picture, with its caption and keywords</source>
-        <translation type="unfinished" />
+        <translation>Detalhes da imagem escolhida, com legenda e palavras-chave</translation>
     </message>
     <message>
         <source>Information</source>
-        <translation type="unfinished" />
+        <translation>Informações</translation>
     </message>
     <message>
         <source>%1:</source>
         <comment>a field's caption: File:</comment>
-        <translation type="unfinished" />
+        <translation>%1:</translation>
     </message>
     <message>
         <source>File</source>
-        <translation type="unfinished" />
+        <translation>Arquivo</translation>
     </message>
     <message>
         <source>The picture's file name</source>
-        <translation type="unfinished" />
+        <translation>O nome do arquivo da imagem</translation>
     </message>
     <message>
         <source>Size</source>
-        <translation type="unfinished" />
+        <translation>Tamanho</translation>
     </message>
     <message>
         <source>The size of the file</source>
-        <translation type="unfinished" />
+        <translation>O tamanho do arquivo</translation>
     </message>
     <message>
         <source>Dimensions</source>
-        <translation type="unfinished" />
+        <translation>Dimensões</translation>
     </message>
     <message>
         <source>Width and height, as shown</source>
-        <translation type="unfinished" />
+        <translation>Largura e altura, como exibida</translation>
     </message>
     <message>
         <source>Date taken</source>
-        <translation type="unfinished" />
+        <translation>Data da foto</translation>
     </message>
     <message>
         <source>When the picture was taken</source>
-        <translation type="unfinished" />
+        <translation>Quando a foto foi tirada</translation>
     </message>
     <message>
         <source>Camera</source>
-        <translation type="unfinished" />
+        <translation>Câmera</translation>
     </message>
     <message>
         <source>The camera's make and model</source>
-        <translation type="unfinished" />
+        <translation>A marca e o modelo da câmera</translation>
     </message>
     <message>
         <source>Lens</source>
-        <translation type="unfinished" />
+        <translation>Lente</translation>
     </message>
     <message>
         <source>The lens the picture was taken with</source>
-        <translation type="unfinished" />
+        <translation>A lente com que a foto foi tirada</translation>
     </message>
     <message>
         <source>Exposure</source>
-        <translation type="unfinished" />
+        <translation>Exposição</translation>
     </message>
     <message>
         <source>Shutter time, aperture, ISO speed and focal length</source>
-        <translation type="unfinished" />
+        <translation>Tempo de exposição, abertura, sensibilidade ISO e distância focal</translation>
     </message>
     <message>
         <source>Position</source>
-        <translation type="unfinished" />
+        <translation>Posição</translation>
     </message>
     <message>
         <source>Where the picture was taken: latitude and longitude in degrees</source>
-        <translation type="unfinished" />
+        <translation>Onde a foto foi tirada: latitude e longitude em graus</translation>
     </message>
     <message>
         <source>Show the position in the web browser</source>
-        <translation type="unfinished" />
+        <translation>Mostrar a posição no navegador</translation>
     </message>
     <message>
         <source>Show on a Map</source>
-        <translation type="unfinished" />
+        <translation>Mostrar no mapa</translation>
     </message>
     <message>
         <source>Caption</source>
-        <translation type="unfinished" />
+        <translation>Legenda</translation>
     </message>
     <message>
         <source>A caption kept in the picture's file</source>
-        <translation type="unfinished" />
+        <translation>Uma legenda guardada no arquivo da imagem</translation>
     </message>
     <message>
         <source>Caption:</source>
-        <translation type="unfinished" />
+        <translation>Legenda:</translation>
     </message>
     <message>
         <source>Keywords</source>
-        <translation type="unfinished" />
+        <translation>Palavras-chave</translation>
     </message>
     <message>
         <source>Keywords kept in the picture's file, separated by commas</source>
-        <translation type="unfinished" />
+        <translation>Palavras-chave guardadas no arquivo da imagem, separadas por vírgulas</translation>
     </message>
     <message>
         <source>holiday, family</source>
-        <translation type="unfinished" />
+        <translation>férias, família</translation>
     </message>
     <message>
         <source>Keywords:</source>
-        <translation type="unfinished" />
+        <translation>Palavras-chave:</translation>
     </message>
     <message>
         <source>Write the caption and keywords into the picture's file</source>
-        <translation type="unfinished" />
+        <translation>Gravar a legenda e as palavras-chave no arquivo da imagem</translation>
     </message>
     <message>
         <source>Save Caption and Keywords</source>
-        <translation type="unfinished" />
+        <translation>Salvar legenda e palavras-chave</translation>
     </message>
     <message>
         <source>%1 bytes</source>
-        <translation type="unfinished" />
+        <translation>%1 bytes</translation>
     </message>
     <message>
         <source>%1 (%2 bytes)</source>
-        <translation type="unfinished" />
+        <translation>%1 (%2 bytes)</translation>
     </message>
     <message>
         <source>Taken %1</source>
-        <translation type="unfinished" />
+        <translation>Tirada em %1</translation>
     </message>
     <message>
         <source>Keywords: %1</source>
-        <translation type="unfinished" />
+        <translation>Palavras-chave: %1</translation>
     </message>
     <message>
         <source>Save the caption and keywords you typed for "%1"?</source>
-        <translation type="unfinished" />
+        <translation>Salvar a legenda e as palavras-chave digitadas para "%1"?</translation>
     </message>
     <message>
         <source>%1: %2</source>
         <comment>a field and its value</comment>
-        <translation type="unfinished" />
+        <translation>%1: %2</translation>
     </message>
     <message>
         <source>unknown</source>
-        <translation type="unfinished" />
+        <translation>desconhecido</translation>
     </message>
     <message>
         <source>Choose a picture to see its details.</source>
-        <translation type="unfinished" />
+        <translation>Escolha uma imagem para ver os detalhes.</translation>
     </message>
     <message>
         <source>Reading...</source>
-        <translation type="unfinished" />
+        <translation>Lendo...</translation>
     </message>
     <message>
         <source>Pictures of this type cannot keep a caption or keywords.</source>
-        <translation type="unfinished" />
+        <translation>Imagens deste tipo não podem guardar legenda nem palavras-chave.</translation>
     </message>
     <message>
         <source>The file is read-only: its caption and keywords cannot be changed.</source>
-        <translation type="unfinished" />
+        <translation>O arquivo é somente leitura: a legenda e as palavras-chave não podem ser alteradas.</translation>
     </message>
     <message>
         <source>The caption and keywords were not saved.</source>
-        <translation type="unfinished" />
+        <translation>A legenda e as palavras-chave não foram salvas.</translation>
     </message>
     <message>
         <source>The caption and keywords of "%1" could not be saved: %2</source>
-        <translation type="unfinished" />
+        <translation>Não foi possível salvar a legenda e as palavras-chave de "%1": %2</translation>
     </message>
     <message>
         <source>Caption and keywords saved.</source>
-        <translation type="unfinished" />
+        <translation>Legenda e palavras-chave salvas.</translation>
     </message>
 </context>
 <context>
     <name>KenBurns</name>
     <message>
         <source>None</source>
-        <translation type="unfinished" />
+        <translation>Nenhum</translation>
     </message>
     <message>
         <source>Gentle zoom in</source>
-        <translation type="unfinished" />
+        <translation>Aproximação suave</translation>
     </message>
     <message>
         <source>Random</source>
-        <translation type="unfinished" />
+        <translation>Aleatório</translation>
     </message>
     <message>
         <source>Custom</source>
-        <translation type="unfinished" />
+        <translation>Personalizado</translation>
     </message>
 </context>
 <context>
     <name>KeyringSecrets</name>
     <message>
         <source>The keyring did not answer in time.</source>
-        <translation type="unfinished" />
+        <translation>O chaveiro não respondeu a tempo.</translation>
     </message>
 </context>
 <context>
     <name>LanIdentity</name>
     <message>
         <source>Cannot write %1</source>
-        <translation type="unfinished" />
+        <translation>Não é possível gravar %1</translation>
     </message>
     <message>
         <source>Cannot write %1: %2</source>
-        <translation type="unfinished" />
+        <translation>Não é possível gravar %1: %2</translation>
     </message>
     <message>
         <source>Cannot make a key pair.</source>
-        <translation type="unfinished" />
+        <translation>Não é possível criar um par de chaves.</translation>
     </message>
     <message>
         <source>Cannot sign the certificate.</source>
-        <translation type="unfinished" />
+        <translation>Não é possível assinar o certificado.</translation>
     </message>
     <message>
         <source>Cannot write the certificate.</source>
-        <translation type="unfinished" />
+        <translation>Não é possível gravar o certificado.</translation>
     </message>
     <message>
         <source>Cannot move the unreadable %1 aside.</source>
-        <translation type="unfinished" />
+        <translation>Não é possível pôr de lado o arquivo ilegível %1.</translation>
     </message>
     <message>
         <source>The network certificate cannot be read.</source>
-        <translation type="unfinished" />
+        <translation>O certificado de rede não pode ser lido.</translation>
     </message>
 </context>
 <context>
     <name>LibraryStatus</name>
     <message>
         <source>Picture library</source>
-        <translation type="unfinished" />
+        <translation>Biblioteca de imagens</translation>
     </message>
     <message>
         <source>The picture library reads the pictures of its folders</source>
-        <translation type="unfinished" />
+        <translation>A biblioteca de imagens lê as imagens das suas pastas</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished" />
+        <translation>Cancelar</translation>
     </message>
     <message>
         <source>Cancel indexing</source>
-        <translation type="unfinished" />
+        <translation>Cancelar a indexação</translation>
     </message>
     <message>
         <source>Stop reading the pictures (what was read is kept)</source>
-        <translation type="unfinished" />
+        <translation>Parar de ler as imagens (o que já foi lido é mantido)</translation>
     </message>
     <message>
         <source>Writing marks: %1 of %2</source>
-        <translation type="unfinished" />
+        <translation>Gravando marcações: %1 de %2</translation>
     </message>
     <message>
         <source>Looking for pictures: %1 found</source>
-        <translation type="unfinished" />
+        <translation>Procurando imagens: %1 encontradas</translation>
     </message>
     <message>
         <source>Indexing pictures: %1 of %2</source>
-        <translation type="unfinished" />
+        <translation>Indexando imagens: %1 de %2</translation>
     </message>
 </context>
 <context>
@@ -4748,185 +4748,185 @@ Se nenhuma página abriu no navegador, abra este endereço:
     <message>
         <source>"%1"</source>
         <comment>the words searched for, quoted</comment>
-        <translation type="unfinished" />
+        <translation>"%1"</translation>
     </message>
     <message>
         <source>%1+ stars</source>
-        <translation type="unfinished" />
+        <translation>%1+ estrelas</translation>
     </message>
     <message>
         <source>picked</source>
-        <translation type="unfinished" />
+        <translation>escolhidas</translation>
     </message>
     <message>
         <source>rejected</source>
-        <translation type="unfinished" />
+        <translation>rejeitadas</translation>
     </message>
     <message>
         <source>unmarked</source>
-        <translation type="unfinished" />
+        <translation>sem marcação</translation>
     </message>
     <message>
         <source>%1 to %2</source>
         <comment>from one day to another</comment>
-        <translation type="unfinished" />
+        <translation>%1 a %2</translation>
     </message>
     <message>
         <source>with position</source>
-        <translation type="unfinished" />
+        <translation>com posição</translation>
     </message>
     <message>
         <source>without position</source>
-        <translation type="unfinished" />
+        <translation>sem posição</translation>
     </message>
     <message>
         <source>tag %1</source>
-        <translation type="unfinished" />
+        <translation>etiqueta %1</translation>
     </message>
     <message>
         <source>All pictures</source>
-        <translation type="unfinished" />
+        <translation>Todas as imagens</translation>
     </message>
     <message>
         <source>%1: %2 (%3 picture)</source>
         <comment>where: what (how many found)</comment>
-        <translation type="unfinished" />
+        <translation>%1: %2 (%3 imagem)</translation>
     </message>
     <message>
         <source>%1: %2 (%3 pictures)</source>
         <comment>where: what (how many found)</comment>
-        <translation type="unfinished" />
+        <translation>%1: %2 (%3 imagens)</translation>
     </message>
     <message>
         <source>Not written: %1</source>
-        <translation type="unfinished" />
+        <translation>Não gravado: %1</translation>
     </message>
     <message>
         <source>The picture library is still being opened</source>
-        <translation type="unfinished" />
+        <translation>A biblioteca de imagens ainda está sendo aberta</translation>
     </message>
     <message>
         <source>%1 is not in the picture library: search "All pictures", or add the folder to the library in Options</source>
-        <translation type="unfinished" />
+        <translation>%1 não está na biblioteca de imagens: pesquise em "Todas as imagens" ou adicione a pasta à biblioteca em Opções</translation>
     </message>
     <message>
         <source>Tagging %1 picture with %2</source>
-        <translation type="unfinished" />
+        <translation>Aplicando a etiqueta %2 a %1 imagem</translation>
     </message>
     <message>
         <source>Tagging %1 pictures with %2</source>
-        <translation type="unfinished" />
+        <translation>Aplicando a etiqueta %2 a %1 imagens</translation>
     </message>
     <message>
         <source>Smart Album</source>
-        <translation type="unfinished" />
+        <translation>Álbum inteligente</translation>
     </message>
     <message>
         <source>Choose what the smart album should find first: words, marks, dates, a camera or a tag.</source>
-        <translation type="unfinished" />
+        <translation>Escolha primeiro o que o álbum inteligente deve encontrar: palavras, marcações, datas, uma câmera ou uma etiqueta.</translation>
     </message>
     <message>
         <source>Save as Smart Album</source>
-        <translation type="unfinished" />
+        <translation>Salvar como álbum inteligente</translation>
     </message>
     <message>
         <source>Name of the smart album:</source>
-        <translation type="unfinished" />
+        <translation>Nome do álbum inteligente:</translation>
     </message>
     <message>
         <source>There is a smart album "%1" already. Replace its search?</source>
-        <translation type="unfinished" />
+        <translation>Já existe um álbum inteligente "%1". Substituir a pesquisa dele?</translation>
     </message>
     <message>
         <source>The smart album was not saved: %1</source>
-        <translation type="unfinished" />
+        <translation>O álbum inteligente não foi salvo: %1</translation>
     </message>
     <message>
         <source>Smart album "%1" saved</source>
-        <translation type="unfinished" />
+        <translation>Álbum inteligente "%1" salvo</translation>
     </message>
 </context>
 <context>
     <name>LosslessJpeg</name>
     <message>
         <source>no turn</source>
-        <translation type="unfinished" />
+        <translation>nenhuma rotação</translation>
     </message>
     <message>
         <source>a flip from left to right</source>
-        <translation type="unfinished" />
+        <translation>um espelhamento da esquerda para a direita</translation>
     </message>
     <message>
         <source>a flip from top to bottom</source>
-        <translation type="unfinished" />
+        <translation>um espelhamento de cima para baixo</translation>
     </message>
     <message>
         <source>a flip across the diagonal</source>
-        <translation type="unfinished" />
+        <translation>um espelhamento pela diagonal</translation>
     </message>
     <message>
         <source>a flip across the other diagonal</source>
-        <translation type="unfinished" />
+        <translation>um espelhamento pela outra diagonal</translation>
     </message>
     <message>
         <source>a quarter turn clockwise</source>
-        <translation type="unfinished" />
+        <translation>um quarto de volta no sentido horário</translation>
     </message>
     <message>
         <source>a half turn</source>
-        <translation type="unfinished" />
+        <translation>meia volta</translation>
     </message>
     <message>
         <source>a quarter turn anticlockwise</source>
-        <translation type="unfinished" />
+        <translation>um quarto de volta no sentido anti-horário</translation>
     </message>
     <message>
         <source>%1 pixel column at the right edge</source>
-        <translation type="unfinished" />
+        <translation>%1 coluna de pixels na borda direita</translation>
     </message>
     <message>
         <source>%1 pixel columns at the right edge</source>
-        <translation type="unfinished" />
+        <translation>%1 colunas de pixels na borda direita</translation>
     </message>
     <message>
         <source>%1 pixel row at the bottom edge</source>
-        <translation type="unfinished" />
+        <translation>%1 linha de pixels na borda inferior</translation>
     </message>
     <message>
         <source>%1 pixel rows at the bottom edge</source>
-        <translation type="unfinished" />
+        <translation>%1 linhas de pixels na borda inferior</translation>
     </message>
     <message>
         <source>The picture is %1 x %2 pixels, which is not a multiple of the JPEG block size (%3 x %4), so it cannot be turned without re-encoding. Trimming the %5 lets it be turned without any loss.</source>
-        <translation type="unfinished" />
+        <translation>A imagem tem %1 x %2 pixels, o que não é múltiplo do tamanho de bloco JPEG (%3 x %4), por isso não pode ser girada sem recodificação. Aparar %5 permite girá-la sem nenhuma perda.</translation>
     </message>
     <message>
         <source> and the </source>
-        <translation type="unfinished" />
+        <translation> e </translation>
     </message>
     <message>
         <source>The JPEG transformer could not be started.</source>
-        <translation type="unfinished" />
+        <translation>Não foi possível iniciar o transformador JPEG.</translation>
     </message>
     <message>
         <source>Not a JPEG picture.</source>
-        <translation type="unfinished" />
+        <translation>Não é uma imagem JPEG.</translation>
     </message>
     <message>
         <source>Not a JPEG picture: %1</source>
-        <translation type="unfinished" />
+        <translation>Não é uma imagem JPEG: %1</translation>
     </message>
     <message>
         <source>The picture is too large to turn.</source>
-        <translation type="unfinished" />
+        <translation>A imagem é grande demais para girar.</translation>
     </message>
     <message>
         <source>The picture could not be turned: %1</source>
-        <translation type="unfinished" />
+        <translation>Não foi possível girar a imagem: %1</translation>
     </message>
     <message>
         <source>The turned picture could not be read back.</source>
-        <translation type="unfinished" />
+        <translation>Não foi possível ler de volta a imagem girada.</translation>
     </message>
 </context>
 <context>
