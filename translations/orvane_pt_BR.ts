@@ -4933,484 +4933,484 @@ Se nenhuma página abriu no navegador, abra este endereço:
     <name>MailArea</name>
     <message>
         <source>Mail toolbar</source>
-        <translation type="unfinished" />
+        <translation>Barra de ferramentas de e-mail</translation>
     </message>
     <message>
         <source>Mail tools</source>
-        <translation type="unfinished" />
+        <translation>Ferramentas de e-mail</translation>
     </message>
     <message>
         <source>EMail account</source>
-        <translation type="unfinished" />
+        <translation>Conta de e-mail</translation>
     </message>
     <message>
         <source>Select EMail Account to send and receive EMail</source>
-        <translation type="unfinished" />
+        <translation>Selecionar a conta de e-mail para enviar e receber e-mails</translation>
     </message>
     <message>
         <source>SetUp</source>
-        <translation type="unfinished" />
+        <translation>Configurar</translation>
     </message>
     <message>
         <source>Setup New EMail Account</source>
-        <translation type="unfinished" />
+        <translation>Configurar nova conta de e-mail</translation>
     </message>
     <message>
         <source>Receive</source>
-        <translation type="unfinished" />
+        <translation>Receber</translation>
     </message>
     <message>
         <source>Receive EMail for Selected EMail Account</source>
-        <translation type="unfinished" />
+        <translation>Receber e-mails da conta selecionada</translation>
     </message>
     <message>
         <source>New</source>
         <comment>a new EMail</comment>
-        <translation type="unfinished" />
+        <translation>Novo</translation>
     </message>
     <message>
         <source>Create New EMail</source>
-        <translation type="unfinished" />
+        <translation>Criar novo e-mail</translation>
     </message>
     <message>
         <source>New or Send</source>
-        <translation type="unfinished" />
+        <translation>Novo ou Enviar</translation>
     </message>
     <message>
         <source>Reply</source>
-        <translation type="unfinished" />
+        <translation>Responder</translation>
     </message>
     <message>
         <source>Reply to the EMail shown</source>
-        <translation type="unfinished" />
+        <translation>Responder ao e-mail exibido</translation>
     </message>
     <message>
         <source>Forward</source>
-        <translation type="unfinished" />
+        <translation>Encaminhar</translation>
     </message>
     <message>
         <source>Forward the EMail shown</source>
-        <translation type="unfinished" />
+        <translation>Encaminhar o e-mail exibido</translation>
     </message>
     <message>
         <source>Delete</source>
-        <translation type="unfinished" />
+        <translation>Excluir</translation>
     </message>
     <message>
         <source>Delete New EMail Message</source>
-        <translation type="unfinished" />
+        <translation>Excluir a nova mensagem de e-mail</translation>
     </message>
     <message>
         <source>Delete message</source>
-        <translation type="unfinished" />
+        <translation>Excluir mensagem</translation>
     </message>
     <message>
         <source>View</source>
-        <translation type="unfinished" />
+        <translation>Exibir</translation>
     </message>
     <message>
         <source>View EMail</source>
-        <translation type="unfinished" />
+        <translation>Exibir e-mail</translation>
     </message>
     <message>
         <source>Download</source>
-        <translation type="unfinished" />
+        <translation>Baixar</translation>
     </message>
     <message>
         <source>Download Orvane</source>
-        <translation type="unfinished" />
+        <translation>Baixar o Orvane</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished" />
+        <translation>Cancelar</translation>
     </message>
     <message>
         <source>Stop receiving, sending or reading EMail</source>
-        <translation type="unfinished" />
+        <translation>Parar de receber, enviar ou ler e-mails</translation>
     </message>
     <message>
         <source>Cancel mail work</source>
-        <translation type="unfinished" />
+        <translation>Cancelar o trabalho de e-mail</translation>
     </message>
     <message>
         <source>Message</source>
-        <translation type="unfinished" />
+        <translation>Mensagem</translation>
     </message>
     <message>
         <source>From EMail Address:</source>
-        <translation type="unfinished" />
+        <translation>De (e-mail):</translation>
     </message>
     <message>
         <source>To EMail Address:</source>
-        <translation type="unfinished" />
+        <translation>Para (e-mail):</translation>
     </message>
     <message>
         <source>Cc:</source>
-        <translation type="unfinished" />
+        <translation>Cc:</translation>
     </message>
     <message>
         <source>Subject:</source>
-        <translation type="unfinished" />
+        <translation>Assunto:</translation>
     </message>
     <message>
         <source>Messages:</source>
-        <translation type="unfinished" />
+        <translation>Mensagem:</translation>
     </message>
     <message>
         <source>Message text</source>
-        <translation type="unfinished" />
+        <translation>Texto da mensagem</translation>
     </message>
     <message>
         <source>Attachments:</source>
-        <translation type="unfinished" />
+        <translation>Anexos:</translation>
     </message>
     <message>
         <source>Attachments</source>
-        <translation type="unfinished" />
+        <translation>Anexos</translation>
     </message>
     <message>
         <source>Double-click to open an attachment in the editor</source>
-        <translation type="unfinished" />
+        <translation>Clique duas vezes para abrir um anexo no editor</translation>
     </message>
     <message>
         <source>Add</source>
-        <translation type="unfinished" />
+        <translation>Adicionar</translation>
     </message>
     <message>
         <source>Add attachment</source>
-        <translation type="unfinished" />
+        <translation>Adicionar anexo</translation>
     </message>
     <message>
         <source>Add File as Attachment to EMail</source>
-        <translation type="unfinished" />
+        <translation>Adicionar arquivo como anexo ao e-mail</translation>
     </message>
     <message>
         <source>Save</source>
-        <translation type="unfinished" />
+        <translation>Salvar</translation>
     </message>
     <message>
         <source>Save attachment</source>
-        <translation type="unfinished" />
+        <translation>Salvar anexo</translation>
     </message>
     <message>
         <source>Save File received as attachment to folder</source>
-        <translation type="unfinished" />
+        <translation>Salvar o arquivo recebido como anexo em uma pasta</translation>
     </message>
     <message>
         <source>Delete attachment</source>
-        <translation type="unfinished" />
+        <translation>Excluir anexo</translation>
     </message>
     <message>
         <source>Delete File Attachnent from List</source>
-        <translation type="unfinished" />
+        <translation>Excluir o anexo da lista</translation>
     </message>
     <message>
         <source>Message date</source>
-        <translation type="unfinished" />
+        <translation>Data da mensagem</translation>
     </message>
     <message>
         <source>Delete message on the server</source>
-        <translation type="unfinished" />
+        <translation>Excluir a mensagem no servidor</translation>
     </message>
     <message>
         <source>Delete Selected EMail Message</source>
-        <translation type="unfinished" />
+        <translation>Excluir a mensagem de e-mail selecionada</translation>
     </message>
     <message>
         <source>Parts of the shown EMail that are not listed</source>
-        <translation type="unfinished" />
+        <translation>Partes do e-mail exibido que não estão listadas</translation>
     </message>
     <message>
         <source>Mail</source>
-        <translation type="unfinished" />
+        <translation>E-mail</translation>
     </message>
     <message>
         <source>Download 32bit Orvane to Resolve 64 bit SSL Library Problem &amp; MediaPlayer Plays more MP4s etc. </source>
-        <translation type="unfinished" />
+        <translation>Baixe o Orvane de 32 bits para resolver o problema da biblioteca SSL de 64 bits, e o reprodutor de mídia toca mais arquivos MP4 etc. </translation>
     </message>
     <message>
         <source>Mail mode</source>
-        <translation type="unfinished" />
+        <translation>Modo de e-mail</translation>
     </message>
     <message>
         <source> - Receive Mode - </source>
-        <translation type="unfinished" />
+        <translation> - Modo de recebimento - </translation>
     </message>
     <message>
         <source>Mail progress</source>
-        <translation type="unfinished" />
+        <translation>Progresso do e-mail</translation>
     </message>
     <message>
         <source>Messages</source>
-        <translation type="unfinished" />
+        <translation>Mensagens</translation>
     </message>
     <message>
         <source>Date</source>
-        <translation type="unfinished" />
+        <translation>Data</translation>
     </message>
     <message>
         <source>From</source>
         <comment>the sender of a mail</comment>
-        <translation type="unfinished" />
+        <translation>De</translation>
     </message>
     <message>
         <source>Subject</source>
-        <translation type="unfinished" />
+        <translation>Assunto</translation>
     </message>
     <message>
         <source>Cancelled</source>
-        <translation type="unfinished" />
+        <translation>Cancelado</translation>
     </message>
     <message>
         <source>Send</source>
-        <translation type="unfinished" />
+        <translation>Enviar</translation>
     </message>
     <message>
         <source> - Compose New - </source>
-        <translation type="unfinished" />
+        <translation> - Escrever nova - </translation>
     </message>
     <message>
         <source>There is no sender address: choose an EMail account, or set one up with SetUp.</source>
-        <translation type="unfinished" />
+        <translation>Não há endereço de remetente: escolha uma conta de e-mail ou configure uma com Configurar.</translation>
     </message>
     <message>
         <source>EMail</source>
-        <translation type="unfinished" />
+        <translation>E-mail</translation>
     </message>
     <message>
         <source>The attachments come to %1 MB. Many mail servers refuse messages over 25 MB. Send the message anyway?</source>
-        <translation type="unfinished" />
+        <translation>Os anexos somam %1 MB. Muitos servidores de e-mail recusam mensagens com mais de 25 MB. Enviar a mensagem mesmo assim?</translation>
     </message>
     <message>
         <source> - Reply Message Sent - </source>
-        <translation type="unfinished" />
+        <translation> - Resposta enviada - </translation>
     </message>
     <message>
         <source> - Forward Message Sent - </source>
-        <translation type="unfinished" />
+        <translation> - Mensagem encaminhada - </translation>
     </message>
     <message>
         <source> - New Message Sent - </source>
-        <translation type="unfinished" />
+        <translation> - Nova mensagem enviada - </translation>
     </message>
     <message>
         <source> - Compose Reply - </source>
-        <translation type="unfinished" />
+        <translation> - Escrever resposta - </translation>
     </message>
     <message>
         <source> - Forward Message - </source>
-        <translation type="unfinished" />
+        <translation> - Encaminhar mensagem - </translation>
     </message>
     <message>
         <source>Add Attachment</source>
-        <translation type="unfinished" />
+        <translation>Adicionar anexo</translation>
     </message>
     <message>
         <source>All Files</source>
-        <translation type="unfinished" />
+        <translation>Todos os arquivos</translation>
     </message>
     <message>
         <source>The Slide Show package could not be attached.</source>
-        <translation type="unfinished" />
+        <translation>Não foi possível anexar o pacote da apresentação de slides.</translation>
     </message>
     <message>
         <source>Open or save a picture before sending it.</source>
-        <translation type="unfinished" />
+        <translation>Abra ou salve uma imagem antes de enviá-la.</translation>
     </message>
     <message>
         <source>This message is no longer on the server: press Receive to list the messages again.</source>
-        <translation type="unfinished" />
+        <translation>Esta mensagem não está mais no servidor: clique em Receber para listar as mensagens de novo.</translation>
     </message>
     <message>
         <source>The message "%1"</source>
-        <translation type="unfinished" />
+        <translation>A mensagem "%1"</translation>
     </message>
     <message>
         <source>The message from %1</source>
-        <translation type="unfinished" />
+        <translation>A mensagem de %1</translation>
     </message>
     <message>
         <source>The message in row %1</source>
-        <translation type="unfinished" />
+        <translation>A mensagem da linha %1</translation>
     </message>
     <message>
         <source>The message list is out of date (the connection to the mail server was renewed): press Receive, then choose the message again.</source>
-        <translation type="unfinished" />
+        <translation>A lista de mensagens está desatualizada (a conexão com o servidor de e-mail foi renovada): clique em Receber e escolha a mensagem de novo.</translation>
     </message>
     <message>
         <source>%1 could not be read: %2</source>
-        <translation type="unfinished" />
+        <translation>Não foi possível ler %1: %2</translation>
     </message>
     <message>
         <source>Do You want to Add this Photo Album just Sent to your Favorites?</source>
-        <translation type="unfinished" />
+        <translation>Deseja adicionar aos seus favoritos este álbum de fotos que acabou de ser enviado?</translation>
     </message>
     <message>
         <source>%1 is deleted on the server at the next Receive or Send.</source>
-        <translation type="unfinished" />
+        <translation>%1 será excluída do servidor no próximo Receber ou Enviar.</translation>
     </message>
 </context>
 <context>
     <name>MailConnection</name>
     <message>
         <source>No mail server is set for this account.</source>
-        <translation type="unfinished" />
+        <translation>Nenhum servidor de e-mail está definido para esta conta.</translation>
     </message>
     <message>
         <source>No port is set for the mail server %1.</source>
-        <translation type="unfinished" />
+        <translation>Nenhuma porta está definida para o servidor de e-mail %1.</translation>
     </message>
     <message>
         <source>TLS is not available on this computer, so %1 cannot be reached securely.</source>
-        <translation type="unfinished" />
+        <translation>O TLS não está disponível neste computador, por isso não é possível acessar %1 com segurança.</translation>
     </message>
     <message>
         <source>The mail server %1 did not answer within %2 seconds.</source>
-        <translation type="unfinished" />
+        <translation>O servidor de e-mail %1 não respondeu em %2 segundos.</translation>
     </message>
     <message>
         <source>Could not connect to the mail server %1: %2.</source>
-        <translation type="unfinished" />
+        <translation>Não foi possível conectar ao servidor de e-mail %1: %2.</translation>
     </message>
     <message>
         <source>The connection to the mail server is closed.</source>
-        <translation type="unfinished" />
+        <translation>A conexão com o servidor de e-mail está fechada.</translation>
     </message>
     <message>
         <source>The mail server %1 sent data before the secure connection began; the connection was closed.</source>
-        <translation type="unfinished" />
+        <translation>O servidor de e-mail %1 enviou dados antes de a conexão segura começar; a conexão foi fechada.</translation>
     </message>
     <message>
         <source>Cancelled</source>
-        <translation type="unfinished" />
+        <translation>Cancelado</translation>
     </message>
     <message>
         <source>The mail server %1 could not prove its identity: %2. Nothing was sent. Check the server name, or ask the mail provider about its certificate.</source>
-        <translation type="unfinished" />
+        <translation>O servidor de e-mail %1 não conseguiu comprovar sua identidade: %2. Nada foi enviado. Verifique o nome do servidor ou pergunte ao provedor de e-mail sobre o certificado dele.</translation>
     </message>
     <message>
         <source>The mail server %1 did not complete a secure connection within %2 seconds.</source>
-        <translation type="unfinished" />
+        <translation>O servidor de e-mail %1 não completou uma conexão segura em %2 segundos.</translation>
     </message>
     <message>
         <source>A secure connection to the mail server %1 failed: %2.</source>
-        <translation type="unfinished" />
+        <translation>Falha na conexão segura com o servidor de e-mail %1: %2.</translation>
     </message>
     <message>
         <source>The mail server %1 closed the connection.</source>
-        <translation type="unfinished" />
+        <translation>O servidor de e-mail %1 fechou a conexão.</translation>
     </message>
     <message>
         <source>The connection to the mail server %1 was lost: %2.</source>
-        <translation type="unfinished" />
+        <translation>A conexão com o servidor de e-mail %1 foi perdida: %2.</translation>
     </message>
     <message>
         <source>The mail server %1 sent a line longer than %2 bytes; the connection was closed.</source>
-        <translation type="unfinished" />
+        <translation>O servidor de e-mail %1 enviou uma linha com mais de %2 bytes; a conexão foi fechada.</translation>
     </message>
 </context>
 <context>
     <name>MailMessage</name>
     <message>
         <source>%1 part(s) nested more than %2 levels deep</source>
-        <translation type="unfinished" />
+        <translation>%1 parte(s) aninhada(s) em mais de %2 níveis</translation>
     </message>
     <message>
         <source>%1 part(s) beyond the first %2</source>
-        <translation type="unfinished" />
+        <translation>%1 parte(s) além das %2 primeiras</translation>
     </message>
     <message>
         <source>Not shown: %1 of this message.</source>
-        <translation type="unfinished" />
+        <translation>Não exibido: %1 desta mensagem.</translation>
     </message>
     <message>
         <source> and </source>
-        <translation type="unfinished" />
+        <translation> e </translation>
     </message>
     <message>
         <source>The attachment %1 cannot be read: %2.</source>
-        <translation type="unfinished" />
+        <translation>O anexo %1 não pode ser lido: %2.</translation>
     </message>
     <message>
         <source>The attachment %1 is larger than %2 MB.</source>
-        <translation type="unfinished" />
+        <translation>O anexo %1 é maior que %2 MB.</translation>
     </message>
 </context>
 <context>
     <name>MailWorker</name>
     <message>
         <source>The mail work failed.</source>
-        <translation type="unfinished" />
+        <translation>O trabalho de e-mail falhou.</translation>
     </message>
 </context>
 <context>
     <name>MediaInput</name>
     <message>
         <source>The secure address %1 redirects to an insecure (http) address; it was not followed.</source>
-        <translation type="unfinished" />
+        <translation>O endereço seguro %1 redireciona para um endereço inseguro (http); o redirecionamento não foi seguido.</translation>
     </message>
     <message>
         <source>The address %1 leads to the protocol "%2", which the player does not open.</source>
-        <translation type="unfinished" />
+        <translation>O endereço %1 leva ao protocolo "%2", que o reprodutor não abre.</translation>
     </message>
     <message>
         <source>The secure connection to %1 failed: its certificate is not trusted.</source>
-        <translation type="unfinished" />
+        <translation>A conexão segura com %1 falhou: o certificado não é confiável.</translation>
     </message>
     <message>
         <source>No file name given</source>
-        <translation type="unfinished" />
+        <translation>Nenhum nome de arquivo informado</translation>
     </message>
     <message>
         <source>The address %1 uses the protocol "%2", which the player does not open (only http and https).</source>
-        <translation type="unfinished" />
+        <translation>O endereço %1 usa o protocolo "%2", que o reprodutor não abre (apenas http e https).</translation>
     </message>
     <message>
         <source>File not found: %1</source>
-        <translation type="unfinished" />
+        <translation>Arquivo não encontrado: %1</translation>
     </message>
     <message>
         <source>Cannot read file: %1</source>
-        <translation type="unfinished" />
+        <translation>Não é possível ler o arquivo: %1</translation>
     </message>
     <message>
         <source>The file is empty: %1</source>
-        <translation type="unfinished" />
+        <translation>O arquivo está vazio: %1</translation>
     </message>
     <message>
         <source>Option is not key=value: %1</source>
-        <translation type="unfinished" />
+        <translation>A opção não está no formato chave=valor: %1</translation>
     </message>
     <message>
         <source>Opening was cancelled or timed out: %1</source>
-        <translation type="unfinished" />
+        <translation>A abertura foi cancelada ou excedeu o tempo: %1</translation>
     </message>
     <message>
         <source>Not a media file: %1 (%2)</source>
-        <translation type="unfinished" />
+        <translation>Não é um arquivo de mídia: %1 (%2)</translation>
     </message>
     <message>
         <source>Cannot open %1: %2</source>
-        <translation type="unfinished" />
+        <translation>Não é possível abrir %1: %2</translation>
     </message>
     <message>
         <source>Not a media file: %1</source>
-        <translation type="unfinished" />
+        <translation>Não é um arquivo de mídia: %1</translation>
     </message>
     <message>
         <source>Not a media file (no stream information): %1</source>
-        <translation type="unfinished" />
+        <translation>Não é um arquivo de mídia (sem informações de fluxo): %1</translation>
     </message>
     <message>
         <source>Not a media file (no sound or picture): %1</source>
-        <translation type="unfinished" />
+        <translation>Não é um arquivo de mídia (sem som nem imagem): %1</translation>
     </message>
 </context>
 <context>
     <name>MediaModuleLoader</name>
     <message>
         <source>Video and sound files cannot be played or written: the module %1</source>
-        <translation type="unfinished" />
+        <translation>Arquivos de vídeo e som não podem ser reproduzidos nem gravados: o módulo %1</translation>
     </message>
 </context>
 <context>
@@ -5418,238 +5418,238 @@ Se nenhuma página abriu no navegador, abra este endereço:
     <message>
         <source>Open</source>
         <comment>verb: open a picture</comment>
-        <translation type="unfinished" />
+        <translation>Abrir</translation>
     </message>
     <message>
         <source>Open Photo to Merge with current Photo</source>
-        <translation type="unfinished" />
+        <translation>Abrir uma foto para mesclar com a foto atual</translation>
     </message>
     <message>
         <source>Merge area</source>
-        <translation type="unfinished" />
+        <translation>Área de mesclagem</translation>
     </message>
     <message>
         <source>Draw</source>
-        <translation type="unfinished" />
+        <translation>Desenhar</translation>
     </message>
     <message>
         <source>Select Area to Merge</source>
-        <translation type="unfinished" />
+        <translation>Selecionar a área a mesclar</translation>
     </message>
     <message>
         <source>Activate Area on Photo to Select for Merge</source>
-        <translation type="unfinished" />
+        <translation>Ativar a seleção da área da foto a mesclar</translation>
     </message>
     <message>
         <source>Merge</source>
-        <translation type="unfinished" />
+        <translation>Mesclar</translation>
     </message>
     <message>
         <source>Merge with Photo</source>
-        <translation type="unfinished" />
+        <translation>Mesclar com a foto</translation>
     </message>
     <message>
         <source>Activate Merge with Photo</source>
-        <translation type="unfinished" />
+        <translation>Ativar a mesclagem com a foto</translation>
     </message>
     <message>
         <source>Merge source</source>
-        <translation type="unfinished" />
+        <translation>Origem da mesclagem</translation>
     </message>
     <message>
         <source>Open Pictures To Merge with Picture Above</source>
-        <translation type="unfinished" />
+        <translation>Abrir imagens para mesclar com a imagem acima</translation>
     </message>
     <message>
         <source>Bitmap Format Files | *.bmp;|Icon Files| *.ico;|Jpg Files| *.jpg;|Jpeg Files| *.jpeg;|Portable Network Graphics Format Files| *.png;|Graphic Interchange Format Files| *.gif;|TIFF Format Files| *.tif;|Windows Media Format Files| *.wmf;|All Files | *.bmp;*.ico;*.jpg;*.jpeg;*.png;*.gif;*.tif;*.wmf</source>
         <comment>file dialog rows: translate the names only, keep every | and pattern</comment>
-        <translation type="unfinished" />
+        <translation>Arquivos bitmap | *.bmp;|Arquivos de ícone| *.ico;|Arquivos JPG| *.jpg;|Arquivos JPEG| *.jpeg;|Arquivos PNG (Portable Network Graphics)| *.png;|Arquivos GIF (Graphic Interchange Format)| *.gif;|Arquivos TIFF| *.tif;|Arquivos Windows Media Format| *.wmf;|Todos os arquivos | *.bmp;*.ico;*.jpg;*.jpeg;*.png;*.gif;*.tif;*.wmf</translation>
     </message>
 </context>
 <context>
     <name>Metadata</name>
     <message>
         <source>the format cannot be written</source>
-        <translation type="unfinished" />
+        <translation>o formato não pode ser gravado</translation>
     </message>
     <message>
         <source>the colour profile</source>
-        <translation type="unfinished" />
+        <translation>o perfil de cores</translation>
     </message>
     <message>
         <source>%1 or %2</source>
-        <translation type="unfinished" />
+        <translation>%1 ou %2</translation>
     </message>
     <message>
         <source>The file's format</source>
-        <translation type="unfinished" />
+        <translation>O formato do arquivo</translation>
     </message>
     <message>
         <source>An %1 file</source>
         <comment>before a vowel</comment>
-        <translation type="unfinished" />
+        <translation>Um arquivo %1</translation>
     </message>
     <message>
         <source>A %1 file</source>
-        <translation type="unfinished" />
+        <translation>Um arquivo %1</translation>
     </message>
     <message>
         <source>%1 cannot hold %2; they were left out.</source>
-        <translation type="unfinished" />
+        <translation>%1 não comporta %2, que ficaram de fora.</translation>
     </message>
     <message>
         <source>%1 cannot hold %2; it was left out.</source>
-        <translation type="unfinished" />
+        <translation>%1 não comporta %2, que ficou de fora.</translation>
     </message>
     <message>
         <source>The picture's %1 were too large to carry over.</source>
-        <translation type="unfinished" />
+        <translation>Não foi possível transferir %1 da imagem: eram grandes demais.</translation>
     </message>
     <message>
         <source>The picture's %1 was too large to carry over.</source>
-        <translation type="unfinished" />
+        <translation>Não foi possível transferir %1 da imagem: era grande demais.</translation>
     </message>
     <message>
         <source>Cannot read "%1": %2</source>
-        <translation type="unfinished" />
+        <translation>Não é possível ler "%1": %2</translation>
     </message>
     <message>
         <source>Cannot write "%1": %2</source>
-        <translation type="unfinished" />
+        <translation>Não é possível gravar "%1": %2</translation>
     </message>
     <message>
         <source>The file does not exist.</source>
-        <translation type="unfinished" />
+        <translation>O arquivo não existe.</translation>
     </message>
     <message>
         <source>The file is too large to change its caption.</source>
-        <translation type="unfinished" />
+        <translation>O arquivo é grande demais para alterar a legenda.</translation>
     </message>
     <message>
         <source>The file is not a picture that can hold a caption.</source>
-        <translation type="unfinished" />
+        <translation>O arquivo não é uma imagem que possa guardar uma legenda.</translation>
     </message>
     <message>
         <source>Pictures of this type cannot hold a caption or keywords.</source>
-        <translation type="unfinished" />
+        <translation>Imagens deste tipo não podem guardar legenda nem palavras-chave.</translation>
     </message>
     <message>
         <source>The caption could not be written.</source>
-        <translation type="unfinished" />
+        <translation>Não foi possível gravar a legenda.</translation>
     </message>
     <message>
         <source>The caption could not be written: %1</source>
-        <translation type="unfinished" />
+        <translation>Não foi possível gravar a legenda: %1</translation>
     </message>
     <message>
         <source>The caption could not be written: out of memory.</source>
-        <translation type="unfinished" />
+        <translation>Não foi possível gravar a legenda: memória esgotada.</translation>
     </message>
 </context>
 <context>
     <name>MotionEditor</name>
     <message>
         <source>Ken Burns rectangles</source>
-        <translation type="unfinished" />
+        <translation>Retângulos Ken Burns</translation>
     </message>
     <message>
         <source>%1 % wide at %2 %, %3 %</source>
-        <translation type="unfinished" />
+        <translation>%1 % de largura em %2 %, %3 %</translation>
     </message>
     <message>
         <source>Where the view starts (solid, %1) and ends (dashed, %2) on the picture. Drag a rectangle to move it, its lower right corner to resize it; Space picks the other one, the arrow keys move the picked one, Shift with the arrow keys resizes it. Now picked: %3.</source>
-        <translation type="unfinished" />
+        <translation>Onde a visualização começa (contínuo, %1) e termina (tracejado, %2) na imagem. Arraste um retângulo para movê-lo, ou o canto inferior direito para redimensioná-lo; Espaço escolhe o outro, as teclas de seta movem o escolhido, e Shift com as teclas de seta o redimensiona. Escolhido agora: %3.</translation>
     </message>
     <message>
         <source>end</source>
         <comment>the rectangle where the view ends</comment>
-        <translation type="unfinished" />
+        <translation>fim</translation>
     </message>
     <message>
         <source>start</source>
         <comment>the rectangle where the view starts</comment>
-        <translation type="unfinished" />
+        <translation>início</translation>
     </message>
     <message>
         <source>Select a picture of the show</source>
-        <translation type="unfinished" />
+        <translation>Selecione uma imagem da apresentação</translation>
     </message>
     <message>
         <source>Start</source>
         <comment>the rectangle where the view starts</comment>
-        <translation type="unfinished" />
+        <translation>Início</translation>
     </message>
     <message>
         <source>End</source>
         <comment>the rectangle where the view ends</comment>
-        <translation type="unfinished" />
+        <translation>Fim</translation>
     </message>
 </context>
 <context>
     <name>OAuth2Session</name>
     <message>
         <source>%1 gave no access token.</source>
-        <translation type="unfinished" />
+        <translation>%1 não forneceu um token de acesso.</translation>
     </message>
     <message>
         <source>%1 did not accept the sign-in: %2</source>
-        <translation type="unfinished" />
+        <translation>%1 não aceitou o acesso: %2</translation>
     </message>
     <message>
         <source>Not signed in to %1.</source>
-        <translation type="unfinished" />
+        <translation>Você não está conectado a %1.</translation>
     </message>
 </context>
 <context>
     <name>OptionsStore</name>
     <message>
         <source>its fields are not those of the options table</source>
-        <translation type="unfinished" />
+        <translation>os campos não são os da tabela de opções</translation>
     </message>
     <message>
         <source>Orvane Options</source>
-        <translation type="unfinished" />
+        <translation>Opções do Orvane</translation>
     </message>
     <message>
         <source>The options file "%1" cannot be read (%2) and cannot be moved aside. Orvane uses the default options and does not change the file.</source>
-        <translation type="unfinished" />
+        <translation>O arquivo de opções "%1" não pode ser lido (%2) nem posto de lado. O Orvane usa as opções padrão e não altera o arquivo.</translation>
     </message>
     <message>
         <source>The options file "%1" cannot be read (%2). It was kept as "%3" and Orvane starts with the default options.</source>
-        <translation type="unfinished" />
+        <translation>O arquivo de opções "%1" não pode ser lido (%2). Ele foi guardado como "%3" e o Orvane inicia com as opções padrão.</translation>
     </message>
     <message>
         <source>The options cannot be saved: the file "%1" cannot be read and cannot be moved aside.</source>
-        <translation type="unfinished" />
+        <translation>Não é possível salvar as opções: o arquivo "%1" não pode ser lido nem posto de lado.</translation>
     </message>
 </context>
 <context>
     <name>OrganizerStore</name>
     <message>
         <source>The album table is full: %1 can hold at most %2 MB, and this change would pass that. Nothing was added or changed; everything already stored is kept. Delete albums or entries that are no longer needed to make room.</source>
-        <translation type="unfinished" />
+        <translation>A tabela de álbuns está cheia: %1 comporta no máximo %2 MB, e esta alteração ultrapassaria esse limite. Nada foi adicionado nem alterado; tudo o que já está guardado é mantido. Exclua álbuns ou entradas que não são mais necessários para liberar espaço.</translation>
     </message>
     <message>
         <source>the album table</source>
-        <translation type="unfinished" />
+        <translation>a tabela de álbuns</translation>
     </message>
 </context>
 <context>
     <name>OrvaneApplication</name>
     <message>
         <source>An unexpected error occurred.</source>
-        <translation type="unfinished" />
+        <translation>Ocorreu um erro inesperado.</translation>
     </message>
 </context>
 <context>
     <name>OrvaneStyle</name>
     <message>
         <source>More tools</source>
-        <translation type="unfinished" />
+        <translation>Mais ferramentas</translation>
     </message>
     <message>
         <source>Shows the toolbar's buttons that do not fit in the window</source>
-        <translation type="unfinished" />
+        <translation>Mostra os botões da barra de ferramentas que não cabem na janela</translation>
     </message>
 </context>
 <context>
@@ -5657,99 +5657,100 @@ Se nenhuma página abriu no navegador, abra este endereço:
     <message>
         <source>usage: orvane-tool album html FOLDER OUTDIR [--style classic|modern] [--per-page N] [--title T]
        [--description D] [--web] [--zip FILE]</source>
-        <translation type="unfinished" />
+        <translation>uso: orvane-tool album html PASTA DIRSAIDA [--style classic|modern] [--per-page N] [--title T]
+       [--description D] [--web] [--zip ARQUIVO]</translation>
     </message>
     <message>
         <source>orvane-tool album html: --style is classic or modern</source>
-        <translation type="unfinished" />
+        <translation>orvane-tool album html: --style é classic ou modern</translation>
     </message>
     <message>
         <source>orvane-tool album html: --per-page needs a number above 0</source>
-        <translation type="unfinished" />
+        <translation>orvane-tool album html: --per-page precisa de um número maior que 0</translation>
     </message>
     <message>
         <source>orvane-tool album html: unknown option %1</source>
-        <translation type="unfinished" />
+        <translation>orvane-tool album html: opção desconhecida %1</translation>
     </message>
     <message>
         <source>orvane-tool album html: no folder %1</source>
-        <translation type="unfinished" />
+        <translation>orvane-tool album html: a pasta %1 não existe</translation>
     </message>
     <message>
         <source>orvane-tool album html: no pictures in %1</source>
-        <translation type="unfinished" />
+        <translation>orvane-tool album html: não há imagens em %1</translation>
     </message>
     <message>
         <source>pictures</source>
-        <translation type="unfinished" />
+        <translation>imagens</translation>
     </message>
     <message>
         <source>thumbnails</source>
-        <translation type="unfinished" />
+        <translation>miniaturas</translation>
     </message>
     <message>
         <source>orvane-tool album html: %1</source>
-        <translation type="unfinished" />
+        <translation>orvane-tool album html: %1</translation>
     </message>
     <message>
         <source>%1 pictures, %2 in the album: %3</source>
-        <translation type="unfinished" />
+        <translation>%1 imagens, %2 no álbum: %3</translation>
     </message>
     <message>
         <source>%1 pictures, %2 thumbnails, %3 pages (%4 x %5 a page): %6</source>
-        <translation type="unfinished" />
+        <translation>%1 imagens, %2 miniaturas, %3 páginas (%4 x %5 por página): %6</translation>
     </message>
     <message>
         <source>cannot be read: %1</source>
-        <translation type="unfinished" />
+        <translation>não pode ser lido: %1</translation>
     </message>
     <message>
         <source>zip: %1</source>
-        <translation type="unfinished" />
+        <translation>zip: %1</translation>
     </message>
     <message>
         <source>usage: orvane-tool album add [--root DIR] ALBUM FILE...</source>
-        <translation type="unfinished" />
+        <translation>uso: orvane-tool album add [--root DIR] ÁLBUM ARQUIVO...</translation>
     </message>
     <message>
         <source>usage: orvane-tool album list [--root DIR] [ALBUM]</source>
-        <translation type="unfinished" />
+        <translation>uso: orvane-tool album list [--root DIR] [ÁLBUM]</translation>
     </message>
     <message>
         <source>orvane-tool album %1: unknown option %2</source>
-        <translation type="unfinished" />
+        <translation>orvane-tool album %1: opção desconhecida %2</translation>
     </message>
     <message>
         <source>orvane-tool album list: no albums in %1</source>
-        <translation type="unfinished" />
+        <translation>orvane-tool album list: não há álbuns em %1</translation>
     </message>
     <message>
         <source>orvane-tool album add: cannot make the folder %1</source>
-        <translation type="unfinished" />
+        <translation>orvane-tool album add: não é possível criar a pasta %1</translation>
     </message>
     <message>
         <source>orvane-tool album %1: %2 cannot be read: %3</source>
-        <translation type="unfinished" />
+        <translation>orvane-tool album %1: %2 não pode ser lido: %3</translation>
     </message>
     <message>
         <source>not a file, not added: %1</source>
-        <translation type="unfinished" />
+        <translation>não é um arquivo, não adicionado: %1</translation>
     </message>
     <message>
         <source>already in %1: %2</source>
-        <translation type="unfinished" />
+        <translation>já está em %1: %2</translation>
     </message>
     <message>
         <source>%1 added to %2</source>
-        <translation type="unfinished" />
+        <translation>%1 adicionado a %2</translation>
     </message>
     <message>
         <source>orvane-tool album %1: %2</source>
-        <translation type="unfinished" />
+        <translation>orvane-tool album %1: %2</translation>
     </message>
     <message>
         <source>       orvane-tool album list [--root DIR] [ALBUM] | album add [--root DIR] ALBUM FILE...</source>
-        <translation type="unfinished" />
+        <translation>       orvane-tool album list [--root DIR] [ÁLBUM] | album add [--root DIR] ÁLBUM ARQUIVO...</translation>
     </message>
     <message>
         <source>album html FOLDER OUTDIR [--style classic|modern] [--per-page N] [--title T] [--description D]
@@ -5765,123 +5766,139 @@ Se nenhuma página abriu no navegador, abra este endereço:
   album add [--root DIR] ALBUM FILE...
     the files join the photo album ALBUM (made when there is none); a running Orvane on
     that root folder shows them at once</source>
-        <translation type="unfinished" />
+        <translation>album html PASTA DIRSAIDA [--style classic|modern] [--per-page N] [--title T] [--description D]
+           [--web] [--zip ARQUIVO]
+    álbum HTML das imagens de PASTA: DIRSAIDA/index.htm e outras páginas, miniaturas em
+    DIRSAIDA/QLRZ_ThumbNails; no máximo N imagens por página (30 por padrão); --web liga as
+    imagens pelo nome em vez do local delas neste computador. --style modern: uma página
+    DIRSAIDA/index.htm com uma grade que se adapta a qualquer tela e um visualizador em tela cheia,
+    miniaturas, cópias do tamanho da tela (e, com --web, as imagens) em DIRSAIDA/index_album
+  album list [--root DIR] [ÁLBUM]
+    os álbuns de fotos da pasta raiz DIR (por padrão, a pasta atual), ou as imagens de um
+    álbum, uma por linha
+  album add [--root DIR] ÁLBUM ARQUIVO...
+    os arquivos entram no álbum de fotos ÁLBUM (criado se não existir); um Orvane em execução
+    nessa pasta raiz os mostra na hora</translation>
     </message>
     <message>
         <source>filter apply: --target needs a file</source>
-        <translation type="unfinished" />
+        <translation>filter apply: --target precisa de um arquivo</translation>
     </message>
     <message>
         <source>filter apply: --repeat needs a count from 1 to 100000</source>
-        <translation type="unfinished" />
+        <translation>filter apply: --repeat precisa de uma contagem de 1 a 100000</translation>
     </message>
     <message>
         <source>filter apply: unknown option %1</source>
-        <translation type="unfinished" />
+        <translation>filter apply: opção desconhecida %1</translation>
     </message>
     <message>
         <source>usage: orvane-tool filter apply NAME IN OUT [PARAM=VALUE ...] [--target FILE] [--repeat N]</source>
-        <translation type="unfinished" />
+        <translation>uso: orvane-tool filter apply NOME ENTRADA SAÍDA [PARAM=VALOR ...] [--target ARQUIVO] [--repeat N]</translation>
     </message>
     <message>
         <source>filter apply: unknown filter '%1' (see 'orvane-tool filter list')</source>
-        <translation type="unfinished" />
+        <translation>filter apply: filtro desconhecido '%1' (veja 'orvane-tool filter list')</translation>
     </message>
     <message>
         <source>filter apply: cannot read picture '%1'</source>
-        <translation type="unfinished" />
+        <translation>filter apply: não é possível ler a imagem '%1'</translation>
     </message>
     <message>
         <source>filter apply: %1 has no parameter '%2'</source>
-        <translation type="unfinished" />
+        <translation>filter apply: %1 não tem o parâmetro '%2'</translation>
     </message>
     <message>
         <source>filter apply: bad value '%1' for %2 parameter %3</source>
-        <translation type="unfinished" />
+        <translation>filter apply: valor inválido '%1' para o parâmetro %3 do tipo %2</translation>
     </message>
     <message>
         <source>filter apply: the filter gave no picture</source>
-        <translation type="unfinished" />
+        <translation>filter apply: o filtro não gerou nenhuma imagem</translation>
     </message>
     <message>
         <source>filter apply: cannot write '%1': %2</source>
-        <translation type="unfinished" />
+        <translation>filter apply: não é possível gravar '%1': %2</translation>
     </message>
     <message>
         <source>usage: orvane-tool filter list | filter apply NAME IN OUT [PARAM=VALUE ...] [--target FILE] [--repeat N]
   PARAM=VALUE: a number, "x,y" for a point, "#AARRGGBB" for a colour, a file for a picture
   --repeat N: runs the filter N times and prints the time of those runs alone
               (reading and writing the pictures left out): filter: median X ms, max Y ms</source>
-        <translation type="unfinished" />
+        <translation>uso: orvane-tool filter list | filter apply NOME ENTRADA SAÍDA [PARAM=VALOR ...] [--target ARQUIVO] [--repeat N]
+  PARAM=VALOR: um número, "x,y" para um ponto, "#AARRGGBB" para uma cor, um arquivo para uma imagem
+  --repeat N: executa o filtro N vezes e mostra só o tempo dessas execuções
+              (sem a leitura e a gravação das imagens): filter: median X ms, max Y ms</translation>
     </message>
     <message>
         <source>filter list | filter apply NAME IN OUT [PARAM=VALUE ...] [--target FILE] [--repeat N]   filter catalogue (JSON)
   and runs; --repeat times N runs of the filter alone</source>
-        <translation type="unfinished" />
+        <translation>filter list | filter apply NOME ENTRADA SAÍDA [PARAM=VALOR ...] [--target ARQUIVO] [--repeat N]   catálogo de filtros (JSON)
+  e execuções; --repeat mede N execuções só do filtro</translation>
     </message>
     <message>
         <source>orvane-tool image info: %1: %2</source>
-        <translation type="unfinished" />
+        <translation>orvane-tool image info: %1: %2</translation>
     </message>
     <message>
         <source>file: %1</source>
-        <translation type="unfinished" />
+        <translation>arquivo: %1</translation>
     </message>
     <message>
         <source>format: %1</source>
-        <translation type="unfinished" />
+        <translation>formato: %1</translation>
     </message>
     <message>
         <source>size: %1 x %2</source>
-        <translation type="unfinished" />
+        <translation>tamanho: %1 x %2</translation>
     </message>
     <message>
         <source>decoded: %1 x %2%3%4</source>
-        <translation type="unfinished" />
+        <translation>decodificada: %1 x %2%3%4</translation>
     </message>
     <message>
         <source>, with alpha</source>
-        <translation type="unfinished" />
+        <translation>, com alfa</translation>
     </message>
     <message>
         <source>decoded: no (%1)</source>
-        <translation type="unfinished" />
+        <translation>decodificada: não (%1)</translation>
     </message>
     <message>
         <source>orvane-tool image convert: %1: %2</source>
-        <translation type="unfinished" />
+        <translation>orvane-tool image convert: %1: %2</translation>
     </message>
     <message>
         <source>the file name has no extension</source>
-        <translation type="unfinished" />
+        <translation>o nome do arquivo não tem extensão</translation>
     </message>
     <message>
         <source>no codec writes the extension %1</source>
-        <translation type="unfinished" />
+        <translation>nenhum codec grava a extensão %1</translation>
     </message>
     <message>
         <source>orvane-tool image convert: %1: %2; %3 holds the part that was read</source>
-        <translation type="unfinished" />
+        <translation>orvane-tool image convert: %1: %2; %3 contém a parte que foi lida</translation>
     </message>
     <message>
         <source>orvane-tool image convert: the quality is a number from 1 to 100</source>
-        <translation type="unfinished" />
+        <translation>orvane-tool image convert: a qualidade é um número de 1 a 100</translation>
     </message>
     <message>
         <source>reads: %1</source>
-        <translation type="unfinished" />
+        <translation>lê: %1</translation>
     </message>
     <message>
         <source>writes: %1</source>
-        <translation type="unfinished" />
+        <translation>grava: %1</translation>
     </message>
     <message>
         <source>default quality: %1</source>
-        <translation type="unfinished" />
+        <translation>qualidade padrão: %1</translation>
     </message>
     <message>
         <source>usage: orvane-tool image info FILE | convert [--quality 1..100] IN OUT | formats</source>
-        <translation type="unfinished" />
+        <translation>uso: orvane-tool image info ARQUIVO | convert [--quality 1..100] ENTRADA SAÍDA | formats</translation>
     </message>
     <message>
         <source>image info FILE        format and size of a picture
@@ -5890,7 +5907,12 @@ Se nenhuma página abriu no navegador, abra este endereço:
                          WebP, AVIF, HEIC, JPEG XL; their default otherwise)
   image formats          extensions read and written
                          exit status 3: the picture is damaged and only a part of it was read</source>
-        <translation type="unfinished" />
+        <translation>image info ARQUIVO     formato e tamanho de uma imagem
+  image convert [--quality Q] ENTRADA SAÍDA
+                         grava ENTRADA no formato da extensão de SAÍDA (Q 1..100 para
+                         WebP, AVIF, HEIC, JPEG XL; nos demais, o padrão deles)
+  image formats          extensões lidas e gravadas
+                         código de saída 3: a imagem está danificada e só parte dela foi lida</translation>
     </message>
     <message>
         <source>usage: orvane-tool import --from SOURCE --to DIR [--folders TEMPLATE] [--names TEMPLATE]
@@ -5903,56 +5925,65 @@ Se nenhuma página abriu no navegador, abra este endereço:
   --all      also files imported before
   --delete-after  delete each file from the device once its copy is verified
   --list     only list the files, newest first (* imported before)</source>
-        <translation type="unfinished" />
+        <translation>uso: orvane-tool import --from ORIGEM --to DIR [--folders MODELO] [--names MODELO]
+                          [--all] [--delete-after] [--root DIR] [--list]
+  ORIGEM     uma pasta (cartão de memória, telefone), usb: (a primeira câmera encontrada)
+             ou uma porta libgphoto2 como usb:001,004 ou disk:PASTA
+  --folders  pastas dentro de DIR, padrão {yyyy}/{yyyy-MM-dd}
+  --names    nomes de arquivo, padrão {name}; campos {date} {time} {name} {camera} {folder}
+             e partes da data como {yyyy} {MM} {dd} {HH} {mm} {ss}
+  --all      também os arquivos importados antes
+  --delete-after  exclui cada arquivo do dispositivo depois que a cópia for verificada
+  --list     apenas lista os arquivos, os mais novos primeiro (* importado antes)</translation>
     </message>
     <message>
         <source>orvane-tool import: %1</source>
-        <translation type="unfinished" />
+        <translation>orvane-tool import: %1</translation>
     </message>
     <message>
         <source>%1 files on %2, %3 new</source>
-        <translation type="unfinished" />
+        <translation>%1 arquivos em %2, %3 novos</translation>
     </message>
     <message>
         <source>%1 needs a value</source>
-        <translation type="unfinished" />
+        <translation>%1 precisa de um valor</translation>
     </message>
     <message>
         <source>unknown argument %1</source>
-        <translation type="unfinished" />
+        <translation>argumento desconhecido %1</translation>
     </message>
     <message>
         <source>--from is missing</source>
-        <translation type="unfinished" />
+        <translation>falta --from</translation>
     </message>
     <message>
         <source>--to is missing</source>
-        <translation type="unfinished" />
+        <translation>falta --to</translation>
     </message>
     <message>
         <source>the template "%1": %2</source>
-        <translation type="unfinished" />
+        <translation>o modelo "%1": %2</translation>
     </message>
     <message>
         <source> (pair)</source>
         <comment>a raw file and its JPEG</comment>
-        <translation type="unfinished" />
+        <translation> (par)</translation>
     </message>
     <message>
         <source>%1 of %2 files, %3 of %4</source>
-        <translation type="unfinished" />
+        <translation>%1 de %2 arquivos, %3 de %4</translation>
     </message>
     <message>
         <source>, %1 s left</source>
-        <translation type="unfinished" />
+        <translation>, faltam %1 s</translation>
     </message>
     <message>
         <source>failed: %1</source>
-        <translation type="unfinished" />
+        <translation>falhou: %1</translation>
     </message>
     <message>
         <source>not deleted: %1</source>
-        <translation type="unfinished" />
+        <translation>não excluído: %1</translation>
     </message>
     <message>
         <source>usage: orvane-tool library index [--root DIR] FOLDER...
@@ -5966,107 +5997,117 @@ Se nenhuma página abriu no navegador, abra este endereço:
        orvane-tool library tags [--root DIR]
        orvane-tool library rebuild [--root DIR]
        orvane-tool library duplicates [--root DIR] [--similar N] [FOLDER...]</source>
-        <translation type="unfinished" />
+        <translation>uso: orvane-tool library index [--root DIR] PASTA...
+     orvane-tool library rescan [--root DIR]
+     orvane-tool library search [--root DIR] [PALAVRAS...] [--rating N] [--label L] [--pick|--reject]
+                                [--from DATA] [--to DATA] [--camera TEXTO] [--format F] [--tag T]
+                                [--folder DIR] [--with-position|--without-position]
+     orvane-tool library set [--root DIR] [--rating N] [--label L] [--pick|--reject|--unpick]
+                             [--keywords a,b,Lugares/França/Paris] [--add-keywords LISTA]
+                             [--remove-keywords LISTA] [--caption TEXTO] ARQUIVO...
+     orvane-tool library tags [--root DIR]
+     orvane-tool library rebuild [--root DIR]
+     orvane-tool library duplicates [--root DIR] [--similar N] [PASTA...]</translation>
     </message>
     <message>
         <source>orvane-tool library: %1</source>
-        <translation type="unfinished" />
+        <translation>orvane-tool library: %1</translation>
     </message>
     <message>
         <source>%1 files: %2 added, %3 updated, %4 unchanged, %5 moved, %6 removed, %7 unreadable</source>
-        <translation type="unfinished" />
+        <translation>%1 arquivos: %2 adicionados, %3 atualizados, %4 inalterados, %5 movidos, %6 removidos, %7 ilegíveis</translation>
     </message>
     <message>
         <source>... and %1 more</source>
-        <translation type="unfinished" />
+        <translation>... e mais %1</translation>
     </message>
     <message>
         <source>looking: %1 files</source>
-        <translation type="unfinished" />
+        <translation>procurando: %1 arquivos</translation>
     </message>
     <message>
         <source>reading: %1 of %2</source>
-        <translation type="unfinished" />
+        <translation>lendo: %1 de %2</translation>
     </message>
     <message>
         <source>--rating takes %1 to 5</source>
-        <translation type="unfinished" />
+        <translation>--rating aceita de %1 a 5</translation>
     </message>
     <message>
         <source>unknown colour label "%1" (%2, none)</source>
-        <translation type="unfinished" />
+        <translation>rótulo de cor desconhecido "%1" (%2, none)</translation>
     </message>
     <message>
         <source>%1 takes a date such as 2023-05-01, 2023-05 or 2023, not "%2"</source>
-        <translation type="unfinished" />
+        <translation>%1 aceita uma data como 2023-05-01, 2023-05 ou 2023, não "%2"</translation>
     </message>
     <message>
         <source>--similar takes a distance from 0 (identical) to %1 (similar), not "%2"</source>
-        <translation type="unfinished" />
+        <translation>--similar aceita uma distância de 0 (idênticas) a %1 (semelhantes), não "%2"</translation>
     </message>
     <message>
         <source>unknown option %1</source>
-        <translation type="unfinished" />
+        <translation>opção desconhecida %1</translation>
     </message>
     <message>
         <source>%1 belongs to search</source>
-        <translation type="unfinished" />
+        <translation>%1 pertence a search</translation>
     </message>
     <message>
         <source>%1 belongs to set</source>
-        <translation type="unfinished" />
+        <translation>%1 pertence a set</translation>
     </message>
     <message>
         <source>%1 belongs to duplicates</source>
-        <translation type="unfinished" />
+        <translation>%1 pertence a duplicates</translation>
     </message>
     <message>
         <source>%1 belongs to search and set</source>
-        <translation type="unfinished" />
+        <translation>%1 pertence a search e set</translation>
     </message>
     <message>
         <source>index needs a folder</source>
-        <translation type="unfinished" />
+        <translation>index precisa de uma pasta</translation>
     </message>
     <message>
         <source>not a folder: %1</source>
-        <translation type="unfinished" />
+        <translation>não é uma pasta: %1</translation>
     </message>
     <message>
         <source>%1 takes no arguments</source>
-        <translation type="unfinished" />
+        <translation>%1 não aceita argumentos</translation>
     </message>
     <message>
         <source>tags takes no arguments</source>
-        <translation type="unfinished" />
+        <translation>tags não aceita argumentos</translation>
     </message>
     <message>
         <source>set needs a file</source>
-        <translation type="unfinished" />
+        <translation>set precisa de um arquivo</translation>
     </message>
     <message>
         <source>set needs a mark to set</source>
-        <translation type="unfinished" />
+        <translation>set precisa de uma marcação a definir</translation>
     </message>
     <message>
         <source>not a file: %1</source>
-        <translation type="unfinished" />
+        <translation>não é um arquivo: %1</translation>
     </message>
     <message>
         <source>into the sidecar: %1</source>
-        <translation type="unfinished" />
+        <translation>no arquivo auxiliar: %1</translation>
     </message>
     <message>
         <source>not written: %1</source>
-        <translation type="unfinished" />
+        <translation>não gravado: %1</translation>
     </message>
     <message>
         <source>comparing: %1 of %2</source>
-        <translation type="unfinished" />
+        <translation>comparando: %1 de %2</translation>
     </message>
     <message>
         <source>unknown command %1</source>
-        <translation type="unfinished" />
+        <translation>comando desconhecido %1</translation>
     </message>
     <message>
         <source>library index [--root DIR] FOLDER...
@@ -6091,7 +6132,28 @@ Se nenhuma página abriu no navegador, abra este endereço:
     also groups pictures whose fingerprints differ in at most N of 64 bits (0 to 20; 4: the
     same picture in another size or format, 10: also recompressed, cropped a little or
     brightened, 16: similar)</source>
-        <translation type="unfinished" />
+        <translation>library index [--root DIR] PASTA...
+    guarda as pastas no catálogo de fotos da pasta raiz DIR (por padrão, a pasta atual) e lê
+    as imagens e vídeos novos ou alterados; mostra os totais
+  library rescan [--root DIR] | library rebuild [--root DIR]
+    lê de novo as pastas guardadas; rebuild descarta o catálogo antes (as marcações ficam
+    nos arquivos)
+  library search [--root DIR] [PALAVRAS...] [--rating N] [--label L] [--pick|--reject] [--from DATA]
+                 [--to DATA] [--camera TEXTO] [--format F] [--tag T] [--folder DIR]
+    os arquivos catalogados que correspondem, um caminho por linha; cada palavra corresponde ao início
+    de uma palavra do nome, da legenda, das palavras-chave, da câmera ou dos nomes de álbuns; --rating N: pelo menos N estrelas
+  library set [--root DIR] [--rating N] [--label L] [--pick|--reject|--unpick]
+              [--keywords a,b,Lugares/França/Paris] [--caption TEXTO] ARQUIVO...
+    grava as marcações no XMP dos arquivos (um arquivo auxiliar ARQUIVO.xmp quando o arquivo não as comporta)
+  library tags [--root DIR]
+    as etiquetas com a contagem de imagens em cada uma
+  library duplicates [--root DIR] [--similar N] [PASTA...]
+    os grupos de cópias entre as imagens das pastas (indexadas e guardadas antes; todas as pastas
+    guardadas quando nenhuma é indicada): um caminho por linha, a sugestão a manter primeiro, uma linha em branco
+    entre os grupos. Sem --similar, só arquivos idênticos byte a byte (comparados inteiros); --similar N
+    também agrupa imagens cujas impressões digitais diferem em no máximo N de 64 bits (0 a 20; 4: a
+    mesma imagem em outro tamanho ou formato, 10: também recompactada, um pouco recortada ou
+    clareada, 16: semelhante)</translation>
     </message>
     <message>
         <source>mail send --server HOST --port N --from ADDRESS --to ADDRESSES [--cc ADDRESSES]
@@ -6109,594 +6171,612 @@ Se nenhuma página abriu no navegador, abra este endereço:
                       treats port N as the TLS port instead of 465 or 995.
                       A server that offers no TLS gets no password unless
                       --allow-plain-login is given.</source>
-        <translation type="unfinished" />
+        <translation>mail send --server HOST --port N --from ENDEREÇO --to ENDEREÇOS [--cc ENDEREÇOS]
+            [--subject TEXTO] [--body TEXTO | --body-file ARQUIVO] [--attach ARQUIVO]...
+            [--user NOME | --no-login] [--ca ARQUIVO] [--tls-port N] [--timeout SEGUNDOS]
+            [--allow-plain-login]
+                      envia uma mensagem por um servidor SMTP (465: TLS de imediato;
+                      outras portas: STARTTLS quando o servidor oferece)
+  mail list --server HOST --port N --user NOME [--last N] [--ca ARQUIVO] [--tls-port N]
+            [--timeout SEGUNDOS] [--allow-plain-login]
+                      as mensagens mais recentes de uma caixa POP3: número, data, remetente,
+                      assunto (995: TLS de imediato; outras portas: STLS quando oferecido)
+                      As senhas são lidas da primeira linha da entrada padrão.
+                      --ca ARQUIVO confia nessa CA além das do sistema; --tls-port N
+                      trata a porta N como porta TLS em vez de 465 ou 995.
+                      Um servidor que não oferece TLS não recebe senha, a menos que
+                      --allow-plain-login seja informado.</translation>
     </message>
     <message>
         <source>%1 needs a number, not '%2'</source>
-        <translation type="unfinished" />
+        <translation>%1 precisa de um número, não '%2'</translation>
     </message>
     <message>
         <source>--server and --port (1 to 65535) are needed</source>
-        <translation type="unfinished" />
+        <translation>--server e --port (1 a 65535) são necessários</translation>
     </message>
     <message>
         <source>--timeout must be positive and --last not negative</source>
-        <translation type="unfinished" />
+        <translation>--timeout deve ser positivo e --last não pode ser negativo</translation>
     </message>
     <message>
         <source>No certificate could be read from %1.</source>
-        <translation type="unfinished" />
+        <translation>Nenhum certificado pôde ser lido de %1.</translation>
     </message>
     <message>
         <source>mail send: --from and --to are needed</source>
-        <translation type="unfinished" />
+        <translation>mail send: --from e --to são necessários</translation>
     </message>
     <message>
         <source>mail send: cannot read %1: %2</source>
-        <translation type="unfinished" />
+        <translation>mail send: não é possível ler %1: %2</translation>
     </message>
     <message>
         <source>Sent %1 bytes to %2 recipient(s) %3%4: %5</source>
-        <translation type="unfinished" />
+        <translation>%1 bytes enviados para %2 destinatário(s) %3%4: %5</translation>
     </message>
     <message>
         <source>over TLS</source>
-        <translation type="unfinished" />
+        <translation>com TLS</translation>
     </message>
     <message>
         <source>without TLS</source>
-        <translation type="unfinished" />
+        <translation>sem TLS</translation>
     </message>
     <message>
         <source>, login %1</source>
-        <translation type="unfinished" />
+        <translation>, login %1</translation>
     </message>
     <message>
         <source>mail list: --user is needed</source>
-        <translation type="unfinished" />
+        <translation>mail list: --user é necessário</translation>
     </message>
     <message>
         <source>%1 message(s)%2</source>
-        <translation type="unfinished" />
+        <translation>%1 mensagem(ns)%2</translation>
     </message>
     <message>
         <source> (TLS)</source>
-        <translation type="unfinished" />
+        <translation> (TLS)</translation>
     </message>
     <message>
         <source> (no TLS)</source>
-        <translation type="unfinished" />
+        <translation> (sem TLS)</translation>
     </message>
     <message>
         <source>usage: orvane-tool %1</source>
-        <translation type="unfinished" />
+        <translation>uso: orvane-tool %1</translation>
     </message>
     <message>
         <source>mail %1: %2</source>
-        <translation type="unfinished" />
+        <translation>mail %1: %2</translation>
     </message>
     <message>
         <source>usage: orvane-tool media info FILE</source>
-        <translation type="unfinished" />
+        <translation>uso: orvane-tool media info ARQUIVO</translation>
     </message>
     <message>
         <source>duration: %1 s</source>
-        <translation type="unfinished" />
+        <translation>duração: %1 s</translation>
     </message>
     <message>
         <source>bit rate: %1 kbit/s</source>
-        <translation type="unfinished" />
+        <translation>taxa de bits: %1 kbit/s</translation>
     </message>
     <message>
         <source>stream %1: %2 %3</source>
-        <translation type="unfinished" />
+        <translation>fluxo %1: %2 %3</translation>
     </message>
     <message>
         <source>(no decoder)</source>
-        <translation type="unfinished" />
+        <translation>(sem decodificador)</translation>
     </message>
     <message>
         <source> %1 Hz %2 channels</source>
-        <translation type="unfinished" />
+        <translation> %1 Hz %2 canais</translation>
     </message>
     <message>
         <source>media play: --seconds needs a number of seconds</source>
-        <translation type="unfinished" />
+        <translation>media play: --seconds precisa de um número de segundos</translation>
     </message>
     <message>
         <source>media play: unknown option %1</source>
-        <translation type="unfinished" />
+        <translation>media play: opção desconhecida %1</translation>
     </message>
     <message>
         <source>media play: unexpected argument %1</source>
-        <translation type="unfinished" />
+        <translation>media play: argumento inesperado %1</translation>
     </message>
     <message>
         <source>usage: orvane-tool media play FILE --seconds N [--speed half|double] [--grab OUT.png]</source>
-        <translation type="unfinished" />
+        <translation>uso: orvane-tool media play ARQUIVO --seconds N [--speed half|double] [--grab SAÍDA.png]</translation>
     </message>
     <message>
         <source>media play: --speed is half, double or normal</source>
-        <translation type="unfinished" />
+        <translation>media play: --speed é half, double ou normal</translation>
     </message>
     <message>
         <source>playing %1 (%2 s) at %3 speed</source>
-        <translation type="unfinished" />
+        <translation>reproduzindo %1 (%2 s) em velocidade %3</translation>
     </message>
     <message>
         <source>position %1 s</source>
-        <translation type="unfinished" />
+        <translation>posição %1 s</translation>
     </message>
     <message>
         <source>position %1 s, %2 pictures shown, %3 dropped, largest audio/video drift %4 ms%5</source>
-        <translation type="unfinished" />
+        <translation>posição %1 s, %2 imagens exibidas, %3 descartadas, maior desvio entre áudio e vídeo %4 ms%5</translation>
     </message>
     <message>
         <source>, sound to %1</source>
-        <translation type="unfinished" />
+        <translation>, som para %1</translation>
     </message>
     <message>
         <source>media play: no picture to grab</source>
-        <translation type="unfinished" />
+        <translation>media play: nenhuma imagem para capturar</translation>
     </message>
     <message>
         <source>media play: cannot write %1</source>
-        <translation type="unfinished" />
+        <translation>media play: não é possível gravar %1</translation>
     </message>
     <message>
         <source>picture %1x%2 written to %3</source>
-        <translation type="unfinished" />
+        <translation>imagem %1x%2 gravada em %3</translation>
     </message>
     <message>
         <source>usage: orvane-tool media info FILE | media play FILE --seconds N [--speed half|double] [--grab OUT.png]</source>
-        <translation type="unfinished" />
+        <translation>uso: orvane-tool media info ARQUIVO | media play ARQUIVO --seconds N [--speed half|double] [--grab SAÍDA.png]</translation>
     </message>
     <message>
         <source>media: unknown sub-command %1</source>
-        <translation type="unfinished" />
+        <translation>media: subcomando desconhecido %1</translation>
     </message>
     <message>
         <source>media info FILE | media play FILE --seconds N [--speed half|double] [--grab OUT.png]</source>
-        <translation type="unfinished" />
+        <translation>media info ARQUIVO | media play ARQUIVO --seconds N [--speed half|double] [--grab SAÍDA.png]</translation>
     </message>
     <message>
         <source>Usage: orvane-tool COMMAND [ARGUMENTS...]
 </source>
-        <translation type="unfinished" />
+        <translation>Uso: orvane-tool COMANDO [ARGUMENTOS...]
+</translation>
     </message>
     <message>
         <source>Commands:</source>
-        <translation type="unfinished" />
+        <translation>Comandos:</translation>
     </message>
     <message>
         <source>
   --help    this text</source>
-        <translation type="unfinished" />
+        <translation>
+  --help    este texto</translation>
     </message>
     <message>
         <source>orvane-tool: the commands for video, sound, mail and slide shows are in %1, which is missing (looked in %2)</source>
-        <translation type="unfinished" />
+        <translation>orvane-tool: os comandos de vídeo, som, e-mail e apresentações de slides estão em %1, que não foi encontrado (procurado em %2)</translation>
     </message>
     <message>
         <source>orvane-tool: cannot start %1: %2</source>
-        <translation type="unfinished" />
+        <translation>orvane-tool: não é possível iniciar %1: %2</translation>
     </message>
     <message>
         <source>orvane-tool: cannot start %1</source>
-        <translation type="unfinished" />
+        <translation>orvane-tool: não é possível iniciar %1</translation>
     </message>
     <message>
         <source>orvane-tool: unknown command '%1' (see --help)</source>
-        <translation type="unfinished" />
+        <translation>orvane-tool: comando desconhecido '%1' (veja --help)</translation>
     </message>
     <message>
         <source>usage: orvane-tool show export SHOW OUT.mp4|OUT.webm|OUT.mkv [--size 1280x720|1920x1080|3840x2160] [--fps 24|25|30|50|60] [--quality 0-100] [--vp9] [--cpu] [--root FOLDER]</source>
-        <translation type="unfinished" />
+        <translation>uso: orvane-tool show export APRESENTAÇÃO SAÍDA.mp4|SAÍDA.webm|SAÍDA.mkv [--size 1280x720|1920x1080|3840x2160] [--fps 24|25|30|50|60] [--quality 0-100] [--vp9] [--cpu] [--root PASTA]</translation>
     </message>
     <message>
         <source>orvane-tool show export: --size needs an even WIDTHxHEIGHT such as 1920x1080</source>
-        <translation type="unfinished" />
+        <translation>orvane-tool show export: --size precisa de LARGURAxALTURA pares, como 1920x1080</translation>
     </message>
     <message>
         <source>orvane-tool show export: --fps takes 24, 25, 30, 50 or 60</source>
-        <translation type="unfinished" />
+        <translation>orvane-tool show export: --fps aceita 24, 25, 30, 50 ou 60</translation>
     </message>
     <message>
         <source>orvane-tool show export: --quality takes 0 to 100</source>
-        <translation type="unfinished" />
+        <translation>orvane-tool show export: --quality aceita de 0 a 100</translation>
     </message>
     <message>
         <source>orvane-tool show export: the file must end in .mp4, .webm or .mkv</source>
-        <translation type="unfinished" />
+        <translation>orvane-tool show export: o arquivo deve terminar em .mp4, .webm ou .mkv</translation>
     </message>
     <message>
         <source>orvane-tool show export: this FFmpeg lacks the encoders %1</source>
-        <translation type="unfinished" />
+        <translation>orvane-tool show export: faltam a este FFmpeg os codificadores %1</translation>
     </message>
     <message>
         <source>orvane-tool show export: no slide shows in %1</source>
-        <translation type="unfinished" />
+        <translation>orvane-tool show export: não há apresentações de slides em %1</translation>
     </message>
     <message>
         <source>orvane-tool show export: %1</source>
-        <translation type="unfinished" />
+        <translation>orvane-tool show export: %1</translation>
     </message>
     <message>
         <source>orvane-tool show export: no slide show named "%1"</source>
-        <translation type="unfinished" />
+        <translation>orvane-tool show export: não há apresentação de slides chamada "%1"</translation>
     </message>
     <message>
         <source>frame %1 of %2 (%3 %)</source>
-        <translation type="unfinished" />
+        <translation>quadro %1 de %2 (%3 %)</translation>
     </message>
     <message>
         <source>, %1 left</source>
-        <translation type="unfinished" />
+        <translation>, faltam %1</translation>
     </message>
     <message>
         <source>passed over (cannot be read): %1</source>
-        <translation type="unfinished" />
+        <translation>ignorada (não pode ser lida): %1</translation>
     </message>
     <message>
         <source>orvane-tool show export: interrupted; no file written</source>
-        <translation type="unfinished" />
+        <translation>orvane-tool show export: interrompido; nenhum arquivo gravado</translation>
     </message>
     <message>
         <source>%1: %2 frames, %3, %4x%5 at %6 fps, transitions on %7</source>
-        <translation type="unfinished" />
+        <translation>%1: %2 quadros, %3, %4x%5 a %6 fps, transições em %7</translation>
     </message>
     <message>
         <source>show export SHOW OUT.mp4|OUT.webm|OUT.mkv [--size WxH] [--fps N] [--quality 0-100] [--vp9] [--cpu] [--root FOLDER]
             a slide show as a video file</source>
-        <translation type="unfinished" />
+        <translation>show export APRESENTAÇÃO SAÍDA.mp4|SAÍDA.webm|SAÍDA.mkv [--size LxA] [--fps N] [--quality 0-100] [--vp9] [--cpu] [--root PASTA]
+            uma apresentação de slides como arquivo de vídeo</translation>
     </message>
     <message>
         <source>%1: duplicate %2 %3 in rows %4 and %5</source>
-        <translation type="unfinished" />
+        <translation>%1: %2 %3 duplicado nas linhas %4 e %5</translation>
     </message>
     <message>
         <source>%1: %2 fields, %3 rows</source>
-        <translation type="unfinished" />
+        <translation>%1: %2 campos, %3 linhas</translation>
     </message>
     <message>
         <source>usage: orvane-tool table dump FILE | table check FILE</source>
-        <translation type="unfinished" />
+        <translation>uso: orvane-tool table dump ARQUIVO | table check ARQUIVO</translation>
     </message>
     <message>
         <source>table dump FILE     fields and rows of a table file as JSON
   table check FILE    whether a table file is sound (exit status 0) or not (1)</source>
-        <translation type="unfinished" />
+        <translation>table dump ARQUIVO  campos e linhas de um arquivo de tabela como JSON
+  table check ARQUIVO se um arquivo de tabela está íntegro (código de saída 0) ou não (1)</translation>
     </message>
 </context>
 <context>
     <name>Packages</name>
     <message>
         <source>Do you want to Send this Photo Album - %1 to selected PC or Device ?</source>
-        <translation type="unfinished" />
+        <translation>Deseja enviar este álbum de fotos - %1 para o computador ou dispositivo selecionado?</translation>
     </message>
     <message>
         <source>Do you want to Send this Slide Show - %1 to selected PC or Device ?</source>
-        <translation type="unfinished" />
+        <translation>Deseja enviar esta apresentação de slides - %1 para o computador ou dispositivo selecionado?</translation>
     </message>
     <message>
         <source>Do You want to Add this Photo Album or Slide Show %1 just Sent ?</source>
-        <translation type="unfinished" />
+        <translation>Deseja adicionar este álbum de fotos ou apresentação de slides %1 que acabou de ser enviado?</translation>
     </message>
     <message>
         <source>Cancelled.</source>
-        <translation type="unfinished" />
+        <translation>Cancelado.</translation>
     </message>
     <message>
         <source>The organizer table is not open.</source>
-        <translation type="unfinished" />
+        <translation>A tabela do organizador não está aberta.</translation>
     </message>
     <message>
         <source>The slide show tables are not open.</source>
-        <translation type="unfinished" />
+        <translation>As tabelas de apresentações de slides não estão abertas.</translation>
     </message>
     <message>
         <source>The package table %1 is too large.</source>
-        <translation type="unfinished" />
+        <translation>A tabela do pacote %1 é grande demais.</translation>
     </message>
     <message>
         <source>There is not enough room on the disk for the package (%1 MB needed).</source>
-        <translation type="unfinished" />
+        <translation>Não há espaço suficiente no disco para o pacote (são necessários %1 MB).</translation>
     </message>
     <message>
         <source>Cannot write into %1: %2</source>
-        <translation type="unfinished" />
+        <translation>Não é possível gravar em %1: %2</translation>
     </message>
     <message>
         <source>Cannot write %1: a folder of that name exists.</source>
-        <translation type="unfinished" />
+        <translation>Não é possível gravar %1: existe uma pasta com esse nome.</translation>
     </message>
     <message>
         <source>Could not write %1: %2</source>
-        <translation type="unfinished" />
+        <translation>Não foi possível gravar %1: %2</translation>
     </message>
     <message>
         <source>The package table is too large.</source>
-        <translation type="unfinished" />
+        <translation>A tabela do pacote é grande demais.</translation>
     </message>
     <message>
         <source>The package table %1 does not have the expected fields (%2).</source>
-        <translation type="unfinished" />
+        <translation>A tabela do pacote %1 não tem os campos esperados (%2).</translation>
     </message>
     <message>
         <source>The package table %1 cannot be read: %2</source>
-        <translation type="unfinished" />
+        <translation>A tabela do pacote %1 não pode ser lida: %2</translation>
     </message>
 </context>
 <context>
     <name>PeerTransfers</name>
     <message>
         <source>Send to another Computer</source>
-        <translation type="unfinished" />
+        <translation>Enviar para outro computador</translation>
     </message>
     <message>
         <source>No other Computer is chosen: choose one in the Options window first.</source>
-        <translation type="unfinished" />
+        <translation>Nenhum outro computador foi escolhido: escolha um primeiro na janela Opções.</translation>
     </message>
     <message>
         <source>A package is being packed; send the next one when it is done.</source>
-        <translation type="unfinished" />
+        <translation>Um pacote está sendo preparado; envie o próximo quando ele terminar.</translation>
     </message>
     <message>
         <source>Packing %1</source>
-        <translation type="unfinished" />
+        <translation>Preparando %1</translation>
     </message>
     <message>
         <source>%1 was cancelled; nothing was sent.</source>
-        <translation type="unfinished" />
+        <translation>%1 foi cancelado; nada foi enviado.</translation>
     </message>
     <message>
         <source>The package could not be written: %1</source>
-        <translation type="unfinished" />
+        <translation>Não foi possível gravar o pacote: %1</translation>
     </message>
     <message numerus="yes">
         <source>%n file(s) of the list were not found and are not in the package.</source>
-        <translation type="unfinished">
-            <numerusform />
-            <numerusform />
+        <translation>
+            <numerusform>%n arquivo da lista não foi encontrado e não está no pacote.</numerusform>
+            <numerusform>%n arquivos da lista não foram encontrados e não estão no pacote.</numerusform>
         </translation>
     </message>
     <message>
         <source>Please, Select a Photo before Sending</source>
-        <translation type="unfinished" />
+        <translation>Selecione uma foto antes de enviar</translation>
     </message>
     <message>
         <source>The Photo could not be sent: the other Computer is not connected.</source>
-        <translation type="unfinished" />
+        <translation>Não foi possível enviar a foto: o outro computador não está conectado.</translation>
     </message>
     <message>
         <source>Sending the Photo to %1</source>
-        <translation type="unfinished" />
+        <translation>Enviando a foto para %1</translation>
     </message>
     <message>
         <source>The Photo could not be prepared for sending: %1</source>
-        <translation type="unfinished" />
+        <translation>Não foi possível preparar a foto para envio: %1</translation>
     </message>
     <message>
         <source>Cannot open file "%1". No such file or directory.</source>
-        <translation type="unfinished" />
+        <translation>Não é possível abrir o arquivo "%1". Arquivo ou pasta inexistente.</translation>
     </message>
     <message>
         <source>The package could not be sent: the other Computer is not connected.</source>
-        <translation type="unfinished" />
+        <translation>Não foi possível enviar o pacote: o outro computador não está conectado.</translation>
     </message>
     <message>
         <source>Sending %1</source>
-        <translation type="unfinished" />
+        <translation>Enviando %1</translation>
     </message>
     <message>
         <source>%1 was sent.</source>
-        <translation type="unfinished" />
+        <translation>%1 foi enviado.</translation>
     </message>
     <message>
         <source>Sending %1 was cancelled.</source>
-        <translation type="unfinished" />
+        <translation>O envio de %1 foi cancelado.</translation>
     </message>
     <message>
         <source>%1 could not be sent: %2</source>
-        <translation type="unfinished" />
+        <translation>Não foi possível enviar %1: %2</translation>
     </message>
     <message>
         <source>the photo albums are not open</source>
-        <translation type="unfinished" />
+        <translation>os álbuns de fotos não estão abertos</translation>
     </message>
     <message>
         <source>the slide shows are not open</source>
-        <translation type="unfinished" />
+        <translation>as apresentações de slides não estão abertas</translation>
     </message>
     <message>
         <source>Add Photo Album</source>
-        <translation type="unfinished" />
+        <translation>Adicionar álbum de fotos</translation>
     </message>
     <message>
         <source>The Photo Album sent could not be added: %1</source>
-        <translation type="unfinished" />
+        <translation>Não foi possível adicionar o álbum de fotos enviado: %1</translation>
     </message>
     <message>
         <source>Add Slide Show</source>
-        <translation type="unfinished" />
+        <translation>Adicionar apresentação de slides</translation>
     </message>
     <message>
         <source>The Slide Show sent could not be added: %1</source>
-        <translation type="unfinished" />
+        <translation>Não foi possível adicionar a apresentação de slides enviada: %1</translation>
     </message>
 </context>
 <context>
     <name>PhotoService</name>
     <message>
         <source>This service has no way to choose photos in the browser.</source>
-        <translation type="unfinished" />
+        <translation>Este serviço não permite escolher fotos no navegador.</translation>
     </message>
     <message>
         <source>No photos were chosen in Google Photos in time.</source>
-        <translation type="unfinished" />
+        <translation>Nenhuma foto foi escolhida no Google Photos a tempo.</translation>
     </message>
     <message>
         <source>Cancelled.</source>
-        <translation type="unfinished" />
+        <translation>Cancelado.</translation>
     </message>
     <message>
         <source>No Description</source>
-        <translation type="unfinished" />
+        <translation>Sem descrição</translation>
     </message>
 </context>
 <context>
     <name>PictureFiles</name>
     <message>
         <source>Warning: the file is damaged; only part of the picture could be read (the rest is grey)</source>
-        <translation type="unfinished" />
+        <translation>Aviso: o arquivo está danificado; só parte da imagem pôde ser lida (o restante fica cinza)</translation>
     </message>
     <message>
         <source>Cannot open file "%1". The file does not exist.</source>
-        <translation type="unfinished" />
+        <translation>Não é possível abrir o arquivo "%1". O arquivo não existe.</translation>
     </message>
     <message>
         <source>Cannot load "%1": %2</source>
-        <translation type="unfinished" />
+        <translation>Não é possível carregar "%1": %2</translation>
     </message>
     <message>
         <source>not a picture</source>
-        <translation type="unfinished" />
+        <translation>não é uma imagem</translation>
     </message>
     <message>
         <source>Cannot write "%1": there is no picture to save.</source>
-        <translation type="unfinished" />
+        <translation>Não é possível gravar "%1": não há imagem para salvar.</translation>
     </message>
     <message>
         <source>Cannot write the picture: no file name was given.</source>
-        <translation type="unfinished" />
+        <translation>Não é possível gravar a imagem: nenhum nome de arquivo foi informado.</translation>
     </message>
     <message>
         <source>Cannot write "%1": %2</source>
-        <translation type="unfinished" />
+        <translation>Não é possível gravar "%1": %2</translation>
     </message>
 </context>
 <context>
     <name>PlaybackSession</name>
     <message>
         <source>No decoder for codec %1</source>
-        <translation type="unfinished" />
+        <translation>Não há decodificador para o codec %1</translation>
     </message>
     <message>
         <source>Cannot open decoder %1: %2</source>
-        <translation type="unfinished" />
+        <translation>Não é possível abrir o decodificador %1: %2</translation>
     </message>
     <message>
         <source>Nothing to play in %1</source>
-        <translation type="unfinished" />
+        <translation>Nada para reproduzir em %1</translation>
     </message>
 </context>
 <context>
     <name>Pop3Client</name>
     <message>
         <source>The mail server %1 does not offer a secure connection (%2), so the user name and password were not sent. Use the server's TLS port (995 for POP3, 465 for SMTP) or, only on a network you trust, turn on "Allow unencrypted login" for the account.</source>
-        <translation type="unfinished" />
+        <translation>O servidor de e-mail %1 não oferece conexão segura (%2), por isso o nome de usuário e a senha não foram enviados. Use a porta TLS do servidor (995 para POP3, 465 para SMTP) ou, somente em uma rede em que você confia, ative "Permitir login sem criptografia" na conta.</translation>
     </message>
     <message>
         <source>The mail server %1 answered: %2</source>
-        <translation type="unfinished" />
+        <translation>O servidor de e-mail %1 respondeu: %2</translation>
     </message>
     <message>
         <source>The mail server %1 does not answer as a POP3 server: %2</source>
-        <translation type="unfinished" />
+        <translation>O servidor de e-mail %1 não responde como um servidor POP3: %2</translation>
     </message>
     <message>
         <source>The password holds a line break.</source>
-        <translation type="unfinished" />
+        <translation>A senha contém uma quebra de linha.</translation>
     </message>
     <message>
         <source>The user name holds a line break.</source>
-        <translation type="unfinished" />
+        <translation>O nome de usuário contém uma quebra de linha.</translation>
     </message>
     <message>
         <source>The mail server %1 refused the user name or password (%2).</source>
-        <translation type="unfinished" />
+        <translation>O servidor de e-mail %1 recusou o nome de usuário ou a senha (%2).</translation>
     </message>
     <message>
         <source>There is no message number %1.</source>
-        <translation type="unfinished" />
+        <translation>Não existe a mensagem número %1.</translation>
     </message>
     <message>
         <source>The mail server %1 reported an unusable message count: %2</source>
-        <translation type="unfinished" />
+        <translation>O servidor de e-mail %1 informou uma contagem de mensagens inutilizável: %2</translation>
     </message>
     <message>
         <source>The mail server %1 reported an unusable message size: %2</source>
-        <translation type="unfinished" />
+        <translation>O servidor de e-mail %1 informou um tamanho de mensagem inutilizável: %2</translation>
     </message>
     <message>
         <source>The mail server %1 sent more than %2 bytes in one answer; the connection was closed.</source>
-        <translation type="unfinished" />
+        <translation>O servidor de e-mail %1 enviou mais de %2 bytes em uma resposta; a conexão foi fechada.</translation>
     </message>
     <message>
         <source>Message %1 is %2 MB, more than the %3 MB this program reads; it was left on the server.</source>
-        <translation type="unfinished" />
+        <translation>A mensagem %1 tem %2 MB, mais que os %3 MB que este programa lê; ela foi deixada no servidor.</translation>
     </message>
 </context>
 <context>
     <name>PrintJobs</name>
     <message>
         <source>The printer could not be started. Check that a printer is chosen and ready, or print to a PDF file.</source>
-        <translation type="unfinished" />
+        <translation>Não foi possível iniciar a impressora. Verifique se uma impressora está escolhida e pronta, ou imprima em um arquivo PDF.</translation>
     </message>
     <message>
         <source>The printer did not take a new page.</source>
-        <translation type="unfinished" />
+        <translation>A impressora não aceitou uma nova página.</translation>
     </message>
     <message>
         <source>The printer reported an error; the printout may be incomplete.</source>
-        <translation type="unfinished" />
+        <translation>A impressora informou um erro; a impressão pode estar incompleta.</translation>
     </message>
     <message>
         <source>There is no picture to print.</source>
-        <translation type="unfinished" />
+        <translation>Não há imagem para imprimir.</translation>
     </message>
     <message>
         <source>The album has no pictures to print.</source>
-        <translation type="unfinished" />
+        <translation>O álbum não tem imagens para imprimir.</translation>
     </message>
     <message>
         <source>Picture not found</source>
-        <translation type="unfinished" />
+        <translation>Imagem não encontrada</translation>
     </message>
     <message>
         <source>The slide show has no pictures or music to print.</source>
-        <translation type="unfinished" />
+        <translation>A apresentação de slides não tem imagens nem músicas para imprimir.</translation>
     </message>
 </context>
 <context>
     <name>PrintLayout</name>
     <message>
         <source>Date</source>
-        <translation type="unfinished" />
+        <translation>Data</translation>
     </message>
     <message>
         <source>Time</source>
-        <translation type="unfinished" />
+        <translation>Hora</translation>
     </message>
     <message>
         <source>Page No</source>
-        <translation type="unfinished" />
+        <translation>Página</translation>
     </message>
     <message>
         <source>Picture</source>
-        <translation type="unfinished" />
+        <translation>Imagem</translation>
     </message>
     <message>
         <source>Picture Description</source>
-        <translation type="unfinished" />
+        <translation>Descrição da imagem</translation>
     </message>
     <message>
         <source>Date Added/Updated</source>
-        <translation type="unfinished" />
+        <translation>Data de inclusão/atualização</translation>
     </message>
     <message>
         <source>Picture Path</source>
-        <translation type="unfinished" />
+        <translation>Caminho da imagem</translation>
     </message>
     <message>
         <source>Effect</source>
