@@ -6780,1714 +6780,1720 @@ Se nenhuma página abriu no navegador, abra este endereço:
     </message>
     <message>
         <source>Effect</source>
-        <translation type="unfinished" />
+        <translation>Efeito</translation>
     </message>
 </context>
 <context>
     <name>QtCameraBackend</name>
     <message>
         <source>The camera stopped with an error.</source>
-        <translation type="unfinished" />
+        <translation>A câmera parou com um erro.</translation>
     </message>
 </context>
 <context>
     <name>Resources</name>
     <message>
         <source>it is not a style sheet Qt can read</source>
-        <translation type="unfinished" />
+        <translation>não é uma folha de estilos que o Qt consiga ler</translation>
     </message>
     <message>
         <source>The style file "%1" does not exist.</source>
-        <translation type="unfinished" />
+        <translation>O arquivo de estilo "%1" não existe.</translation>
     </message>
     <message>
         <source>The style file "%1" was not used: %2. %3</source>
-        <translation type="unfinished" />
+        <translation>O arquivo de estilo "%1" não foi usado: %2. %3</translation>
     </message>
     <message>
         <source>Orvane shows its built-in %1 style.</source>
-        <translation type="unfinished" />
+        <translation>O Orvane mostra seu estilo %1 embutido.</translation>
     </message>
     <message>
         <source>Orvane shows its plain look.</source>
-        <translation type="unfinished" />
+        <translation>O Orvane mostra sua aparência simples.</translation>
     </message>
 </context>
 <context>
     <name>SaveWithMetadata</name>
     <message>
         <source>Cannot write "%1": %2</source>
-        <translation type="unfinished" />
+        <translation>Não é possível gravar "%1": %2</translation>
     </message>
     <message>
         <source>Cannot write "%1": there is no picture to save.</source>
-        <translation type="unfinished" />
+        <translation>Não é possível gravar "%1": não há imagem para salvar.</translation>
     </message>
     <message>
         <source>Cannot write the picture: no file name was given.</source>
-        <translation type="unfinished" />
+        <translation>Não é possível gravar a imagem: nenhum nome de arquivo foi informado.</translation>
     </message>
     <message>
         <source>Turn without loss</source>
-        <translation type="unfinished" />
+        <translation>Girar sem perda</translation>
     </message>
     <message>
         <source>
 
 Yes: trim the edge and turn the picture without any loss.
 No: save it re-encoded, keeping every pixel.</source>
-        <translation type="unfinished" />
+        <translation>
+
+Sim: aparar a borda e girar a imagem sem nenhuma perda.
+Não: salvá-la recodificada, mantendo todos os pixels.</translation>
     </message>
     <message>
         <source>the format cannot be written</source>
-        <translation type="unfinished" />
+        <translation>o formato não pode ser gravado</translation>
     </message>
 </context>
 <context>
     <name>ShapePath</name>
     <message>
         <source>unexpected character</source>
-        <translation type="unfinished" />
+        <translation>caractere inesperado</translation>
     </message>
     <message>
         <source>missing or bad number</source>
-        <translation type="unfinished" />
+        <translation>número ausente ou inválido</translation>
     </message>
     <message>
         <source>coordinate out of range</source>
-        <translation type="unfinished" />
+        <translation>coordenada fora do intervalo</translation>
     </message>
 </context>
 <context>
     <name>ShapesSubTab</name>
     <message>
         <source>Shapes</source>
-        <translation type="unfinished" />
+        <translation>Formas</translation>
     </message>
     <message>
         <source>Select Shape to Add to Photo</source>
-        <translation type="unfinished" />
+        <translation>Selecionar a forma a adicionar à foto</translation>
     </message>
     <message>
         <source>Shape preview</source>
-        <translation type="unfinished" />
+        <translation>Visualização da forma</translation>
     </message>
     <message>
         <source> INN </source>
         <comment>short title of the inner frame</comment>
-        <translation type="unfinished" />
+        <translation> INT </translation>
     </message>
     <message>
         <source>Inner frame</source>
-        <translation type="unfinished" />
+        <translation>Moldura interna</translation>
     </message>
     <message>
         <source>Inner frame: add</source>
-        <translation type="unfinished" />
+        <translation>Moldura interna: somar</translation>
     </message>
     <message>
         <source>Inner frame: multiply</source>
-        <translation type="unfinished" />
+        <translation>Moldura interna: multiplicar</translation>
     </message>
     <message>
         <source>Inner frame amount</source>
-        <translation type="unfinished" />
+        <translation>Intensidade da moldura interna</translation>
     </message>
     <message>
         <source> OUT </source>
         <comment>short title of the outer frame</comment>
-        <translation type="unfinished" />
+        <translation> EXT </translation>
     </message>
     <message>
         <source>Outer frame</source>
-        <translation type="unfinished" />
+        <translation>Moldura externa</translation>
     </message>
     <message>
         <source>Outer frame: add</source>
-        <translation type="unfinished" />
+        <translation>Moldura externa: somar</translation>
     </message>
     <message>
         <source>Outer frame: multiply</source>
-        <translation type="unfinished" />
+        <translation>Moldura externa: multiplicar</translation>
     </message>
     <message>
         <source>Outer frame amount</source>
-        <translation type="unfinished" />
+        <translation>Intensidade da moldura externa</translation>
     </message>
     <message>
         <source> Color </source>
-        <translation type="unfinished" />
+        <translation> Cor </translation>
     </message>
     <message>
         <source>Add Fill to structure</source>
-        <translation type="unfinished" />
+        <translation>Adicionar preenchimento à estrutura</translation>
     </message>
     <message>
         <source>Fill</source>
-        <translation type="unfinished" />
+        <translation>Preenchimento</translation>
     </message>
     <message>
         <source>Inner</source>
-        <translation type="unfinished" />
+        <translation>Interna</translation>
     </message>
     <message>
         <source>Outer</source>
-        <translation type="unfinished" />
+        <translation>Externa</translation>
     </message>
     <message>
         <source>Shape colour</source>
-        <translation type="unfinished" />
+        <translation>Cor da forma</translation>
     </message>
     <message>
         <source>Pen:</source>
-        <translation type="unfinished" />
+        <translation>Caneta:</translation>
     </message>
     <message>
         <source>Add shape to Photo</source>
-        <translation type="unfinished" />
+        <translation>Adicionar forma à foto</translation>
     </message>
     <message>
         <source>Activate add shape to Photo</source>
-        <translation type="unfinished" />
+        <translation>Ativar a adição de forma à foto</translation>
     </message>
 </context>
 <context>
     <name>ShowExport</name>
     <message>
         <source>None of the pictures of the slide show "%1" can be read (they are missing or damaged), so it has no pictures to show.</source>
-        <translation type="unfinished" />
+        <translation>Nenhuma das imagens da apresentação de slides "%1" pode ser lida (estão ausentes ou danificadas), por isso não há imagens para mostrar.</translation>
     </message>
     <message>
         <source>The video cannot be put in place: %1</source>
-        <translation type="unfinished" />
+        <translation>O vídeo não pode ser colocado no lugar: %1</translation>
     </message>
     <message>
         <source>The slide show "%1" has no pictures.</source>
-        <translation type="unfinished" />
+        <translation>A apresentação de slides "%1" não tem imagens.</translation>
     </message>
     <message>
         <source>The folder %1 does not exist.</source>
-        <translation type="unfinished" />
+        <translation>A pasta %1 não existe.</translation>
     </message>
     <message>
         <source>%1 is a folder.</source>
-        <translation type="unfinished" />
+        <translation>%1 é uma pasta.</translation>
     </message>
     <message>
         <source>The video could not be written.</source>
-        <translation type="unfinished" />
+        <translation>Não foi possível gravar o vídeo.</translation>
     </message>
     <message>
         <source>no OpenGL context could be made</source>
-        <translation type="unfinished" />
+        <translation>não foi possível criar um contexto OpenGL</translation>
     </message>
     <message>
         <source>no offscreen surface could be made</source>
-        <translation type="unfinished" />
+        <translation>não foi possível criar uma superfície fora da tela</translation>
     </message>
     <message>
         <source>the OpenGL context cannot be used</source>
-        <translation type="unfinished" />
+        <translation>o contexto OpenGL não pode ser usado</translation>
     </message>
     <message>
         <source>offscreen OpenGL is made on the application's thread</source>
-        <translation type="unfinished" />
+        <translation>o OpenGL fora da tela é criado na thread do aplicativo</translation>
     </message>
     <message>
         <source>no graphical application</source>
-        <translation type="unfinished" />
+        <translation>não há aplicativo gráfico</translation>
     </message>
 </context>
 <context>
     <name>ShowTimeline</name>
     <message>
         <source>Pictures %1, no audio</source>
-        <translation type="unfinished" />
+        <translation>Imagens %1, sem áudio</translation>
     </message>
     <message>
         <source>Pictures %1, audio %2, they end together</source>
-        <translation type="unfinished" />
+        <translation>Imagens %1, áudio %2, terminam juntos</translation>
     </message>
     <message>
         <source>Pictures %1, audio %2, pictures %3 s shorter</source>
-        <translation type="unfinished" />
+        <translation>Imagens %1, áudio %2, imagens %3 s mais curtas</translation>
     </message>
     <message>
         <source>Pictures %1, audio %2, pictures %3 s longer</source>
-        <translation type="unfinished" />
+        <translation>Imagens %1, áudio %2, imagens %3 s mais longas</translation>
     </message>
 </context>
 <context>
     <name>ShowVideoPanel</name>
     <message>
         <source>None</source>
-        <translation type="unfinished" />
+        <translation>Nenhum</translation>
     </message>
     <message>
         <source>Gentle zoom in</source>
-        <translation type="unfinished" />
+        <translation>Aproximação suave</translation>
     </message>
     <message>
         <source>Random</source>
-        <translation type="unfinished" />
+        <translation>Aleatório</translation>
     </message>
     <message>
         <source>Custom</source>
-        <translation type="unfinished" />
+        <translation>Personalizado</translation>
     </message>
     <message>
         <source>Show length</source>
-        <translation type="unfinished" />
+        <translation>Duração da apresentação</translation>
     </message>
     <message>
         <source>Fit to Music</source>
-        <translation type="unfinished" />
+        <translation>Ajustar à música</translation>
     </message>
     <message>
         <source>Give the pictures times that make the show end with its music</source>
-        <translation type="unfinished" />
+        <translation>Dar às imagens tempos que façam a apresentação terminar com a música</translation>
     </message>
     <message>
         <source>Export Video...</source>
-        <translation type="unfinished" />
+        <translation>Exportar vídeo...</translation>
     </message>
     <message>
         <source>Save the slide show as a video file (MP4, WebM or MKV)</source>
-        <translation type="unfinished" />
+        <translation>Salvar a apresentação de slides como arquivo de vídeo (MP4, WebM ou MKV)</translation>
     </message>
     <message>
         <source>Ken Burns Motion</source>
-        <translation type="unfinished" />
+        <translation>Movimento Ken Burns</translation>
     </message>
     <message>
         <source>The selected picture's motion while it is shown</source>
-        <translation type="unfinished" />
+        <translation>O movimento da imagem selecionada enquanto ela é exibida</translation>
     </message>
     <message>
         <source>Ken Burns motion of the picture</source>
-        <translation type="unfinished" />
+        <translation>Movimento Ken Burns da imagem</translation>
     </message>
     <message>
         <source>How the view moves over the selected picture while it is shown</source>
-        <translation type="unfinished" />
+        <translation>Como a visualização se move sobre a imagem selecionada enquanto ela é exibida</translation>
     </message>
     <message>
         <source>For Every Picture</source>
-        <translation type="unfinished" />
+        <translation>Para todas as imagens</translation>
     </message>
     <message>
         <source>Give every picture of the show this motion (Random: each its own)</source>
-        <translation type="unfinished" />
+        <translation>Dar este movimento a todas as imagens da apresentação (Aleatório: cada uma com o seu)</translation>
     </message>
     <message>
         <source>Show length: select a slide show</source>
-        <translation type="unfinished" />
+        <translation>Duração da apresentação: selecione uma apresentação</translation>
     </message>
     <message>
         <source>Show length: %1</source>
-        <translation type="unfinished" />
+        <translation>Duração da apresentação: %1</translation>
     </message>
     <message>
         <source>The slide show "%1" has no pictures to fit to its music.</source>
-        <translation type="unfinished" />
+        <translation>A apresentação de slides "%1" não tem imagens para ajustar à música.</translation>
     </message>
     <message>
         <source>The slide show "%1" has no music that can be read. Add a sound file to it with the Open button first.</source>
-        <translation type="unfinished" />
+        <translation>A apresentação de slides "%1" não tem nenhuma música que possa ser lida. Adicione primeiro um arquivo de som com o botão Abrir.</translation>
     </message>
     <message>
         <source>The music of "%1" lasts %2, but its %3 pictures need at least %4: 3 seconds each, the shortest time a picture can have, and the %5 seconds of the transitions. %6 No times were changed.</source>
-        <translation type="unfinished" />
+        <translation>A música de "%1" dura %2, mas as %3 imagens precisam de pelo menos %4: 3 segundos cada, o menor tempo que uma imagem pode ter, mais os %5 segundos das transições. %6 Nenhum tempo foi alterado.</translation>
     </message>
     <message>
         <source>At most %1 pictures fit this music; remove pictures or add music.</source>
-        <translation type="unfinished" />
+        <translation>No máximo %1 imagens cabem nesta música; remova imagens ou adicione música.</translation>
     </message>
     <message>
         <source>The music is too short for even one picture; add music.</source>
-        <translation type="unfinished" />
+        <translation>A música é curta demais até para uma imagem; adicione música.</translation>
     </message>
     <message>
         <source>To end with the music (%1), each of the %2 pictures of "%3" would be shown for %4 seconds, longer than the 30 seconds the time list offers. Give the pictures these times anyway?</source>
-        <translation type="unfinished" />
+        <translation>Para terminar com a música (%1), cada uma das %2 imagens de "%3" seria exibida por %4 segundos, mais que os 30 segundos que a lista de tempos oferece. Dar esses tempos às imagens mesmo assim?</translation>
     </message>
     <message>
         <source>The pictures' times could not all be set.</source>
-        <translation type="unfinished" />
+        <translation>Não foi possível definir todos os tempos das imagens.</translation>
     </message>
     <message>
         <source>Export Video</source>
-        <translation type="unfinished" />
+        <translation>Exportar vídeo</translation>
     </message>
     <message>
         <source>Choose the slide show to export first.</source>
-        <translation type="unfinished" />
+        <translation>Escolha primeiro a apresentação de slides a exportar.</translation>
     </message>
     <message>
         <source>The slide show "%1" has no pictures to export.</source>
-        <translation type="unfinished" />
+        <translation>A apresentação de slides "%1" não tem imagens para exportar.</translation>
     </message>
     <message>
         <source>None of the pictures of the slide show "%1" can be read (they are missing or damaged), so it has no pictures to show. Add pictures that can be opened, then export it.</source>
-        <translation type="unfinished" />
+        <translation>Nenhuma das imagens da apresentação de slides "%1" pode ser lida (estão ausentes ou danificadas), por isso não há imagens para mostrar. Adicione imagens que possam ser abertas e depois exporte-a.</translation>
     </message>
     <message>
         <source>The motion could not be given to every picture.</source>
-        <translation type="unfinished" />
+        <translation>Não foi possível dar o movimento a todas as imagens.</translation>
     </message>
 </context>
 <context>
     <name>SlideShowArea</name>
     <message>
         <source>Add the pictures of this photo album to the new slide show:</source>
-        <translation type="unfinished" />
+        <translation>Adicionar as imagens deste álbum de fotos à nova apresentação:</translation>
     </message>
     <message>
         <source>Add the pictures of this photo album to "%1":</source>
-        <translation type="unfinished" />
+        <translation>Adicionar as imagens deste álbum de fotos a "%1":</translation>
     </message>
     <message>
         <source>Use Album</source>
-        <translation type="unfinished" />
+        <translation>Usar álbum</translation>
     </message>
     <message>
         <source>The album "%1" has no picture to add%2</source>
-        <translation type="unfinished" />
+        <translation>O álbum "%1" não tem nenhuma imagem para adicionar%2</translation>
     </message>
     <message>
         <source>1 picture of the album "%1" added to the slide show "%2"%3</source>
-        <translation type="unfinished" />
+        <translation>1 imagem do álbum "%1" adicionada à apresentação "%2"%3</translation>
     </message>
     <message numerus="yes">
         <source>%n pictures of the album "%1" added to the slide show "%2"%3</source>
-        <translation type="unfinished">
-            <numerusform />
-            <numerusform />
+        <translation>
+            <numerusform>%n imagem do álbum "%1" adicionada à apresentação "%2"%3</numerusform>
+            <numerusform>%n imagens do álbum "%1" adicionadas à apresentação "%2"%3</numerusform>
         </translation>
     </message>
     <message>
         <source>%1 Seconds</source>
-        <translation type="unfinished" />
+        <translation>%1 segundos</translation>
     </message>
     <message>
         <source>Slide shows</source>
-        <translation type="unfinished" />
+        <translation>Apresentações de slides</translation>
     </message>
     <message>
         <source>Slide shows with their pictures and music; double click a picture to edit it</source>
-        <translation type="unfinished" />
+        <translation>Apresentações de slides com suas imagens e músicas; clique duas vezes em uma imagem para editá-la</translation>
     </message>
     <message>
         <source>New Slide Show</source>
         <comment>command: make a new slide show</comment>
-        <translation type="unfinished" />
+        <translation>Nova apresentação de slides</translation>
     </message>
     <message>
         <source>Delete File from Show</source>
-        <translation type="unfinished" />
+        <translation>Excluir arquivo da apresentação</translation>
     </message>
     <message>
         <source>Delete All</source>
-        <translation type="unfinished" />
+        <translation>Excluir tudo</translation>
     </message>
     <message>
         <source>Sort by Name</source>
-        <translation type="unfinished" />
+        <translation>Ordenar por nome</translation>
     </message>
     <message>
         <source>Sort by Location</source>
-        <translation type="unfinished" />
+        <translation>Ordenar por local</translation>
     </message>
     <message>
         <source>Sort by Date Added</source>
-        <translation type="unfinished" />
+        <translation>Ordenar por data de inclusão</translation>
     </message>
     <message>
         <source>Sort by File Type</source>
-        <translation type="unfinished" />
+        <translation>Ordenar por tipo de arquivo</translation>
     </message>
     <message>
         <source>Save current Slide Show Information</source>
-        <translation type="unfinished" />
+        <translation>Salvar as informações da apresentação atual</translation>
     </message>
     <message>
         <source>Old Show</source>
-        <translation type="unfinished" />
+        <translation>Apresentação existente</translation>
     </message>
     <message>
         <source>New Slide Show</source>
         <comment>the name a new slide show gets unless the user types another</comment>
-        <translation type="unfinished" />
+        <translation>Nova apresentação de slides</translation>
     </message>
     <message>
         <source>New Slide Show Description</source>
-        <translation type="unfinished" />
+        <translation>Descrição da nova apresentação de slides</translation>
     </message>
     <message>
         <source>New Show</source>
-        <translation type="unfinished" />
+        <translation>Nova apresentação</translation>
     </message>
     <message>
         <source>Stop</source>
-        <translation type="unfinished" />
+        <translation>Parar</translation>
     </message>
     <message>
         <source>Open Picture</source>
-        <translation type="unfinished" />
+        <translation>Abrir imagem</translation>
     </message>
     <message>
         <source>All Picture Files</source>
-        <translation type="unfinished" />
+        <translation>Todos os arquivos de imagem</translation>
     </message>
     <message>
         <source>it is a folder</source>
-        <translation type="unfinished" />
+        <translation>é uma pasta</translation>
     </message>
     <message>
         <source>the file does not exist</source>
-        <translation type="unfinished" />
+        <translation>o arquivo não existe</translation>
     </message>
     <message>
         <source>a slide show shows pictures (such as JPG, PNG, GIF, TIF or BMP) and plays music (WAV, MP3, WMA, MID or RMI); this file is neither</source>
-        <translation type="unfinished" />
+        <translation>uma apresentação de slides mostra imagens (como JPG, PNG, GIF, TIF ou BMP) e toca música (WAV, MP3, WMA, MID ou RMI); este arquivo não é nenhum dos dois</translation>
     </message>
     <message>
         <source>it cannot be read as a picture (%1)</source>
-        <translation type="unfinished" />
+        <translation>não pode ser lido como imagem (%1)</translation>
     </message>
     <message>
         <source>Add to Slide Show</source>
-        <translation type="unfinished" />
+        <translation>Adicionar à apresentação de slides</translation>
     </message>
     <message>
         <source>Enter a name for the new slide show under "Create New Slide Show:" before adding pictures or music to it.</source>
-        <translation type="unfinished" />
+        <translation>Informe um nome para a nova apresentação em "Criar nova apresentação:" antes de adicionar imagens ou músicas a ela.</translation>
     </message>
     <message>
         <source>Choose a slide show under "Select Slide Show:" or click "New Show" to make one, then add pictures or music to it.</source>
-        <translation type="unfinished" />
+        <translation>Escolha uma apresentação em "Selecionar apresentação:" ou clique em "Nova apresentação" para criar uma, e depois adicione imagens ou músicas a ela.</translation>
     </message>
     <message>
         <source>This file was not added to the slide show "%1":
 %2</source>
-        <translation type="unfinished" />
+        <translation>Este arquivo não foi adicionado à apresentação de slides "%1":
+%2</translation>
     </message>
     <message>
         <source>These files were not added to the slide show "%1":
 %2</source>
-        <translation type="unfinished" />
+        <translation>Estes arquivos não foram adicionados à apresentação de slides "%1":
+%2</translation>
     </message>
     <message>
         <source>You must Enter a Slide Show Name and Description before saving.</source>
-        <translation type="unfinished" />
+        <translation>Você precisa informar um nome e uma descrição para a apresentação de slides antes de salvar.</translation>
     </message>
     <message>
         <source>Delete</source>
-        <translation type="unfinished" />
+        <translation>Excluir</translation>
     </message>
     <message>
         <source>Do you want to Delete this Slide Show - %1 ?</source>
-        <translation type="unfinished" />
+        <translation>Deseja excluir esta apresentação de slides - %1?</translation>
     </message>
     <message>
         <source>Do you want to Delete this Photo or Music - %1 from Slide Show %2 ?</source>
-        <translation type="unfinished" />
+        <translation>Deseja excluir esta foto ou música - %1 da apresentação de slides %2?</translation>
     </message>
     <message>
         <source>Do You Want to Delete - %1 from Slide Show - %2?</source>
-        <translation type="unfinished" />
+        <translation>Deseja excluir - %1 da apresentação de slides - %2?</translation>
     </message>
     <message>
         <source>Do You Want to Delete All Pictures from Slide Show - %1? If Creating a New Slide Show, Save with New Name before Deleting.</source>
-        <translation type="unfinished" />
+        <translation>Deseja excluir todas as imagens da apresentação de slides - %1? Se estiver criando uma nova apresentação, salve-a com um novo nome antes de excluir.</translation>
     </message>
     <message>
         <source>Run Show</source>
-        <translation type="unfinished" />
+        <translation>Executar apresentação</translation>
     </message>
     <message>
         <source>Choose the slide show to run: select it under "Select Slide Show:" or click it in the list of slide shows, then click "Run Show".</source>
-        <translation type="unfinished" />
+        <translation>Escolha a apresentação a executar: selecione-a em "Selecionar apresentação:" ou clique nela na lista de apresentações, e depois clique em "Executar apresentação".</translation>
     </message>
     <message>
         <source>The slide show "%1" has no pictures yet. Add pictures to it with the Open button, then click "Run Show".</source>
-        <translation type="unfinished" />
+        <translation>A apresentação de slides "%1" ainda não tem imagens. Adicione imagens com o botão Abrir e depois clique em "Executar apresentação".</translation>
     </message>
     <message>
         <source>All</source>
         <comment>button: show all slide shows</comment>
-        <translation type="unfinished" />
+        <translation>Todas</translation>
     </message>
     <message>
         <source>Slide show settings</source>
-        <translation type="unfinished" />
+        <translation>Configurações da apresentação de slides</translation>
     </message>
     <message>
         <source>Select Slide Show:</source>
-        <translation type="unfinished" />
+        <translation>Selecionar apresentação:</translation>
     </message>
     <message>
         <source>Select Slide Show</source>
-        <translation type="unfinished" />
+        <translation>Selecionar apresentação</translation>
     </message>
     <message>
         <source>Select Slide Show or Enter Name for New Slide Show</source>
-        <translation type="unfinished" />
+        <translation>Selecione uma apresentação ou informe o nome de uma nova</translation>
     </message>
     <message>
         <source>Create New Slide Show:</source>
-        <translation type="unfinished" />
+        <translation>Criar nova apresentação:</translation>
     </message>
     <message>
         <source>Create New Slide Show</source>
-        <translation type="unfinished" />
+        <translation>Criar nova apresentação</translation>
     </message>
     <message>
         <source>Enter Name for New Slide Show</source>
-        <translation type="unfinished" />
+        <translation>Informe o nome da nova apresentação de slides</translation>
     </message>
     <message>
         <source>Slide Show Description:</source>
-        <translation type="unfinished" />
+        <translation>Descrição da apresentação:</translation>
     </message>
     <message>
         <source>Slide Show Description</source>
-        <translation type="unfinished" />
+        <translation>Descrição da apresentação</translation>
     </message>
     <message>
         <source>Enter Slide Show Description</source>
-        <translation type="unfinished" />
+        <translation>Informe a descrição da apresentação de slides</translation>
     </message>
     <message>
         <source>Save</source>
-        <translation type="unfinished" />
+        <translation>Salvar</translation>
     </message>
     <message>
         <source>Save New Slide Show</source>
-        <translation type="unfinished" />
+        <translation>Salvar a nova apresentação de slides</translation>
     </message>
     <message>
         <source>Play the Slide Show</source>
-        <translation type="unfinished" />
+        <translation>Reproduzir a apresentação de slides</translation>
     </message>
     <message>
         <source>Show All Slide Shows, Stop the Music</source>
-        <translation type="unfinished" />
+        <translation>Mostrar todas as apresentações e parar a música</translation>
     </message>
     <message>
         <source>Use Album...</source>
-        <translation type="unfinished" />
+        <translation>Usar álbum...</translation>
     </message>
     <message>
         <source>Add the pictures of a photo album to this slide show</source>
-        <translation type="unfinished" />
+        <translation>Adicionar as imagens de um álbum de fotos a esta apresentação</translation>
     </message>
     <message>
         <source>Select Seconds to Show Picture:</source>
-        <translation type="unfinished" />
+        <translation>Segundos de exibição da imagem:</translation>
     </message>
     <message>
         <source>Seconds to Show Picture</source>
-        <translation type="unfinished" />
+        <translation>Segundos de exibição da imagem</translation>
     </message>
     <message>
         <source>Select Time to Show Photo</source>
-        <translation type="unfinished" />
+        <translation>Selecionar o tempo de exibição da foto</translation>
     </message>
     <message>
         <source>Select Transition:</source>
-        <translation type="unfinished" />
+        <translation>Selecionar transição:</translation>
     </message>
     <message>
         <source>Transition</source>
-        <translation type="unfinished" />
+        <translation>Transição</translation>
     </message>
     <message>
         <source>Select Transition Effect between Photos</source>
-        <translation type="unfinished" />
+        <translation>Selecionar o efeito de transição entre as fotos</translation>
     </message>
     <message>
         <source>Select Size of Slide Show Window</source>
-        <translation type="unfinished" />
+        <translation>Tamanho da janela da apresentação</translation>
     </message>
     <message>
         <source>25 Percent of Screen</source>
-        <translation type="unfinished" />
+        <translation>25 por cento da tela</translation>
     </message>
     <message>
         <source>50 Percent of Screen</source>
-        <translation type="unfinished" />
+        <translation>50 por cento da tela</translation>
     </message>
     <message>
         <source>75 Percent of Screen</source>
-        <translation type="unfinished" />
+        <translation>75 por cento da tela</translation>
     </message>
     <message>
         <source>100 Percent of Screen</source>
-        <translation type="unfinished" />
+        <translation>100 por cento da tela</translation>
     </message>
     <message>
         <source>2 or 3D</source>
-        <translation type="unfinished" />
+        <translation>2D ou 3D</translation>
     </message>
     <message>
         <source>Select object to display Photo</source>
-        <translation type="unfinished" />
+        <translation>Selecionar o objeto em que a foto é exibida</translation>
     </message>
     <message>
         <source>2D</source>
-        <translation type="unfinished" />
+        <translation>2D</translation>
     </message>
     <message>
         <source>Cube</source>
-        <translation type="unfinished" />
+        <translation>Cubo</translation>
     </message>
     <message>
         <source>Sphere</source>
-        <translation type="unfinished" />
+        <translation>Esfera</translation>
     </message>
     <message>
         <source>Cone</source>
-        <translation type="unfinished" />
+        <translation>Cone</translation>
     </message>
     <message>
         <source>Cylinder</source>
-        <translation type="unfinished" />
+        <translation>Cilindro</translation>
     </message>
     <message>
         <source>Set Background Color</source>
-        <translation type="unfinished" />
+        <translation>Definir a cor de fundo</translation>
     </message>
     <message>
         <source>Set Background or Frame Color</source>
-        <translation type="unfinished" />
+        <translation>Definir a cor do fundo ou da moldura</translation>
     </message>
     <message>
         <source>Background</source>
-        <translation type="unfinished" />
+        <translation>Fundo</translation>
     </message>
     <message>
         <source>Inner Frame</source>
-        <translation type="unfinished" />
+        <translation>Moldura interna</translation>
     </message>
     <message>
         <source>Outer Frame</source>
-        <translation type="unfinished" />
+        <translation>Moldura externa</translation>
     </message>
     <message>
         <source>Colour</source>
-        <translation type="unfinished" />
+        <translation>Cor</translation>
     </message>
     <message>
         <source>Select BackGround, Inner or Outer Frame, set Color and Size.</source>
-        <translation type="unfinished" />
+        <translation>Selecione Fundo, Moldura interna ou Moldura externa e defina a cor e o tamanho.</translation>
     </message>
     <message>
         <source>Inner frame size</source>
-        <translation type="unfinished" />
+        <translation>Tamanho da moldura interna</translation>
     </message>
     <message>
         <source>Select Frame Size</source>
-        <translation type="unfinished" />
+        <translation>Selecionar o tamanho da moldura</translation>
     </message>
     <message>
         <source>Outer frame size</source>
-        <translation type="unfinished" />
+        <translation>Tamanho da moldura externa</translation>
     </message>
     <message>
         <source>Stretch Photo</source>
-        <translation type="unfinished" />
+        <translation>Esticar foto</translation>
     </message>
     <message>
         <source>Stretch the pictures to the window</source>
-        <translation type="unfinished" />
+        <translation>Esticar as imagens até a janela</translation>
     </message>
     <message>
         <source>Preview of the selected picture</source>
-        <translation type="unfinished" />
+        <translation>Visualização da imagem selecionada</translation>
     </message>
 </context>
 <context>
     <name>SlideShowStore</name>
     <message>
         <source>The slide table cannot take the %1.</source>
-        <translation type="unfinished" />
+        <translation>A tabela de slides não comporta %1.</translation>
     </message>
     <message>
         <source>Ken Burns fields</source>
-        <translation type="unfinished" />
+        <translation>campos do Ken Burns</translation>
     </message>
     <message>
         <source>exact display times</source>
-        <translation type="unfinished" />
+        <translation>tempos exatos de exibição</translation>
     </message>
 </context>
 <context>
     <name>SmtpClient</name>
     <message>
         <source>The mail server %1 does not answer as an SMTP server: %2</source>
-        <translation type="unfinished" />
+        <translation>O servidor de e-mail %1 não responde como um servidor SMTP: %2</translation>
     </message>
     <message>
         <source>The mail server %1 sent an answer of too many lines.</source>
-        <translation type="unfinished" />
+        <translation>O servidor de e-mail %1 enviou uma resposta com linhas demais.</translation>
     </message>
     <message>
         <source>The mail server %1 refused %2: %3 %4</source>
-        <translation type="unfinished" />
+        <translation>O servidor de e-mail %1 recusou %2: %3 %4</translation>
     </message>
     <message>
         <source>the greeting</source>
-        <translation type="unfinished" />
+        <translation>a saudação</translation>
     </message>
     <message>
         <source>The %1 holds a line break.</source>
-        <translation type="unfinished" />
+        <translation>%1 contém uma quebra de linha.</translation>
     </message>
     <message>
         <source>user name</source>
-        <translation type="unfinished" />
+        <translation>nome de usuário</translation>
     </message>
     <message>
         <source>the login</source>
-        <translation type="unfinished" />
+        <translation>o login</translation>
     </message>
     <message>
         <source>The mail server %1 refused the user name or password (%2).</source>
-        <translation type="unfinished" />
+        <translation>O servidor de e-mail %1 recusou o nome de usuário ou a senha (%2).</translation>
     </message>
     <message>
         <source>The mail server %1 offers no login this program knows (it offers %2).</source>
-        <translation type="unfinished" />
+        <translation>O servidor de e-mail %1 não oferece nenhum tipo de login que este programa conheça (ele oferece %2).</translation>
     </message>
     <message>
         <source>the message</source>
-        <translation type="unfinished" />
+        <translation>a mensagem</translation>
     </message>
     <message>
         <source>sender address</source>
-        <translation type="unfinished" />
+        <translation>endereço do remetente</translation>
     </message>
     <message>
         <source>recipient address</source>
-        <translation type="unfinished" />
+        <translation>endereço do destinatário</translation>
     </message>
     <message>
         <source>The message has no recipient: enter an address in To.</source>
-        <translation type="unfinished" />
+        <translation>A mensagem não tem destinatário: informe um endereço em Para.</translation>
     </message>
     <message>
         <source>The mail server %1 does not take mail now: %2 %3</source>
-        <translation type="unfinished" />
+        <translation>O servidor de e-mail %1 não aceita e-mails agora: %2 %3</translation>
     </message>
     <message>
         <source>a secure connection</source>
-        <translation type="unfinished" />
+        <translation>uma conexão segura</translation>
     </message>
     <message>
         <source>The mail server %1 takes messages up to %2 KB; this one is %3 KB.</source>
-        <translation type="unfinished" />
+        <translation>O servidor de e-mail %1 aceita mensagens de até %2 KB; esta tem %3 KB.</translation>
     </message>
     <message>
         <source>the sender %1</source>
-        <translation type="unfinished" />
+        <translation>o remetente %1</translation>
     </message>
     <message>
         <source>the recipient %1</source>
-        <translation type="unfinished" />
+        <translation>o destinatário %1</translation>
     </message>
     <message>
         <source>The mail server %1 refused the message: %2 %3</source>
-        <translation type="unfinished" />
+        <translation>O servidor de e-mail %1 recusou a mensagem: %2 %3</translation>
     </message>
 </context>
 <context>
     <name>SnapshotWriter</name>
     <message>
         <source>no codec writes the extension %1</source>
-        <translation type="unfinished" />
+        <translation>nenhum codec grava a extensão %1</translation>
     </message>
     <message>
         <source>cannot encode the picture: %1</source>
-        <translation type="unfinished" />
+        <translation>não é possível codificar a imagem: %1</translation>
     </message>
     <message>
         <source>there is no picture to write</source>
-        <translation type="unfinished" />
+        <translation>não há imagem para gravar</translation>
     </message>
     <message>
         <source>the step before it was not kept</source>
-        <translation type="unfinished" />
+        <translation>o passo anterior não foi guardado</translation>
     </message>
     <message>
         <source>the changed area does not fit the step before it</source>
-        <translation type="unfinished" />
+        <translation>a área alterada não corresponde ao passo anterior</translation>
     </message>
     <message>
         <source>unknown failure</source>
-        <translation type="unfinished" />
+        <translation>falha desconhecida</translation>
     </message>
     <message>
         <source>the snapshot could not be written</source>
-        <translation type="unfinished" />
+        <translation>não foi possível gravar o instantâneo</translation>
     </message>
 </context>
 <context>
     <name>TCameraWin1</name>
     <message>
         <source>Camera Capture Window</source>
-        <translation type="unfinished" />
+        <translation>Janela de captura da câmera</translation>
     </message>
     <message>
         <source>Camera tools</source>
-        <translation type="unfinished" />
+        <translation>Ferramentas da câmera</translation>
     </message>
     <message>
         <source>Start Camera</source>
-        <translation type="unfinished" />
+        <translation>Iniciar câmera</translation>
     </message>
     <message>
         <source>Start or stop the camera</source>
-        <translation type="unfinished" />
+        <translation>Iniciar ou parar a câmera</translation>
     </message>
     <message>
         <source>ThumbNail</source>
         <comment>button: take a snap shot</comment>
-        <translation type="unfinished" />
+        <translation>Miniatura</translation>
     </message>
     <message>
         <source>Take Snap Shot</source>
-        <translation type="unfinished" />
+        <translation>Tirar foto instantânea</translation>
     </message>
     <message>
         <source>Select Resolutions</source>
-        <translation type="unfinished" />
+        <translation>Resoluções</translation>
     </message>
     <message>
         <source>Front or Back Camera</source>
-        <translation type="unfinished" />
+        <translation>Câmera frontal ou traseira</translation>
     </message>
     <message>
         <source> Front or Back Camera </source>
-        <translation type="unfinished" />
+        <translation> Câmera frontal ou traseira </translation>
     </message>
     <message>
         <source>Front</source>
         <comment>camera</comment>
-        <translation type="unfinished" />
+        <translation>Frontal</translation>
     </message>
     <message>
         <source>Use the front camera</source>
-        <translation type="unfinished" />
+        <translation>Usar a câmera frontal</translation>
     </message>
     <message>
         <source>Back</source>
         <comment>camera</comment>
-        <translation type="unfinished" />
+        <translation>Traseira</translation>
     </message>
     <message>
         <source>Use the back camera</source>
-        <translation type="unfinished" />
+        <translation>Usar a câmera traseira</translation>
     </message>
     <message>
         <source>Save</source>
-        <translation type="unfinished" />
+        <translation>Salvar</translation>
     </message>
     <message>
         <source>Save the chosen snap shot as a picture file</source>
-        <translation type="unfinished" />
+        <translation>Salvar a foto instantânea escolhida como arquivo de imagem</translation>
     </message>
     <message>
         <source>Save All</source>
-        <translation type="unfinished" />
+        <translation>Salvar todas</translation>
     </message>
     <message>
         <source>Save every snap shot into a folder</source>
-        <translation type="unfinished" />
+        <translation>Salvar todas as fotos instantâneas em uma pasta</translation>
     </message>
     <message>
         <source>Select</source>
-        <translation type="unfinished" />
+        <translation>Selecionar</translation>
     </message>
     <message>
         <source>Select Photo here to Edit</source>
-        <translation type="unfinished" />
+        <translation>Selecionar a foto aqui para editar</translation>
     </message>
     <message>
         <source>Help</source>
-        <translation type="unfinished" />
+        <translation>Ajuda</translation>
     </message>
     <message>
         <source>Help with the camera window</source>
-        <translation type="unfinished" />
+        <translation>Ajuda sobre a janela da câmera</translation>
     </message>
     <message>
         <source>Live picture and snap shots</source>
-        <translation type="unfinished" />
+        <translation>Imagem ao vivo e fotos instantâneas</translation>
     </message>
     <message>
         <source>Live picture</source>
-        <translation type="unfinished" />
+        <translation>Imagem ao vivo</translation>
     </message>
     <message>
         <source>Live camera picture</source>
-        <translation type="unfinished" />
+        <translation>Imagem da câmera ao vivo</translation>
     </message>
     <message>
         <source>What the camera sees</source>
-        <translation type="unfinished" />
+        <translation>O que a câmera vê</translation>
     </message>
     <message>
         <source>Snap shots</source>
-        <translation type="unfinished" />
+        <translation>Fotos instantâneas</translation>
     </message>
     <message>
         <source>The pictures taken; choose one to save</source>
-        <translation type="unfinished" />
+        <translation>As fotos tiradas; escolha uma para salvar</translation>
     </message>
     <message>
         <source>Status</source>
-        <translation type="unfinished" />
+        <translation>Status</translation>
     </message>
     <message>
         <source>Saving snap shots</source>
-        <translation type="unfinished" />
+        <translation>Salvando fotos instantâneas</translation>
     </message>
     <message>
         <source>Pictures written</source>
-        <translation type="unfinished" />
+        <translation>Imagens gravadas</translation>
     </message>
     <message>
         <source>Save Photo in ThumbNail to Folder</source>
-        <translation type="unfinished" />
+        <translation>Salvar a foto da miniatura em uma pasta</translation>
     </message>
     <message>
         <source>any name</source>
         <comment>file name offered in the save dialog</comment>
-        <translation type="unfinished" />
+        <translation>qualquer nome</translation>
     </message>
     <message>
         <source>Stop Camera</source>
-        <translation type="unfinished" />
+        <translation>Parar câmera</translation>
     </message>
     <message>
         <source>Snap shot %1</source>
-        <translation type="unfinished" />
+        <translation>Foto instantânea %1</translation>
     </message>
     <message>
         <source>There is no picture to take: start the camera first.</source>
-        <translation type="unfinished" />
+        <translation>Não há imagem para capturar: inicie a câmera primeiro.</translation>
     </message>
     <message>
         <source>%1 taken.</source>
-        <translation type="unfinished" />
+        <translation>%1 tirada.</translation>
     </message>
     <message>
         <source>There are no snap shots to save: no camera was found to take one.</source>
-        <translation type="unfinished" />
+        <translation>Não há fotos instantâneas para salvar: nenhuma câmera foi encontrada para tirá-las.</translation>
     </message>
     <message>
         <source>There are no snap shots yet: no camera was found to take one.</source>
-        <translation type="unfinished" />
+        <translation>Ainda não há fotos instantâneas: nenhuma câmera foi encontrada para tirá-las.</translation>
     </message>
     <message>
         <source>There are no snap shots to save: click Start Camera, then ThumbNail to take one.</source>
-        <translation type="unfinished" />
+        <translation>Não há fotos instantâneas para salvar: clique em Iniciar câmera e depois em Miniatura para tirar uma.</translation>
     </message>
     <message>
         <source>There are no snap shots yet: click Start Camera, then ThumbNail to take one.</source>
-        <translation type="unfinished" />
+        <translation>Ainda não há fotos instantâneas: clique em Iniciar câmera e depois em Miniatura para tirar uma.</translation>
     </message>
     <message>
         <source>There are no snap shots to save: click ThumbNail to take one.</source>
-        <translation type="unfinished" />
+        <translation>Não há fotos instantâneas para salvar: clique em Miniatura para tirar uma.</translation>
     </message>
     <message>
         <source>There are no snap shots yet: click ThumbNail to take one.</source>
-        <translation type="unfinished" />
+        <translation>Ainda não há fotos instantâneas: clique em Miniatura para tirar uma.</translation>
     </message>
     <message>
         <source>Choose a snap shot in the list, then click Save.</source>
-        <translation type="unfinished" />
+        <translation>Escolha uma foto instantânea na lista e clique em Salvar.</translation>
     </message>
     <message>
         <source>Save Photo in ThumbNail to a Folder</source>
-        <translation type="unfinished" />
+        <translation>Salvar a foto da miniatura em uma pasta</translation>
     </message>
     <message>
         <source>Save All Photos in ThumbNails to Selected Folder</source>
-        <translation type="unfinished" />
+        <translation>Salvar todas as fotos das miniaturas na pasta selecionada</translation>
     </message>
     <message>
         <source>1 snap shot of the Camera Capture Window is not saved. Do you want to save them in a folder?</source>
-        <translation type="unfinished" />
+        <translation>1 foto instantânea da janela de captura da câmera não foi salva. Deseja salvá-la em uma pasta?</translation>
     </message>
     <message>
         <source>%1 snap shots of the Camera Capture Window are not saved. Do you want to save them in a folder?</source>
-        <translation type="unfinished" />
+        <translation>%1 fotos instantâneas da janela de captura da câmera não foram salvas. Deseja salvá-las em uma pasta?</translation>
     </message>
     <message>
         <source>Save the Snap Shots not Saved to Selected Folder</source>
-        <translation type="unfinished" />
+        <translation>Salvar as fotos instantâneas não salvas na pasta selecionada</translation>
     </message>
     <message>
         <source>%1 Successfully Saved.</source>
-        <translation type="unfinished" />
+        <translation>%1 salvo com sucesso.</translation>
     </message>
     <message>
         <source>%1 pictures saved in %2</source>
-        <translation type="unfinished" />
+        <translation>%1 imagens salvas em %2</translation>
     </message>
     <message>
         <source>%1 of %2 pictures could not be saved.</source>
-        <translation type="unfinished" />
+        <translation>Não foi possível salvar %1 de %2 imagens.</translation>
     </message>
     <message>
         <source>These pictures could not be saved:
 %1</source>
-        <translation type="unfinished" />
+        <translation>Não foi possível salvar estas imagens:
+%1</translation>
     </message>
     <message>
         <source>Then Select puts the camera's picture into the editor.</source>
-        <translation type="unfinished" />
+        <translation>Depois, Selecionar leva a imagem da câmera para o editor.</translation>
     </message>
 </context>
 <context>
     <name>TEMailSet1</name>
     <message>
         <source>EMail Setup</source>
-        <translation type="unfinished" />
+        <translation>Configuração de e-mail</translation>
     </message>
     <message>
         <source>The mail accounts: the server that receives and the server that sends each account's mail</source>
-        <translation type="unfinished" />
+        <translation>As contas de e-mail: o servidor que recebe e o servidor que envia os e-mails de cada conta</translation>
     </message>
     <message>
         <source>Mail server settings</source>
-        <translation type="unfinished" />
+        <translation>Configurações do servidor de e-mail</translation>
     </message>
     <message>
         <source>Add</source>
-        <translation type="unfinished" />
+        <translation>Adicionar</translation>
     </message>
     <message>
         <source>Add EMail Account </source>
-        <translation type="unfinished" />
+        <translation>Adicionar conta de e-mail </translation>
     </message>
     <message>
         <source>Edit</source>
-        <translation type="unfinished" />
+        <translation>Editar</translation>
     </message>
     <message>
         <source>Edit EMail Account </source>
-        <translation type="unfinished" />
+        <translation>Editar conta de e-mail </translation>
     </message>
     <message>
         <source>Save</source>
-        <translation type="unfinished" />
+        <translation>Salvar</translation>
     </message>
     <message>
         <source>Save EMail Account </source>
-        <translation type="unfinished" />
+        <translation>Salvar conta de e-mail </translation>
     </message>
     <message>
         <source>Delete</source>
-        <translation type="unfinished" />
+        <translation>Excluir</translation>
     </message>
     <message>
         <source>Delete EMail Account </source>
-        <translation type="unfinished" />
+        <translation>Excluir conta de e-mail </translation>
     </message>
     <message>
         <source>Next</source>
-        <translation type="unfinished" />
+        <translation>Próxima</translation>
     </message>
     <message>
         <source>Next EMail Account </source>
-        <translation type="unfinished" />
+        <translation>Próxima conta de e-mail </translation>
     </message>
     <message>
         <source>Prior</source>
-        <translation type="unfinished" />
+        <translation>Anterior</translation>
     </message>
     <message>
         <source>Previous EMail Account </source>
-        <translation type="unfinished" />
+        <translation>Conta de e-mail anterior </translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished" />
+        <translation>OK</translation>
     </message>
     <message>
         <source>Select EMail Address to Receive EMail</source>
-        <translation type="unfinished" />
+        <translation>Selecionar o endereço de e-mail para receber e-mails</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished" />
+        <translation>Cancelar</translation>
     </message>
     <message>
         <source>Close EMail Setup Window</source>
-        <translation type="unfinished" />
+        <translation>Fechar a janela de configuração de e-mail</translation>
     </message>
     <message>
         <source>Help</source>
-        <translation type="unfinished" />
+        <translation>Ajuda</translation>
     </message>
     <message>
         <source>Help with EMail Setup</source>
-        <translation type="unfinished" />
+        <translation>Ajuda sobre a configuração de e-mail</translation>
     </message>
     <message>
         <source>Where passwords are kept</source>
-        <translation type="unfinished" />
+        <translation>Onde as senhas são guardadas</translation>
     </message>
     <message>
         <source>Passwords go into the system keyring when one runs and the Options window keeps them there</source>
-        <translation type="unfinished" />
+        <translation>As senhas vão para o chaveiro do sistema quando há um em execução e a janela Opções as mantém lá</translation>
     </message>
     <message>
         <source>None</source>
         <comment>no login at the SMTP server</comment>
-        <translation type="unfinished" />
+        <translation>Nenhum</translation>
     </message>
     <message>
         <source>Simple Login</source>
-        <translation type="unfinished" />
+        <translation>Login simples</translation>
     </message>
     <message>
         <source>POP 3 Settings</source>
-        <translation type="unfinished" />
+        <translation>Configurações POP3</translation>
     </message>
     <message>
         <source>Your Email Address:</source>
-        <translation type="unfinished" />
+        <translation>Seu endereço de e-mail:</translation>
     </message>
     <message>
         <source>Enter EMail Address</source>
-        <translation type="unfinished" />
+        <translation>Informe o endereço de e-mail</translation>
     </message>
     <message>
         <source>EMail</source>
-        <translation type="unfinished" />
+        <translation>E-mail</translation>
     </message>
     <message>
         <source>Add EMail Address to User Account</source>
-        <translation type="unfinished" />
+        <translation>Adicionar endereço de e-mail à conta de usuário</translation>
     </message>
     <message>
         <source>EMail Account Name:</source>
-        <translation type="unfinished" />
+        <translation>Nome da conta de e-mail:</translation>
     </message>
     <message>
         <source>Enter Name of EMail Account</source>
-        <translation type="unfinished" />
+        <translation>Informe o nome da conta de e-mail</translation>
     </message>
     <message>
         <source>Incoming Mail Server (POP):</source>
-        <translation type="unfinished" />
+        <translation>Servidor de entrada (POP):</translation>
     </message>
     <message>
         <source>Enter EMail Account POP (Receive) Server Address - Click Go to select from list by Carrier</source>
-        <translation type="unfinished" />
+        <translation>Informe o endereço do servidor POP (recebimento) da conta - clique em Ir para escolher na lista por provedor</translation>
     </message>
     <message>
         <source>Go</source>
-        <translation type="unfinished" />
+        <translation>Ir</translation>
     </message>
     <message>
         <source>Click Go to select from list by Carrier</source>
-        <translation type="unfinished" />
+        <translation>Clique em Ir para escolher na lista por provedor</translation>
     </message>
     <message>
         <source>Port:</source>
-        <translation type="unfinished" />
+        <translation>Porta:</translation>
     </message>
     <message>
         <source>Logical Port used to receive EMail</source>
-        <translation type="unfinished" />
+        <translation>Porta lógica usada para receber e-mails</translation>
     </message>
     <message>
         <source>POP port</source>
-        <translation type="unfinished" />
+        <translation>Porta POP</translation>
     </message>
     <message>
         <source>Use most of the time</source>
-        <translation type="unfinished" />
+        <translation>Usar na maioria das vezes</translation>
     </message>
     <message>
         <source>Use SSL Connection</source>
-        <translation type="unfinished" />
+        <translation>Usar conexão SSL</translation>
     </message>
     <message>
         <source>Send the user name and password also to POP3 and SMTP servers that offer no secure connection (anyone on the network can read them). Off: such logins are refused</source>
-        <translation type="unfinished" />
+        <translation>Enviar o nome de usuário e a senha também a servidores POP3 e SMTP que não oferecem conexão segura (qualquer pessoa na rede pode lê-los). Desligado: esses logins são recusados</translation>
     </message>
     <message>
         <source>Allow unencrypted login</source>
-        <translation type="unfinished" />
+        <translation>Permitir login sem criptografia</translation>
     </message>
     <message>
         <source>User Account:</source>
-        <translation type="unfinished" />
+        <translation>Conta de usuário:</translation>
     </message>
     <message>
         <source>Name or EMail Address - must match Carrier User ID</source>
-        <translation type="unfinished" />
+        <translation>Nome ou endereço de e-mail - deve corresponder à identificação de usuário no provedor</translation>
     </message>
     <message>
         <source>Password:</source>
-        <translation type="unfinished" />
+        <translation>Senha:</translation>
     </message>
     <message>
         <source>Enter Password - Click Edit button if only changing password</source>
-        <translation type="unfinished" />
+        <translation>Informe a senha - clique no botão Editar se for apenas alterar a senha</translation>
     </message>
     <message>
         <source>POP password</source>
-        <translation type="unfinished" />
+        <translation>Senha POP</translation>
     </message>
     <message>
         <source>Password</source>
-        <translation type="unfinished" />
+        <translation>Senha</translation>
     </message>
     <message>
         <source>Show or Hide Password</source>
-        <translation type="unfinished" />
+        <translation>Mostrar ou ocultar a senha</translation>
     </message>
     <message>
         <source>Show POP password</source>
-        <translation type="unfinished" />
+        <translation>Mostrar a senha POP</translation>
     </message>
     <message>
         <source>Mail server list</source>
-        <translation type="unfinished" />
+        <translation>Lista de servidores de e-mail</translation>
     </message>
     <message>
         <source>SMTP 3 Settings</source>
-        <translation type="unfinished" />
+        <translation>Configurações SMTP</translation>
     </message>
     <message>
         <source>Outgoing Mail Server (SMTP):</source>
-        <translation type="unfinished" />
+        <translation>Servidor de saída (SMTP):</translation>
     </message>
     <message>
         <source>Enter EMail Account SMTP (Send) Server Address - Click Go to select from list by Carrier</source>
-        <translation type="unfinished" />
+        <translation>Informe o endereço do servidor SMTP (envio) da conta - clique em Ir para escolher na lista por provedor</translation>
     </message>
     <message>
         <source>Logical Port used to send EMail</source>
-        <translation type="unfinished" />
+        <translation>Porta lógica usada para enviar e-mails</translation>
     </message>
     <message>
         <source>SMTP port</source>
-        <translation type="unfinished" />
+        <translation>Porta SMTP</translation>
     </message>
     <message>
         <source>Type:</source>
-        <translation type="unfinished" />
+        <translation>Tipo:</translation>
     </message>
     <message>
         <source>Type</source>
-        <translation type="unfinished" />
+        <translation>Tipo</translation>
     </message>
     <message>
         <source>Simple Login used most of the time</source>
-        <translation type="unfinished" />
+        <translation>Login simples, usado na maioria das vezes</translation>
     </message>
     <message>
         <source>Account:</source>
-        <translation type="unfinished" />
+        <translation>Conta:</translation>
     </message>
     <message>
         <source>EMail Address or User ID that matches carrier email or user id</source>
-        <translation type="unfinished" />
+        <translation>Endereço de e-mail ou identificação de usuário que corresponde à do provedor</translation>
     </message>
     <message>
         <source>SMTP account</source>
-        <translation type="unfinished" />
+        <translation>Conta SMTP</translation>
     </message>
     <message>
         <source>Enter Password</source>
-        <translation type="unfinished" />
+        <translation>Informe a senha</translation>
     </message>
     <message>
         <source>SMTP password</source>
-        <translation type="unfinished" />
+        <translation>Senha SMTP</translation>
     </message>
     <message>
         <source>Show SMTP password</source>
-        <translation type="unfinished" />
+        <translation>Mostrar a senha SMTP</translation>
     </message>
     <message>
         <source>The mail accounts cannot be kept in %1: %2</source>
-        <translation type="unfinished" />
+        <translation>As contas de e-mail não podem ser guardadas em %1: %2</translation>
     </message>
     <message>
         <source>The mail account file %1 could not be read (%2). The accounts start empty and are not written over it.</source>
-        <translation type="unfinished" />
+        <translation>Não foi possível ler o arquivo de contas de e-mail %1 (%2). As contas começam vazias e nada é gravado sobre ele.</translation>
     </message>
     <message>
         <source>The mail account file %1 could not be read (%2). It was kept as %3; the accounts start empty.</source>
-        <translation type="unfinished" />
+        <translation>Não foi possível ler o arquivo de contas de e-mail %1 (%2). Ele foi guardado como %3; as contas começam vazias.</translation>
     </message>
     <message>
         <source>No system keyring is available.</source>
-        <translation type="unfinished" />
+        <translation>Nenhum chaveiro do sistema está disponível.</translation>
     </message>
     <message>
         <source>The Options keep EMail passwords out of the system keyring.</source>
-        <translation type="unfinished" />
+        <translation>As opções mantêm as senhas de e-mail fora do chaveiro do sistema.</translation>
     </message>
     <message>
         <source>The passwords are kept only scrambled, not encrypted, in %1, a file only you can read.</source>
-        <translation type="unfinished" />
+        <translation>As senhas são guardadas apenas embaralhadas, não criptografadas, em %1, um arquivo que só você pode ler.</translation>
     </message>
     <message>
         <source>The password cannot be stored with these characters: %1 (without a system keyring, blanks, ` and \ and letters outside plain ASCII cannot be kept).</source>
-        <translation type="unfinished" />
+        <translation>A senha não pode ser guardada com estes caracteres: %1 (sem um chaveiro do sistema, espaços, ` e \ e letras fora do ASCII simples não podem ser guardados).</translation>
     </message>
     <message>
         <source>Delete this EMail Account?</source>
-        <translation type="unfinished" />
+        <translation>Excluir esta conta de e-mail?</translation>
     </message>
     <message>
         <source>Delete the EMail Account "%1"?</source>
-        <translation type="unfinished" />
+        <translation>Excluir a conta de e-mail "%1"?</translation>
     </message>
     <message>
         <source>You must Enter a Name for the EMail Account.</source>
-        <translation type="unfinished" />
+        <translation>Você precisa informar um nome para a conta de e-mail.</translation>
     </message>
     <message>
         <source>You must Enter Enter POP3 Server Address for the EMail Account.</source>
-        <translation type="unfinished" />
+        <translation>Você precisa informar o endereço do servidor POP3 da conta de e-mail.</translation>
     </message>
     <message>
         <source>You must Enter User Account Name - usually EMail Address for the EMail Account.</source>
-        <translation type="unfinished" />
+        <translation>Você precisa informar o nome da conta de usuário - normalmente o endereço de e-mail da conta.</translation>
     </message>
     <message>
         <source>You must Enter a Password for the POP User Account.</source>
-        <translation type="unfinished" />
+        <translation>Você precisa informar uma senha para a conta de usuário POP.</translation>
     </message>
     <message>
         <source>You must Enter a EMail Address for the EMail Account.</source>
-        <translation type="unfinished" />
+        <translation>Você precisa informar um endereço de e-mail para a conta de e-mail.</translation>
     </message>
     <message>
         <source>You must Enter SMTP Server Address for the EMail Account.</source>
-        <translation type="unfinished" />
+        <translation>Você precisa informar o endereço do servidor SMTP da conta de e-mail.</translation>
     </message>
     <message>
         <source>You must Enter User Account for the EMail Account.</source>
-        <translation type="unfinished" />
+        <translation>Você precisa informar a conta de usuário da conta de e-mail.</translation>
     </message>
     <message>
         <source>You must Enter a Password for the EMail Account.</source>
-        <translation type="unfinished" />
+        <translation>Você precisa informar uma senha para a conta de e-mail.</translation>
     </message>
 </context>
 <context>
     <name>THelpWin1</name>
     <message>
         <source>Orvane Help</source>
-        <translation type="unfinished" />
+        <translation>Ajuda do Orvane</translation>
     </message>
     <message>
         <source>Help tools</source>
-        <translation type="unfinished" />
+        <translation>Ferramentas da ajuda</translation>
     </message>
     <message>
         <source>Previous</source>
-        <translation type="unfinished" />
+        <translation>Anterior</translation>
     </message>
     <message>
         <source>Previous Help Text</source>
-        <translation type="unfinished" />
+        <translation>Texto de ajuda anterior</translation>
     </message>
     <message>
         <source>Next</source>
-        <translation type="unfinished" />
+        <translation>Próximo</translation>
     </message>
     <message>
         <source>Next Help Text</source>
-        <translation type="unfinished" />
+        <translation>Próximo texto de ajuda</translation>
     </message>
     <message>
         <source>Contents</source>
-        <translation type="unfinished" />
+        <translation>Sumário</translation>
     </message>
     <message>
         <source>Help Table of Contents</source>
-        <translation type="unfinished" />
+        <translation>Sumário da ajuda</translation>
     </message>
     <message>
         <source>Help text</source>
-        <translation type="unfinished" />
+        <translation>Texto de ajuda</translation>
     </message>
     <message>
         <source>Double Click to Enlarge Text</source>
-        <translation type="unfinished" />
+        <translation>Clique duas vezes para aumentar o texto</translation>
     </message>
     <message>
         <source>Help contents</source>
-        <translation type="unfinished" />
+        <translation>Sumário da ajuda</translation>
     </message>
     <message>
         <source>Select a Help Topic</source>
-        <translation type="unfinished" />
+        <translation>Selecionar um tópico da ajuda</translation>
     </message>
     <message>
         <source>Help: %1</source>
-        <translation type="unfinished" />
+        <translation>Ajuda: %1</translation>
     </message>
     <message>
         <source>Contents Off</source>
-        <translation type="unfinished" />
+        <translation>Ocultar sumário</translation>
     </message>
 </context>
 <context>
     <name>TMessageWin1</name>
     <message>
         <source>Message Window</source>
-        <translation type="unfinished" />
+        <translation>Janela de mensagem</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished" />
+        <translation>OK</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished" />
+        <translation>Cancelar</translation>
     </message>
 </context>
 <context>
     <name>TOrvane1</name>
     <message>
         <source>ThumbNails</source>
-        <translation type="unfinished" />
+        <translation>Miniaturas</translation>
     </message>
     <message>
         <source>Edit</source>
-        <translation type="unfinished" />
+        <translation>Editar</translation>
     </message>
     <message>
         <source>Organize</source>
-        <translation type="unfinished" />
+        <translation>Organizar</translation>
     </message>
     <message>
         <source>Slide Show</source>
-        <translation type="unfinished" />
+        <translation>Apresentação de slides</translation>
     </message>
     <message>
         <source>Batch</source>
-        <translation type="unfinished" />
+        <translation>Lote</translation>
     </message>
     <message>
         <source>MultiMedia</source>
-        <translation type="unfinished" />
+        <translation>Multimídia</translation>
     </message>
     <message>
         <source>Cloud / EMail</source>
-        <translation type="unfinished" />
+        <translation>Nuvem / E-mail</translation>
     </message>
     <message>
         <source>Orvane 8 for Windows</source>
-        <translation type="unfinished" />
+        <translation>Orvane 8 para Windows</translation>
     </message>
     <message>
         <source>Orvane 8 for Linux</source>
-        <translation type="unfinished" />
+        <translation>Orvane 8 para Linux</translation>
     </message>
     <message>
         <source>Status: the current folder, picture, album or slide show</source>
-        <translation type="unfinished" />
+        <translation>Status: a pasta, imagem, álbum ou apresentação de slides atual</translation>
     </message>
     <message>
         <source>The settings file "%1" was not read: %2. Orvane uses the default settings.</source>
-        <translation type="unfinished" />
+        <translation>O arquivo de configurações "%1" não foi lido: %2. O Orvane usa as configurações padrão.</translation>
     </message>
     <message>
         <source>Options</source>
-        <translation type="unfinished" />
+        <translation>Opções</translation>
     </message>
     <message>
         <source>The options could not be saved: %1</source>
-        <translation type="unfinished" />
+        <translation>Não foi possível salvar as opções: %1</translation>
     </message>
     <message>
         <source>Favorite</source>
-        <translation type="unfinished" />
+        <translation>Favorito</translation>
     </message>
     <message>
         <source>%1 - %2</source>
         <comment>window title: program - place</comment>
-        <translation type="unfinished" />
+        <translation>%1 - %2</translation>
     </message>
     <message>
         <source>Open Pictures To View or Add To Favorites or Slide Show</source>
-        <translation type="unfinished" />
+        <translation>Abrir imagens para ver ou adicionar aos favoritos ou à apresentação de slides</translation>
     </message>
     <message>
         <source>Toolbar</source>
-        <translation type="unfinished" />
+        <translation>Barra de ferramentas</translation>
     </message>
     <message>
         <source>Open</source>
-        <translation type="unfinished" />
+        <translation>Abrir</translation>
     </message>
     <message>
         <source>Open Photo or Multimedia File for Tab Function</source>
-        <translation type="unfinished" />
+        <translation>Abrir foto ou arquivo multimídia para a função da aba</translation>
     </message>
     <message>
         <source>Previous</source>
-        <translation type="unfinished" />
+        <translation>Anterior</translation>
     </message>
     <message>
         <source>View Previous Photo</source>
-        <translation type="unfinished" />
+        <translation>Ver a foto anterior</translation>
     </message>
     <message>
         <source>Next</source>
-        <translation type="unfinished" />
+        <translation>Próxima</translation>
     </message>
     <message>
         <source>View Next Photo</source>
-        <translation type="unfinished" />
+        <translation>Ver a próxima foto</translation>
     </message>
     <message>
         <source>Undo</source>
-        <translation type="unfinished" />
+        <translation>Desfazer</translation>
     </message>
     <message>
         <source>Undo Last Edit</source>
-        <translation type="unfinished" />
+        <translation>Desfazer a última edição</translation>
     </message>
     <message>
         <source>Save current Photo to Favorites</source>
-        <translation type="unfinished" />
+        <translation>Salvar a foto atual nos favoritos</translation>
     </message>
     <message>
         <source>Save</source>
-        <translation type="unfinished" />
+        <translation>Salvar</translation>
     </message>
     <message>
         <source>Permanently Save Edits to Photo</source>
-        <translation type="unfinished" />
+        <translation>Salvar definitivamente as edições na foto</translation>
     </message>
     <message>
         <source>Print</source>
-        <translation type="unfinished" />
+        <translation>Imprimir</translation>
     </message>
     <message>
         <source>Print Photo</source>
-        <translation type="unfinished" />
+        <translation>Imprimir foto</translation>
     </message>
     <message>
         <source>Set Orvane Options</source>
-        <translation type="unfinished" />
+        <translation>Definir as opções do Orvane</translation>
     </message>
     <message>
         <source>Delete</source>
-        <translation type="unfinished" />
+        <translation>Excluir</translation>
     </message>
     <message>
         <source>Delete Photo, Photo in Organizer or Photo in Slide Show</source>
-        <translation type="unfinished" />
+        <translation>Excluir a foto, a foto no organizador ou a foto na apresentação de slides</translation>
     </message>
     <message>
         <source>Send</source>
-        <translation type="unfinished" />
+        <translation>Enviar</translation>
     </message>
     <message>
         <source>Send Photo to another User on the LAN</source>
-        <translation type="unfinished" />
+        <translation>Enviar a foto para outro usuário na rede local</translation>
     </message>
     <message>
         <source>Groups</source>
-        <translation type="unfinished" />
+        <translation>Grupos</translation>
     </message>
     <message>
         <source>Create Groups for Photo Organizer or Favorites</source>
-        <translation type="unfinished" />
+        <translation>Criar grupos para o organizador de fotos ou os favoritos</translation>
     </message>
     <message>
         <source>EMail</source>
-        <translation type="unfinished" />
+        <translation>E-mail</translation>
     </message>
     <message>
         <source>EMail Photo</source>
-        <translation type="unfinished" />
+        <translation>Enviar foto por e-mail</translation>
     </message>
     <message>
         <source>Internet</source>
-        <translation type="unfinished" />
+        <translation>Internet</translation>
     </message>
     <message>
         <source>Load Photo on the Internet</source>
-        <translation type="unfinished" />
+        <translation>Carregar foto da Internet</translation>
     </message>
     <message>
         <source>Camera</source>
-        <translation type="unfinished" />
+        <translation>Câmera</translation>
     </message>
     <message>
         <source>Take Photo on Device Camera</source>
-        <translation type="unfinished" />
+        <translation>Tirar foto com a câmera do dispositivo</translation>
     </message>
     <message>
         <source>Google</source>
-        <translation type="unfinished" />
+        <translation>Google</translation>
     </message>
     <message>
         <source>Upload Album to Google Photos</source>
-        <translation type="unfinished" />
+        <translation>Enviar álbum para o Google Photos</translation>
     </message>
     <message>
         <source>Facebook</source>
-        <translation type="unfinished" />
+        <translation>Facebook</translation>
     </message>
     <message>
         <source>Upload Photo to Facebook</source>
-        <translation type="unfinished" />
+        <translation>Enviar foto para o Facebook</translation>
     </message>
     <message>
         <source>Flickr</source>
-        <translation type="unfinished" />
+        <translation>Flickr</translation>
     </message>
     <message>
         <source>Upload Photo to Flickr</source>
-        <translation type="unfinished" />
+        <translation>Enviar foto para o Flickr</translation>
     </message>
     <message>
         <source>Help</source>
-        <translation type="unfinished" />
+        <translation>Ajuda</translation>
     </message>
     <message>
         <source>Help with Orvane</source>
-        <translation type="unfinished" />
+        <translation>Ajuda sobre o Orvane</translation>
     </message>
     <message>
         <source>Import from Camera, Phone or Card...</source>
-        <translation type="unfinished" />
+        <translation>Importar de câmera, telefone ou cartão...</translation>
     </message>
     <message>
         <source>Import Photos from a Camera, Phone or Memory Card</source>
-        <translation type="unfinished" />
+        <translation>Importar fotos de uma câmera, telefone ou cartão de memória</translation>
     </message>
     <message>
         <source>Menu</source>
-        <translation type="unfinished" />
+        <translation>Menu</translation>
     </message>
     <message>
         <source>The menu of the tab in use</source>
-        <translation type="unfinished" />
+        <translation>O menu da aba em uso</translation>
     </message>
     <message>
         <source>Date and time</source>
-        <translation type="unfinished" />
+        <translation>Data e hora</translation>
     </message>
     <message>
         <source>Opening picture</source>
