@@ -8497,857 +8497,864 @@ Não: salvá-la recodificada, mantendo todos os pixels.</translation>
     </message>
     <message>
         <source>Opening picture</source>
-        <translation type="unfinished" />
+        <translation>Abrindo a imagem</translation>
     </message>
     <message>
         <source>Reading the picture</source>
-        <translation type="unfinished" />
+        <translation>Lendo a imagem</translation>
     </message>
     <message>
         <source>Tabs</source>
-        <translation type="unfinished" />
+        <translation>Abas</translation>
     </message>
 </context>
 <context>
     <name>TPrntPrmpt1</name>
     <message>
         <source>Print Pictures, Favorites, and Slide Show Selections</source>
-        <translation type="unfinished" />
+        <translation>Imprimir imagens, favoritos e itens da apresentação</translation>
     </message>
     <message>
         <source>What to print</source>
-        <translation type="unfinished" />
+        <translation>O que imprimir</translation>
     </message>
     <message>
         <source>Pictures</source>
-        <translation type="unfinished" />
+        <translation>Imagens</translation>
     </message>
     <message>
         <source>Paper</source>
-        <translation type="unfinished" />
+        <translation>Papel</translation>
     </message>
     <message>
         <source>The printed page</source>
-        <translation type="unfinished" />
+        <translation>A página impressa</translation>
     </message>
     <message>
         <source>The whole printable page; the picture on it shows where it prints</source>
-        <translation type="unfinished" />
+        <translation>Toda a área imprimível da página; a imagem sobre ela mostra onde será impressa</translation>
     </message>
     <message>
         <source>Picture on the paper</source>
-        <translation type="unfinished" />
+        <translation>Imagem no papel</translation>
     </message>
     <message>
         <source>Photo Postion on Paper</source>
-        <translation type="unfinished" />
+        <translation>Posição da foto no papel</translation>
     </message>
     <message>
         <source>Horizontal size or place</source>
-        <translation type="unfinished" />
+        <translation>Tamanho ou posição horizontal</translation>
     </message>
     <message>
         <source>Select Photo Size or Position on Paper to Move or Enlarge</source>
-        <translation type="unfinished" />
+        <translation>Selecione Tamanho ou Posição da foto no papel para movê-la ou ampliá-la</translation>
     </message>
     <message>
         <source>Vertical size or place</source>
-        <translation type="unfinished" />
+        <translation>Tamanho ou posição vertical</translation>
     </message>
     <message>
         <source>Select</source>
         <comment>what the sliders change</comment>
-        <translation type="unfinished" />
+        <translation>Selecionar</translation>
     </message>
     <message>
         <source> Select </source>
         <comment>what the sliders change</comment>
-        <translation type="unfinished" />
+        <translation> Selecionar </translation>
     </message>
     <message>
         <source>Size</source>
         <comment>of the printed picture</comment>
-        <translation type="unfinished" />
+        <translation>Tamanho</translation>
     </message>
     <message>
         <source>The sliders change the picture's size</source>
-        <translation type="unfinished" />
+        <translation>Os controles deslizantes mudam o tamanho da imagem</translation>
     </message>
     <message>
         <source>Place</source>
         <comment>of the printed picture</comment>
-        <translation type="unfinished" />
+        <translation>Posição</translation>
     </message>
     <message>
         <source>The sliders move the picture on the paper</source>
-        <translation type="unfinished" />
+        <translation>Os controles deslizantes movem a imagem no papel</translation>
     </message>
     <message>
         <source>Enter Picture Title</source>
-        <translation type="unfinished" />
+        <translation>Título da imagem</translation>
     </message>
     <message>
         <source>Printed above the picture</source>
-        <translation type="unfinished" />
+        <translation>Impresso acima da imagem</translation>
     </message>
     <message>
         <source>Enter Picture Description</source>
-        <translation type="unfinished" />
+        <translation>Descrição da imagem</translation>
     </message>
     <message>
         <source>Printed below the picture</source>
-        <translation type="unfinished" />
+        <translation>Impressa abaixo da imagem</translation>
     </message>
     <message>
         <source>Enter Picture Title:</source>
-        <translation type="unfinished" />
+        <translation>Título da imagem:</translation>
     </message>
     <message>
         <source>Enter Picture Description:</source>
-        <translation type="unfinished" />
+        <translation>Descrição da imagem:</translation>
     </message>
     <message>
         <source>Favorites</source>
-        <translation type="unfinished" />
+        <translation>Favoritos</translation>
     </message>
     <message>
         <source>The photo album whose pictures are listed</source>
-        <translation type="unfinished" />
+        <translation>O álbum de fotos cujas imagens são listadas</translation>
     </message>
     <message>
         <source>Select Photo Album:</source>
-        <translation type="unfinished" />
+        <translation>Selecionar álbum de fotos:</translation>
     </message>
     <message>
         <source>Click OK to Print a List of Favorite Pictures</source>
-        <translation type="unfinished" />
+        <translation>Clique em OK para imprimir uma lista das imagens favoritas</translation>
     </message>
     <message>
         <source>Slide Show Selections</source>
-        <translation type="unfinished" />
+        <translation>Itens da apresentação</translation>
     </message>
     <message>
         <source>The slide show whose pictures and music are listed</source>
-        <translation type="unfinished" />
+        <translation>A apresentação de slides cujas imagens e músicas são listadas</translation>
     </message>
     <message>
         <source>Select Slide Show of List to Print:</source>
-        <translation type="unfinished" />
+        <translation>Apresentação a imprimir:</translation>
     </message>
     <message>
         <source>Click OK to Print a List of Pictures and Music for Slide Shows</source>
-        <translation type="unfinished" />
+        <translation>Clique em OK para imprimir uma lista de imagens e músicas das apresentações de slides</translation>
     </message>
     <message>
         <source>Double Click Field above to locate Slide Show to Print.</source>
-        <translation type="unfinished" />
+        <translation>Clique duas vezes no campo acima para localizar a apresentação a imprimir.</translation>
     </message>
     <message>
         <source>Printing</source>
-        <translation type="unfinished" />
+        <translation>Impressão</translation>
     </message>
     <message>
         <source>How much of the job is printed</source>
-        <translation type="unfinished" />
+        <translation>Quanto do trabalho já foi impresso</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished" />
+        <translation>OK</translation>
     </message>
     <message>
         <source>Print Photo</source>
-        <translation type="unfinished" />
+        <translation>Imprimir foto</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished" />
+        <translation>Cancelar</translation>
     </message>
     <message>
         <source>Close Photo Print Window</source>
-        <translation type="unfinished" />
+        <translation>Fechar a janela de impressão</translation>
     </message>
     <message>
         <source>Help</source>
-        <translation type="unfinished" />
+        <translation>Ajuda</translation>
     </message>
     <message>
         <source>Help with Printing Photos</source>
-        <translation type="unfinished" />
+        <translation>Ajuda sobre a impressão de fotos</translation>
     </message>
     <message>
         <source>Preview</source>
-        <translation type="unfinished" />
+        <translation>Visualizar</translation>
     </message>
     <message>
         <source>Show the pages as they will print</source>
-        <translation type="unfinished" />
+        <translation>Mostrar as páginas como serão impressas</translation>
     </message>
     <message>
         <source>There is no picture to print: open a picture in the editor first.</source>
-        <translation type="unfinished" />
+        <translation>Não há imagem para imprimir: abra primeiro uma imagem no editor.</translation>
     </message>
     <message>
         <source>Picture of %1</source>
-        <translation type="unfinished" />
+        <translation>Imagem de %1</translation>
     </message>
     <message>
         <source>%1 Description</source>
-        <translation type="unfinished" />
+        <translation>Descrição de %1</translation>
     </message>
     <message>
         <source>Print Preview - %1</source>
-        <translation type="unfinished" />
+        <translation>Visualizar impressão - %1</translation>
     </message>
     <message>
         <source>Printing %1 of %2...</source>
-        <translation type="unfinished" />
+        <translation>Imprimindo %1 de %2...</translation>
     </message>
     <message>
         <source>There is no picture to print.</source>
-        <translation type="unfinished" />
+        <translation>Não há imagem para imprimir.</translation>
     </message>
     <message>
         <source>There is no photo album to print. Make an album on the Organize tab first.</source>
-        <translation type="unfinished" />
+        <translation>Não há álbum de fotos para imprimir. Crie primeiro um álbum na aba Organizar.</translation>
     </message>
     <message>
         <source>The album "%1" has no pictures to print.</source>
-        <translation type="unfinished" />
+        <translation>O álbum "%1" não tem imagens para imprimir.</translation>
     </message>
     <message>
         <source>There is no slide show to print. Make a slide show on the Slide Show tab first.</source>
-        <translation type="unfinished" />
+        <translation>Não há apresentação de slides para imprimir. Crie primeiro uma apresentação na aba Apresentação de slides.</translation>
     </message>
     <message>
         <source>The slide show "%1" has no pictures or music to print.</source>
-        <translation type="unfinished" />
+        <translation>A apresentação de slides "%1" não tem imagens nem músicas para imprimir.</translation>
     </message>
     <message>
         <source>Printing...</source>
-        <translation type="unfinished" />
+        <translation>Imprimindo...</translation>
     </message>
     <message>
         <source>Stop printing</source>
-        <translation type="unfinished" />
+        <translation>Parar a impressão</translation>
     </message>
     <message>
         <source>Printing was cancelled.</source>
-        <translation type="unfinished" />
+        <translation>A impressão foi cancelada.</translation>
     </message>
     <message>
         <source>Printed 1 page to %1.</source>
-        <translation type="unfinished" />
+        <translation>1 página impressa em %1.</translation>
     </message>
     <message>
         <source>Printed %1 pages to %2.</source>
-        <translation type="unfinished" />
+        <translation>%1 páginas impressas em %2.</translation>
     </message>
     <message>
         <source>Printed 1 page.</source>
-        <translation type="unfinished" />
+        <translation>1 página impressa.</translation>
     </message>
     <message>
         <source>Printed %1 pages.</source>
-        <translation type="unfinished" />
+        <translation>%1 páginas impressas.</translation>
     </message>
     <message>
         <source>These pictures could not be read and were printed as empty frames:
 %1</source>
-        <translation type="unfinished" />
+        <translation>Estas imagens não puderam ser lidas e foram impressas como molduras vazias:
+%1</translation>
     </message>
     <message>
         <source>Cancelling...</source>
-        <translation type="unfinished" />
+        <translation>Cancelando...</translation>
     </message>
 </context>
 <context>
     <name>TQuikStart1</name>
     <message>
         <source>Getting Started</source>
-        <translation type="unfinished" />
+        <translation>Primeiros passos</translation>
     </message>
     <message>
         <source>Back</source>
-        <translation type="unfinished" />
+        <translation>Voltar</translation>
     </message>
     <message>
         <source>Next</source>
-        <translation type="unfinished" />
+        <translation>Próximo</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished" />
+        <translation>Fechar</translation>
     </message>
     <message>
         <source>Do Not Dipslay Start Up Tips Next Start Up.</source>
-        <translation type="unfinished" />
+        <translation>Não exibir as dicas de início na próxima inicialização.</translation>
     </message>
 </context>
 <context>
     <name>TSLSRun2</name>
     <message>
         <source>Slide Show 3D</source>
-        <translation type="unfinished" />
+        <translation>Apresentação de slides 3D</translation>
     </message>
     <message>
         <source>Slide Show 3D %1</source>
-        <translation type="unfinished" />
+        <translation>Apresentação de slides 3D %1</translation>
     </message>
     <message>
         <source>sphere</source>
         <comment>the turning object</comment>
-        <translation type="unfinished" />
+        <translation>esfera</translation>
     </message>
     <message>
         <source>cone</source>
         <comment>the turning object</comment>
-        <translation type="unfinished" />
+        <translation>cone</translation>
     </message>
     <message>
         <source>cylinder</source>
         <comment>the turning object</comment>
-        <translation type="unfinished" />
+        <translation>cilindro</translation>
     </message>
     <message>
         <source>cube</source>
         <comment>the turning object</comment>
-        <translation type="unfinished" />
+        <translation>cubo</translation>
     </message>
     <message>
         <source>Plays the slide show on a turning %1. Escape ends it at any time; once the last picture has been shown, any key ends it.</source>
-        <translation type="unfinished" />
+        <translation>Exibe a apresentação de slides em um(a) %1 girando. Esc a encerra a qualquer momento; depois que a última imagem for exibida, qualquer tecla a encerra.</translation>
     </message>
     <message>
         <source>Slide Show 3D picture</source>
-        <translation type="unfinished" />
+        <translation>Imagem da apresentação de slides 3D</translation>
     </message>
     <message>
         <source>The show's picture on a turning %1</source>
-        <translation type="unfinished" />
+        <translation>A imagem da apresentação sobre um(a) %1 girando</translation>
     </message>
     <message>
         <source>Transition progress</source>
-        <translation type="unfinished" />
+        <translation>Progresso da transição</translation>
     </message>
 </context>
 <context>
     <name>TSSRun1</name>
     <message>
         <source>Slide Show - %1</source>
-        <translation type="unfinished" />
+        <translation>Apresentação de slides - %1</translation>
     </message>
     <message>
         <source>Slide Show %1</source>
-        <translation type="unfinished" />
+        <translation>Apresentação de slides %1</translation>
     </message>
     <message>
         <source>Plays the slide show. Escape ends it at any time; once the last picture has been shown, any key or a click ends it.</source>
-        <translation type="unfinished" />
+        <translation>Exibe a apresentação de slides. Esc a encerra a qualquer momento; depois que a última imagem for exibida, qualquer tecla ou um clique a encerra.</translation>
     </message>
     <message>
         <source>Slide Show picture</source>
-        <translation type="unfinished" />
+        <translation>Imagem da apresentação de slides</translation>
     </message>
     <message>
         <source>The picture being shown; double-click to switch between its own size and stretched over the window</source>
-        <translation type="unfinished" />
+        <translation>A imagem em exibição; clique duas vezes para alternar entre o tamanho original e esticada na janela</translation>
     </message>
     <message>
         <source>Transition progress</source>
-        <translation type="unfinished" />
+        <translation>Progresso da transição</translation>
     </message>
     <message>
         <source>Exit</source>
-        <translation type="unfinished" />
+        <translation>Sair</translation>
     </message>
     <message>
         <source>End the Slide Show</source>
-        <translation type="unfinished" />
+        <translation>Encerrar a apresentação de slides</translation>
     </message>
 </context>
 <context>
     <name>TSetOptn1</name>
     <message>
         <source>Orvane Options</source>
-        <translation type="unfinished" />
+        <translation>Opções do Orvane</translation>
     </message>
     <message>
         <source>Option pages</source>
-        <translation type="unfinished" />
+        <translation>Páginas de opções</translation>
     </message>
     <message>
         <source>The settings file "%1" cannot be read (%2). Orvane uses the default settings and leaves the file as it is until you confirm the options.</source>
-        <translation type="unfinished" />
+        <translation>O arquivo de configurações "%1" não pode ser lido (%2). O Orvane usa as configurações padrão e deixa o arquivo como está até você confirmar as opções.</translation>
     </message>
     <message>
         <source>The settings cannot be saved: %1</source>
-        <translation type="unfinished" />
+        <translation>Não é possível salvar as configurações: %1</translation>
     </message>
     <message>
         <source>Orvane speaks the chosen language from its next start.</source>
-        <translation type="unfinished" />
+        <translation>O Orvane usará o idioma escolhido a partir da próxima inicialização.</translation>
     </message>
     <message>
         <source>Select ThumbNail Startup Folder</source>
-        <translation type="unfinished" />
+        <translation>Selecionar a pasta de miniaturas ao iniciar</translation>
     </message>
     <message>
         <source>Select Folder for Mobile Photo Transfers</source>
-        <translation type="unfinished" />
+        <translation>Selecionar a pasta para transferências de fotos do celular</translation>
     </message>
     <message>
         <source>Save Favorites.cds to Public Folder for Photo Album Transfer</source>
-        <translation type="unfinished" />
+        <translation>Salvar Favorites.cds na pasta pública para transferência de álbuns de fotos</translation>
     </message>
     <message>
         <source>There are no Photo Albums to copy yet: "%1" does not exist.</source>
-        <translation type="unfinished" />
+        <translation>Ainda não há álbuns de fotos para copiar: "%1" não existe.</translation>
     </message>
     <message>
         <source>The Photo Albums cannot be copied: %1</source>
-        <translation type="unfinished" />
+        <translation>Não é possível copiar os álbuns de fotos: %1</translation>
     </message>
     <message>
         <source>Other Computers cannot be looked for: transfers between Computers are not available in this Copy of Orvane.</source>
-        <translation type="unfinished" />
+        <translation>Não é possível procurar outros computadores: as transferências entre computadores não estão disponíveis nesta cópia do Orvane.</translation>
     </message>
     <message>
         <source>Other Computers on your Local Network will see your User Name and can offer you Photos and Files. Find Computers on the Local Network?</source>
-        <translation type="unfinished" />
+        <translation>Outros computadores da sua rede local verão seu nome de usuário e poderão lhe oferecer fotos e arquivos. Procurar computadores na rede local?</translation>
     </message>
     <message>
         <source>The Folder "%1" for received Files does not exist and cannot be created. Please, choose another Folder.</source>
-        <translation type="unfinished" />
+        <translation>A pasta "%1" para arquivos recebidos não existe e não pode ser criada. Escolha outra pasta.</translation>
     </message>
     <message>
         <source>File: %1 AlreadyExists. Do you want to Replace the File ?</source>
-        <translation type="unfinished" />
+        <translation>O arquivo %1 já existe. Deseja substituí-lo?</translation>
     </message>
     <message>
         <source>Select the Folder for the Backup Copies</source>
-        <translation type="unfinished" />
+        <translation>Selecionar a pasta das cópias de backup</translation>
     </message>
     <message>
         <source>Copying Files</source>
-        <translation type="unfinished" />
+        <translation>Copiando arquivos</translation>
     </message>
     <message>
         <source>Backup</source>
-        <translation type="unfinished" />
+        <translation>Backup</translation>
     </message>
     <message>
         <source> Files not Copied.</source>
-        <translation type="unfinished" />
+        <translation> arquivos não copiados.</translation>
     </message>
     <message>
         <source>The Backup stopped: %1</source>
-        <translation type="unfinished" />
+        <translation>O backup parou: %1</translation>
     </message>
     <message>
         <source> Files Copied.</source>
-        <translation type="unfinished" />
+        <translation> arquivos copiados.</translation>
     </message>
     <message>
         <source>These Tables cannot be read and were not copied:
 %1</source>
-        <translation type="unfinished" />
+        <translation>Estas tabelas não podem ser lidas e não foram copiadas:
+%1</translation>
     </message>
     <message>
         <source>Select a Backup Copy in the Folder to Restore from</source>
-        <translation type="unfinished" />
+        <translation>Selecione na pasta uma cópia de backup da qual restaurar</translation>
     </message>
     <message>
         <source>CDS Files</source>
-        <translation type="unfinished" />
+        <translation>Arquivos CDS</translation>
     </message>
     <message>
         <source> Nothing Restored.</source>
-        <translation type="unfinished" />
+        <translation> Nada foi restaurado.</translation>
     </message>
     <message>
         <source>Restore</source>
-        <translation type="unfinished" />
+        <translation>Restaurar</translation>
     </message>
     <message>
         <source>Nothing was restored, your Tables are unchanged. These Backup Copies cannot be read:
 %1</source>
-        <translation type="unfinished" />
+        <translation>Nada foi restaurado; suas tabelas não foram alteradas. Estas cópias de backup não podem ser lidas:
+%1</translation>
     </message>
     <message>
         <source>These Backup Copies were not restored:
 %1
 Open the window that makes the Table once (EMail Setup for EMailCfg.cds), then Restore again to bring them back.</source>
-        <translation type="unfinished" />
+        <translation>Estas cópias de backup não foram restauradas:
+%1
+Abra uma vez a janela que cria a tabela (Configuração de e-mail para EMailCfg.cds) e depois restaure de novo para recuperá-las.</translation>
     </message>
     <message>
         <source> No Backup Copies found in %1.</source>
-        <translation type="unfinished" />
+        <translation> Nenhuma cópia de backup encontrada em %1.</translation>
     </message>
     <message>
         <source> Some Files Restored.</source>
-        <translation type="unfinished" />
+        <translation> Alguns arquivos restaurados.</translation>
     </message>
     <message>
         <source>The Restore stopped: %1</source>
-        <translation type="unfinished" />
+        <translation>A restauração parou: %1</translation>
     </message>
     <message>
         <source> Files Restored.</source>
-        <translation type="unfinished" />
+        <translation> arquivos restaurados.</translation>
     </message>
     <message>
         <source>Choose %1</source>
-        <translation type="unfinished" />
+        <translation>Escolher %1</translation>
     </message>
     <message>
         <source>Choose %1 in a Dialog Box</source>
-        <translation type="unfinished" />
+        <translation>Escolher %1 em uma caixa de diálogo</translation>
     </message>
     <message>
         <source>Styles</source>
-        <translation type="unfinished" />
+        <translation>Estilos</translation>
     </message>
     <message>
         <source>Select Style for Window</source>
-        <translation type="unfinished" />
+        <translation>Selecionar o estilo da janela</translation>
     </message>
     <message>
         <source>Options</source>
-        <translation type="unfinished" />
+        <translation>Opções</translation>
     </message>
     <message>
         <source>Startup ThumbNail Folder:</source>
-        <translation type="unfinished" />
+        <translation>Pasta de miniaturas ao iniciar:</translation>
     </message>
     <message>
         <source>Folder shown as ThumbNails at Start Up: Double Click to Locate</source>
-        <translation type="unfinished" />
+        <translation>Pasta exibida em Miniaturas ao iniciar: clique duas vezes para localizar</translation>
     </message>
     <message>
         <source>ThumbNail Folder</source>
-        <translation type="unfinished" />
+        <translation>Pasta de miniaturas</translation>
     </message>
     <message>
         <source>Startup Slide Show:</source>
-        <translation type="unfinished" />
+        <translation>Apresentação ao iniciar:</translation>
     </message>
     <message>
         <source>Slide Show selected at Start Up</source>
-        <translation type="unfinished" />
+        <translation>Apresentação de slides selecionada ao iniciar</translation>
     </message>
     <message>
         <source>Startup Photo Album:</source>
-        <translation type="unfinished" />
+        <translation>Álbum de fotos ao iniciar:</translation>
     </message>
     <message>
         <source>Photo Album selected at Start Up</source>
-        <translation type="unfinished" />
+        <translation>Álbum de fotos selecionado ao iniciar</translation>
     </message>
     <message>
         <source>Save Phone Photos To Folder:</source>
-        <translation type="unfinished" />
+        <translation>Salvar fotos do telefone na pasta:</translation>
     </message>
     <message>
         <source>Folder for Photos and Files received from other Computers: Double Click to Locate</source>
-        <translation type="unfinished" />
+        <translation>Pasta para fotos e arquivos recebidos de outros computadores: clique duas vezes para localizar</translation>
     </message>
     <message>
         <source>Folder for Received Files</source>
-        <translation type="unfinished" />
+        <translation>Pasta para arquivos recebidos</translation>
     </message>
     <message>
         <source>Automatically Save Transfered Files to above Location</source>
-        <translation type="unfinished" />
+        <translation>Salvar automaticamente os arquivos transferidos no local acima</translation>
     </message>
     <message>
         <source>Other Computers</source>
-        <translation type="unfinished" />
+        <translation>Outros computadores</translation>
     </message>
     <message>
         <source>Other Computers running Orvane found on the Network</source>
-        <translation type="unfinished" />
+        <translation>Outros computadores com o Orvane encontrados na rede</translation>
     </message>
     <message>
         <source>Connect</source>
-        <translation type="unfinished" />
+        <translation>Conectar</translation>
     </message>
     <message>
         <source>Look again for other Computers running Orvane</source>
-        <translation type="unfinished" />
+        <translation>Procurar de novo outros computadores com o Orvane</translation>
     </message>
     <message>
         <source>Other Computers:</source>
-        <translation type="unfinished" />
+        <translation>Outros computadores:</translation>
     </message>
     <message>
         <source>Enter User Name Visible to other Users</source>
-        <translation type="unfinished" />
+        <translation>Nome de usuário visível para outros usuários</translation>
     </message>
     <message>
         <source>Album List Counter</source>
-        <translation type="unfinished" />
+        <translation>Contador de álbuns</translation>
     </message>
     <message>
         <source>Video List Counter</source>
-        <translation type="unfinished" />
+        <translation>Contador de listas de vídeo</translation>
     </message>
     <message>
         <source>Music List Counter</source>
-        <translation type="unfinished" />
+        <translation>Contador de listas de música</translation>
     </message>
     <message>
         <source>Album / Video / Music List Counter</source>
-        <translation type="unfinished" />
+        <translation>Contador de álbuns / vídeos / músicas</translation>
     </message>
     <message>
         <source>Copy Favorites to Folder for Upload Sharing:</source>
-        <translation type="unfinished" />
+        <translation>Copiar favoritos para a pasta de compartilhamento:</translation>
     </message>
     <message>
         <source>Double Click to Save a Copy of the Photo Albums in a Folder you Share</source>
-        <translation type="unfinished" />
+        <translation>Clique duas vezes para salvar uma cópia dos álbuns de fotos em uma pasta que você compartilha</translation>
     </message>
     <message>
         <source>Folder for the Copy of Favorites</source>
-        <translation type="unfinished" />
+        <translation>Pasta para a cópia dos favoritos</translation>
     </message>
     <message>
         <source>Do Not Display Quick Start Window on Start Up.</source>
-        <translation type="unfinished" />
+        <translation>Não exibir a janela de introdução ao iniciar.</translation>
     </message>
     <message>
         <source>Select Font Size for Printout:</source>
-        <translation type="unfinished" />
+        <translation>Tamanho da fonte na impressão:</translation>
     </message>
     <message>
         <source>Select JPG Save Quality:</source>
-        <translation type="unfinished" />
+        <translation>Qualidade ao salvar JPG:</translation>
     </message>
     <message>
         <source>Language:</source>
-        <translation type="unfinished" />
+        <translation>Idioma:</translation>
     </message>
     <message>
         <source>The language of Orvane's windows, from its next start</source>
-        <translation type="unfinished" />
+        <translation>O idioma das janelas do Orvane, a partir da próxima inicialização</translation>
     </message>
     <message>
         <source>System</source>
-        <translation type="unfinished" />
+        <translation>Sistema</translation>
     </message>
     <message>
         <source>Double Click Folder Fields for Dialog Box to Locate.</source>
-        <translation type="unfinished" />
+        <translation>Clique duas vezes nos campos de pasta para localizar em uma caixa de diálogo.</translation>
     </message>
     <message>
         <source>EMail</source>
-        <translation type="unfinished" />
+        <translation>E-mail</translation>
     </message>
     <message>
         <source>From EMail Address:</source>
-        <translation type="unfinished" />
+        <translation>De (e-mail):</translation>
     </message>
     <message>
         <source>To EMail Address %1</source>
-        <translation type="unfinished" />
+        <translation>Para (e-mail) %1</translation>
     </message>
     <message>
         <source>To EMail Addresses:</source>
-        <translation type="unfinished" />
+        <translation>Para (endereços de e-mail):</translation>
     </message>
     <message>
         <source>Automatically Fill To EMail Address with above Addresses</source>
-        <translation type="unfinished" />
+        <translation>Preencher automaticamente o destinatário com os endereços acima</translation>
     </message>
     <message>
         <source>Select Number of EMails to Read on Receive</source>
-        <translation type="unfinished" />
+        <translation>Selecionar o número de e-mails a ler ao receber</translation>
     </message>
     <message>
         <source>Use Horizontal Grid Lines</source>
-        <translation type="unfinished" />
+        <translation>Usar linhas de grade horizontais</translation>
     </message>
     <message>
         <source>Use Vertical Grid Lines</source>
-        <translation type="unfinished" />
+        <translation>Usar linhas de grade verticais</translation>
     </message>
     <message>
         <source>Backup or Restore All Files</source>
-        <translation type="unfinished" />
+        <translation>Backup ou restauração de todos os arquivos</translation>
     </message>
     <message>
         <source> Backup or Restore All Files </source>
-        <translation type="unfinished" />
+        <translation> Backup ou restauração de todos os arquivos </translation>
     </message>
     <message>
         <source>Backup All Orvane Files</source>
-        <translation type="unfinished" />
+        <translation>Fazer backup de todos os arquivos do Orvane</translation>
     </message>
     <message>
         <source>Copy every Orvane Table to a Folder you choose</source>
-        <translation type="unfinished" />
+        <translation>Copiar todas as tabelas do Orvane para uma pasta que você escolher</translation>
     </message>
     <message>
         <source>Restore All Orvane Files</source>
-        <translation type="unfinished" />
+        <translation>Restaurar todos os arquivos do Orvane</translation>
     </message>
     <message>
         <source>Replace the Orvane Tables by their Copies in a Folder you choose</source>
-        <translation type="unfinished" />
+        <translation>Substituir as tabelas do Orvane pelas cópias delas em uma pasta que você escolher</translation>
     </message>
     <message>
         <source>Choose Backup or Restore, then press OK and select the Folder of the Copies.</source>
-        <translation type="unfinished" />
+        <translation>Escolha Backup ou Restaurar, clique em OK e selecione a pasta das cópias.</translation>
     </message>
     <message>
         <source>Sharing</source>
-        <translation type="unfinished" />
+        <translation>Compartilhamento</translation>
     </message>
     <message>
         <source>Local Network</source>
-        <translation type="unfinished" />
+        <translation>Rede local</translation>
     </message>
     <message>
         <source> Local Network </source>
-        <translation type="unfinished" />
+        <translation> Rede local </translation>
     </message>
     <message>
         <source>Find Computers on the Local Network</source>
-        <translation type="unfinished" />
+        <translation>Procurar computadores na rede local</translation>
     </message>
     <message>
         <source>Off: only other copies of Orvane on this Computer are found</source>
-        <translation type="unfinished" />
+        <translation>Desligado: só são encontradas outras cópias do Orvane neste computador</translation>
     </message>
     <message>
         <source>Confirm the Code of each new Computer</source>
-        <translation type="unfinished" />
+        <translation>Confirmar o código de cada novo computador</translation>
     </message>
     <message>
         <source>Transfers with a Computer of the Local Network start after you confirmed the same Code on both Computers</source>
-        <translation type="unfinished" />
+        <translation>As transferências com um computador da rede local começam depois que você confirma o mesmo código nos dois computadores</translation>
     </message>
     <message>
         <source>Cloud Application Keys</source>
-        <translation type="unfinished" />
+        <translation>Chaves de aplicativo de nuvem</translation>
     </message>
     <message>
         <source> Cloud Application Keys </source>
-        <translation type="unfinished" />
+        <translation> Chaves de aplicativo de nuvem </translation>
     </message>
     <message>
         <source>%1 Key:</source>
-        <translation type="unfinished" />
+        <translation>Chave do %1:</translation>
     </message>
     <message>
         <source>The Application Key (Client ID) you received from %1</source>
-        <translation type="unfinished" />
+        <translation>A chave de aplicativo (Client ID) que você recebeu do %1</translation>
     </message>
     <message>
         <source>%1 Secret:</source>
-        <translation type="unfinished" />
+        <translation>Segredo do %1:</translation>
     </message>
     <message>
         <source>The Application Secret you received from %1</source>
-        <translation type="unfinished" />
+        <translation>O segredo de aplicativo que você recebeu do %1</translation>
     </message>
     <message>
         <source>EMail Passwords</source>
-        <translation type="unfinished" />
+        <translation>Senhas de e-mail</translation>
     </message>
     <message>
         <source> EMail Passwords </source>
-        <translation type="unfinished" />
+        <translation> Senhas de e-mail </translation>
     </message>
     <message>
         <source>Keep EMail Passwords in the System Keyring</source>
-        <translation type="unfinished" />
+        <translation>Guardar as senhas de e-mail no chaveiro do sistema</translation>
     </message>
     <message>
         <source>When the Desktop runs a Keyring, Passwords are kept there and not in EMailCfg.cds</source>
-        <translation type="unfinished" />
+        <translation>Quando a área de trabalho tem um chaveiro em execução, as senhas são guardadas nele e não em EMailCfg.cds</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished" />
+        <translation>OK</translation>
     </message>
     <message>
         <source>Save Options for Tab or run Backup/Restore</source>
-        <translation type="unfinished" />
+        <translation>Salvar as opções da aba ou executar o backup/restauração</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished" />
+        <translation>Cancelar</translation>
     </message>
     <message>
         <source>Close Options Window</source>
-        <translation type="unfinished" />
+        <translation>Fechar a janela Opções</translation>
     </message>
     <message>
         <source>Help</source>
-        <translation type="unfinished" />
+        <translation>Ajuda</translation>
     </message>
     <message>
         <source>Help with Options</source>
-        <translation type="unfinished" />
+        <translation>Ajuda sobre as opções</translation>
     </message>
     <message>
         <source>Library</source>
-        <translation type="unfinished" />
+        <translation>Biblioteca</translation>
     </message>
     <message>
         <source>Library folders</source>
-        <translation type="unfinished" />
+        <translation>Pastas da biblioteca</translation>
     </message>
     <message>
         <source>The folders whose pictures the library keeps: their stars, labels and tags are shown and searched</source>
-        <translation type="unfinished" />
+        <translation>As pastas cujas imagens a biblioteca acompanha: as estrelas, rótulos e etiquetas delas são exibidos e pesquisados</translation>
     </message>
     <message>
         <source>Library folders:</source>
-        <translation type="unfinished" />
+        <translation>Pastas da biblioteca:</translation>
     </message>
     <message>
         <source>Add folder</source>
-        <translation type="unfinished" />
+        <translation>Adicionar pasta</translation>
     </message>
     <message>
         <source>Add a folder to the library (its pictures are read at once)</source>
-        <translation type="unfinished" />
+        <translation>Adicionar uma pasta à biblioteca (as imagens dela são lidas na hora)</translation>
     </message>
     <message>
         <source>Add...</source>
-        <translation type="unfinished" />
+        <translation>Adicionar...</translation>
     </message>
     <message>
         <source>Remove folder</source>
-        <translation type="unfinished" />
+        <translation>Remover pasta</translation>
     </message>
     <message>
         <source>Remove the chosen folder from the library (the pictures and the marks in them stay)</source>
-        <translation type="unfinished" />
+        <translation>Remover da biblioteca a pasta escolhida (as imagens e as marcações nelas permanecem)</translation>
     </message>
     <message>
         <source>Remove</source>
-        <translation type="unfinished" />
+        <translation>Remover</translation>
     </message>
     <message>
         <source>Marks and tags are kept in the picture files; the library finds them again.</source>
-        <translation type="unfinished" />
+        <translation>Marcações e etiquetas ficam guardadas nos arquivos de imagem; a biblioteca as encontra de novo.</translation>
     </message>
     <message>
         <source>Select a Folder to Add to the Library</source>
-        <translation type="unfinished" />
+        <translation>Selecionar uma pasta para adicionar à biblioteca</translation>
     </message>
     <message>
         <source>The folder %1 cannot be found.</source>
-        <translation type="unfinished" />
+        <translation>A pasta %1 não foi encontrada.</translation>
     </message>
     <message>
         <source>Remove %1 from the library?
 
 The pictures stay where they are, with their marks and tags.</source>
-        <translation type="unfinished" />
+        <translation>Remover %1 da biblioteca?
+
+As imagens ficam onde estão, com suas marcações e etiquetas.</translation>
     </message>
 </context>
 <context>
@@ -9355,135 +9362,135 @@ The pictures stay where they are, with their marks and tags.</source>
     <message>
         <source>%1%</source>
         <comment>a percentage</comment>
-        <translation type="unfinished" />
+        <translation>%1%</translation>
     </message>
     <message>
         <source>Transfer progress</source>
-        <translation type="unfinished" />
+        <translation>Progresso da transferência</translation>
     </message>
     <message>
         <source>Transfer progress in percent</source>
-        <translation type="unfinished" />
+        <translation>Progresso da transferência em porcentagem</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished" />
+        <translation>Cancelar</translation>
     </message>
     <message>
         <source>Cancel transfer</source>
-        <translation type="unfinished" />
+        <translation>Cancelar a transferência</translation>
     </message>
     <message>
         <source>Stopping…</source>
-        <translation type="unfinished" />
+        <translation>Parando…</translation>
     </message>
     <message>
         <source>Stopping %1</source>
-        <translation type="unfinished" />
+        <translation>Parando %1</translation>
     </message>
     <message>
         <source>Stops %1</source>
-        <translation type="unfinished" />
+        <translation>Para %1</translation>
     </message>
     <message>
         <source>Stopping: %1</source>
-        <translation type="unfinished" />
+        <translation>Parando: %1</translation>
     </message>
     <message>
         <source>Photos Sent from another Computer or Device</source>
-        <translation type="unfinished" />
+        <translation>Fotos enviadas de outro computador ou dispositivo</translation>
     </message>
     <message>
         <source>Pair with another Computer</source>
-        <translation type="unfinished" />
+        <translation>Parear com outro computador</translation>
     </message>
     <message>
         <source>no picture format for this file name</source>
-        <translation type="unfinished" />
+        <translation>nenhum formato de imagem para este nome de arquivo</translation>
     </message>
     <message>
         <source>Received photos tools</source>
-        <translation type="unfinished" />
+        <translation>Ferramentas de fotos recebidas</translation>
     </message>
     <message>
         <source>Save</source>
-        <translation type="unfinished" />
+        <translation>Salvar</translation>
     </message>
     <message>
         <source>Save the selected Photo to a Folder</source>
-        <translation type="unfinished" />
+        <translation>Salvar a foto selecionada em uma pasta</translation>
     </message>
     <message>
         <source>Save All</source>
-        <translation type="unfinished" />
+        <translation>Salvar todas</translation>
     </message>
     <message>
         <source>Save All Photos to a Folder</source>
-        <translation type="unfinished" />
+        <translation>Salvar todas as fotos em uma pasta</translation>
     </message>
     <message>
         <source>Select</source>
-        <translation type="unfinished" />
+        <translation>Selecionar</translation>
     </message>
     <message>
         <source>Select Photo here to Edit</source>
-        <translation type="unfinished" />
+        <translation>Selecionar a foto aqui para editar</translation>
     </message>
     <message>
         <source>Help</source>
-        <translation type="unfinished" />
+        <translation>Ajuda</translation>
     </message>
     <message>
         <source>Help on Photos sent from another Computer</source>
-        <translation type="unfinished" />
+        <translation>Ajuda sobre fotos enviadas de outro computador</translation>
     </message>
     <message>
         <source>ThumbNail</source>
-        <translation type="unfinished" />
+        <translation>Miniatura</translation>
     </message>
     <message>
         <source>Add the Photo to the ThumbNails</source>
-        <translation type="unfinished" />
+        <translation>Adicionar a foto às miniaturas</translation>
     </message>
     <message>
         <source>Received photo</source>
-        <translation type="unfinished" />
+        <translation>Foto recebida</translation>
     </message>
     <message>
         <source>The photo selected in the list</source>
-        <translation type="unfinished" />
+        <translation>A foto selecionada na lista</translation>
     </message>
     <message>
         <source>Received photos</source>
-        <translation type="unfinished" />
+        <translation>Fotos recebidas</translation>
     </message>
     <message>
         <source>Photos received, newest last</source>
-        <translation type="unfinished" />
+        <translation>Fotos recebidas, as mais novas por último</translation>
     </message>
     <message>
         <source>Status</source>
-        <translation type="unfinished" />
+        <translation>Status</translation>
     </message>
     <message>
         <source>Transfers between Computers are not available: %1</source>
-        <translation type="unfinished" />
+        <translation>As transferências entre computadores não estão disponíveis: %1</translation>
     </message>
     <message>
         <source>Receiving %1</source>
-        <translation type="unfinished" />
+        <translation>Recebendo %1</translation>
     </message>
     <message>
         <source>%1 was cancelled.</source>
-        <translation type="unfinished" />
+        <translation>%1 foi cancelado.</translation>
     </message>
     <message>
         <source>Receiving %1 was cancelled by the other Computer.</source>
-        <translation type="unfinished" />
+        <translation>O recebimento de %1 foi cancelado pelo outro computador.</translation>
     </message>
     <message>
         <source>Pairing code</source>
-        <translation type="unfinished" />
+        <translation>Código de pareamento</translation>
     </message>
     <message>
         <source>Another Computer wants to exchange Photos with this one.
@@ -9491,395 +9498,400 @@ The pictures stay where they are, with their marks and tags.</source>
 Does it show the code %1 ?
 
 Answer Yes only if both Computers show the same code.</source>
-        <translation type="unfinished" />
+        <translation>Outro computador quer trocar fotos com este.
+
+Ele mostra o código %1?
+
+Responda Sim somente se os dois computadores mostrarem o mesmo código.</translation>
     </message>
     <message>
         <source>Yes</source>
-        <translation type="unfinished" />
+        <translation>Sim</translation>
     </message>
     <message>
         <source>Both Computers show the same code</source>
-        <translation type="unfinished" />
+        <translation>Os dois computadores mostram o mesmo código</translation>
     </message>
     <message>
         <source>No</source>
-        <translation type="unfinished" />
+        <translation>Não</translation>
     </message>
     <message>
         <source>The codes differ, or you did not ask for this</source>
-        <translation type="unfinished" />
+        <translation>Os códigos são diferentes, ou você não pediu isto</translation>
     </message>
     <message>
         <source>The other Computer stopped the pairing before the code was confirmed; nothing was paired.</source>
-        <translation type="unfinished" />
+        <translation>O outro computador interrompeu o pareamento antes de o código ser confirmado; nada foi pareado.</translation>
     </message>
     <message>
         <source>Transfers between Computers</source>
-        <translation type="unfinished" />
+        <translation>Transferências entre computadores</translation>
     </message>
     <message>
         <source>The received package could not be stored as %1.</source>
-        <translation type="unfinished" />
+        <translation>Não foi possível guardar o pacote recebido como %1.</translation>
     </message>
     <message>
         <source>Adding the received Photos</source>
-        <translation type="unfinished" />
+        <translation>Adicionando as fotos recebidas</translation>
     </message>
     <message>
         <source>%1 was cancelled; nothing was added.</source>
-        <translation type="unfinished" />
+        <translation>%1 foi cancelado; nada foi adicionado.</translation>
     </message>
     <message>
         <source>The Photos sent could not be added: %1</source>
-        <translation type="unfinished" />
+        <translation>Não foi possível adicionar as fotos enviadas: %1</translation>
     </message>
     <message>
         <source>The Photos sent were added.</source>
-        <translation type="unfinished" />
+        <translation>As fotos enviadas foram adicionadas.</translation>
     </message>
     <message>
         <source>Save Photo in ThumbNail to a Folder</source>
-        <translation type="unfinished" />
+        <translation>Salvar a foto da miniatura em uma pasta</translation>
     </message>
     <message>
         <source>The Photo could not be saved as %1: %2</source>
-        <translation type="unfinished" />
+        <translation>Não foi possível salvar a foto como %1: %2</translation>
     </message>
     <message>
         <source>%1 Successfully Saved.</source>
-        <translation type="unfinished" />
+        <translation>%1 salvo com sucesso.</translation>
     </message>
     <message>
         <source>Save All Photos in ThumbNails to Selected Folder</source>
-        <translation type="unfinished" />
+        <translation>Salvar todas as fotos das miniaturas na pasta selecionada</translation>
     </message>
     <message>
         <source>any name</source>
         <comment>a file name: only the folder chosen is used</comment>
-        <translation type="unfinished" />
+        <translation>qualquer nome</translation>
     </message>
     <message>
         <source>These Photos could not be saved:
 %1</source>
-        <translation type="unfinished" />
+        <translation>Não foi possível salvar estas fotos:
+%1</translation>
     </message>
 </context>
 <context>
     <name>TabArea</name>
     <message>
         <source>Orvane</source>
-        <translation type="unfinished" />
+        <translation>Orvane</translation>
     </message>
 </context>
 <context>
     <name>TabAreas</name>
     <message>
         <source>It could not be moved aside and is left as it is; changes made now are not saved.</source>
-        <translation type="unfinished" />
+        <translation>Não foi possível pô-lo de lado; ele fica como está e as alterações feitas agora não serão salvas.</translation>
     </message>
     <message>
         <source>It was kept as "%1".</source>
-        <translation type="unfinished" />
+        <translation>Ele foi guardado como "%1".</translation>
     </message>
     <message>
         <source>Organizer</source>
-        <translation type="unfinished" />
+        <translation>Organizador</translation>
     </message>
     <message>
         <source>The organizer file "%1" could not be read (%2). %3 A new, empty organizer was started.</source>
-        <translation type="unfinished" />
+        <translation>Não foi possível ler o arquivo do organizador "%1" (%2). %3 Um organizador novo e vazio foi iniciado.</translation>
     </message>
     <message>
         <source>Slide Shows</source>
-        <translation type="unfinished" />
+        <translation>Apresentações de slides</translation>
     </message>
     <message>
         <source>These slide show files could not be read: %1. %2 New, empty tables were started.</source>
-        <translation type="unfinished" />
+        <translation>Não foi possível ler estes arquivos de apresentações de slides: %1. %2 Novas tabelas vazias foram iniciadas.</translation>
     </message>
     <message>
         <source>They are left as they are and not written over.</source>
-        <translation type="unfinished" />
+        <translation>Eles ficam como estão e nada é gravado sobre eles.</translation>
     </message>
     <message>
         <source>They were kept as %1.</source>
-        <translation type="unfinished" />
+        <translation>Eles foram guardados como %1.</translation>
     </message>
     <message>
         <source>It could not be moved aside and is left as it is.</source>
-        <translation type="unfinished" />
+        <translation>Não foi possível pô-lo de lado; ele fica como está.</translation>
     </message>
     <message>
         <source>EMail</source>
-        <translation type="unfinished" />
+        <translation>E-mail</translation>
     </message>
     <message>
         <source>The mail account file "%1" could not be read (%2). %3 The accounts start empty.</source>
-        <translation type="unfinished" />
+        <translation>Não foi possível ler o arquivo de contas de e-mail "%1" (%2). %3 As contas começam vazias.</translation>
     </message>
     <message>
         <source>The mail accounts cannot be read: %1</source>
-        <translation type="unfinished" />
+        <translation>Não é possível ler as contas de e-mail: %1</translation>
     </message>
     <message>
         <source>Library</source>
-        <translation type="unfinished" />
+        <translation>Biblioteca</translation>
     </message>
     <message>
         <source>The picture library cannot be opened: %1. Marks and tags are still read from and written into the pictures.</source>
-        <translation type="unfinished" />
+        <translation>Não é possível abrir a biblioteca de imagens: %1. As marcações e etiquetas continuam sendo lidas das imagens e gravadas nelas.</translation>
     </message>
 </context>
 <context>
     <name>Table</name>
     <message>
         <source>Cannot open table file '%1': the file does not exist</source>
-        <translation type="unfinished" />
+        <translation>Não é possível abrir o arquivo de tabela '%1': o arquivo não existe</translation>
     </message>
     <message>
         <source>Cannot open table file '%1': %2</source>
-        <translation type="unfinished" />
+        <translation>Não é possível abrir o arquivo de tabela '%1': %2</translation>
     </message>
     <message>
         <source>the file is too large (%1 bytes; a table file holds at most %2 MB)</source>
-        <translation type="unfinished" />
+        <translation>o arquivo é grande demais (%1 bytes; um arquivo de tabela comporta no máximo %2 MB)</translation>
     </message>
     <message>
         <source>Cannot write table file '%1': the unreadable file there cannot be moved aside</source>
-        <translation type="unfinished" />
+        <translation>Não é possível gravar o arquivo de tabela '%1': o arquivo ilegível existente não pode ser posto de lado</translation>
     </message>
     <message>
         <source>the packet is too large (%1 bytes; a table holds at most %2 MB)</source>
-        <translation type="unfinished" />
+        <translation>o pacote é grande demais (%1 bytes; uma tabela comporta no máximo %2 MB)</translation>
     </message>
     <message>
         <source>a field definition has no name</source>
-        <translation type="unfinished" />
+        <translation>uma definição de campo não tem nome</translation>
     </message>
     <message>
         <source>field '%1' has the unsupported type '%2'</source>
-        <translation type="unfinished" />
+        <translation>o campo '%1' tem o tipo sem suporte '%2'</translation>
     </message>
     <message>
         <source>field '%1' has the invalid width '%2'</source>
-        <translation type="unfinished" />
+        <translation>o campo '%1' tem a largura inválida '%2'</translation>
     </message>
     <message>
         <source>not a table file (no DATAPACKET element)</source>
-        <translation type="unfinished" />
+        <translation>não é um arquivo de tabela (sem elemento DATAPACKET)</translation>
     </message>
     <message>
         <source>the field definitions are missing</source>
-        <translation type="unfinished" />
+        <translation>faltam as definições de campo</translation>
     </message>
     <message>
         <source>the table has no fields</source>
-        <translation type="unfinished" />
+        <translation>a tabela não tem campos</translation>
     </message>
     <message>
         <source>row %1: '%2' is not a valid value for field '%3'</source>
-        <translation type="unfinished" />
+        <translation>linha %1: '%2' não é um valor válido para o campo '%3'</translation>
     </message>
     <message>
         <source>the file is empty</source>
-        <translation type="unfinished" />
+        <translation>o arquivo está vazio</translation>
     </message>
     <message>
         <source>Cannot read table file '%1': %2</source>
-        <translation type="unfinished" />
+        <translation>Não é possível ler o arquivo de tabela '%1': %2</translation>
     </message>
     <message>
         <source>The table is too large to be written: a table file holds at most %1 MB, and %2 of its %3 rows fit within that</source>
-        <translation type="unfinished" />
+        <translation>A tabela é grande demais para ser gravada: um arquivo de tabela comporta no máximo %1 MB, e cabem nesse limite %2 de suas %3 linhas</translation>
     </message>
     <message>
         <source>Table file '%1' was changed by another program since it was read; it was not written over, and the changes made here could not be kept beside it</source>
-        <translation type="unfinished" />
+        <translation>O arquivo de tabela '%1' foi alterado por outro programa depois de lido; nada foi gravado sobre ele, e não foi possível guardar as alterações feitas aqui ao lado dele</translation>
     </message>
     <message>
         <source>Table file '%1' was changed by another program since it was read; it was not written over, and the changes made here were kept in '%2'</source>
-        <translation type="unfinished" />
+        <translation>O arquivo de tabela '%1' foi alterado por outro programa depois de lido; nada foi gravado sobre ele, e as alterações feitas aqui foram guardadas em '%2'</translation>
     </message>
     <message>
         <source>The text for field '%1' is too long (%2 characters)</source>
-        <translation type="unfinished" />
+        <translation>O texto do campo '%1' é longo demais (%2 caracteres)</translation>
     </message>
     <message>
         <source>Cannot write table file '%1': %2</source>
-        <translation type="unfinished" />
+        <translation>Não é possível gravar o arquivo de tabela '%1': %2</translation>
     </message>
     <message>
         <source>the folder does not exist</source>
-        <translation type="unfinished" />
+        <translation>a pasta não existe</translation>
     </message>
     <message>
         <source>it is a folder</source>
-        <translation type="unfinished" />
+        <translation>é uma pasta</translation>
     </message>
     <message>
         <source>it has %1 fields instead of %2</source>
-        <translation type="unfinished" />
+        <translation>tem %1 campos em vez de %2</translation>
     </message>
     <message>
         <source>field %1 is '%2' instead of '%3'</source>
-        <translation type="unfinished" />
+        <translation>o campo %1 é '%2' em vez de '%3'</translation>
     </message>
 </context>
 <context>
     <name>TableBackup</name>
     <message>
         <source>the file does not exist</source>
-        <translation type="unfinished" />
+        <translation>o arquivo não existe</translation>
     </message>
     <message>
         <source>its fields are not those of the table it would replace</source>
-        <translation type="unfinished" />
+        <translation>os campos não são os da tabela que ele substituiria</translation>
     </message>
     <message>
         <source>%1: there is no %2 here to replace</source>
-        <translation type="unfinished" />
+        <translation>%1: não há %2 aqui para substituir</translation>
     </message>
 </context>
 <context>
     <name>TagTree</name>
     <message>
         <source>Tags</source>
-        <translation type="unfinished" />
+        <translation>Etiquetas</translation>
     </message>
     <message>
         <source>New</source>
         <comment>make a new tag</comment>
-        <translation type="unfinished" />
+        <translation>Nova</translation>
     </message>
     <message>
         <source>Make a tag under the one chosen; the pictures chosen in the thumbnails get it</source>
-        <translation type="unfinished" />
+        <translation>Criar uma etiqueta sob a escolhida; as imagens escolhidas nas miniaturas a recebem</translation>
     </message>
     <message>
         <source>Rename</source>
         <comment>rename a tag</comment>
-        <translation type="unfinished" />
+        <translation>Renomear</translation>
     </message>
     <message>
         <source>Rename the chosen tag in every picture that has it</source>
-        <translation type="unfinished" />
+        <translation>Renomear a etiqueta escolhida em todas as imagens que a têm</translation>
     </message>
     <message>
         <source>Delete</source>
         <comment>delete a tag</comment>
-        <translation type="unfinished" />
+        <translation>Excluir</translation>
     </message>
     <message>
         <source>Remove the chosen tag from every picture that has it</source>
-        <translation type="unfinished" />
+        <translation>Remover a etiqueta escolhida de todas as imagens que a têm</translation>
     </message>
     <message>
         <source>Tag tree</source>
-        <translation type="unfinished" />
+        <translation>Árvore de etiquetas</translation>
     </message>
     <message>
         <source>Click a tag to show its pictures; drag a tag onto another to move it, onto the thumbnails to tag the chosen pictures; drop pictures on a tag to tag them</source>
-        <translation type="unfinished" />
+        <translation>Clique em uma etiqueta para mostrar as imagens dela; arraste uma etiqueta sobre outra para movê-la, ou sobre as miniaturas para etiquetar as imagens escolhidas; solte imagens sobre uma etiqueta para etiquetá-las</translation>
     </message>
     <message>
         <source>Tags being written</source>
-        <translation type="unfinished" />
+        <translation>Gravando etiquetas</translation>
     </message>
     <message>
         <source>Pictures written with the changed tag</source>
-        <translation type="unfinished" />
+        <translation>Imagens gravadas com a etiqueta alterada</translation>
     </message>
     <message>
         <source>%1, %2 picture</source>
-        <translation type="unfinished" />
+        <translation>%1, %2 imagem</translation>
     </message>
     <message>
         <source>%1, %2 pictures</source>
-        <translation type="unfinished" />
+        <translation>%1, %2 imagens</translation>
     </message>
     <message>
         <source>New Tag</source>
-        <translation type="unfinished" />
+        <translation>Nova etiqueta</translation>
     </message>
     <message>
         <source>Name of the new tag:</source>
-        <translation type="unfinished" />
+        <translation>Nome da nova etiqueta:</translation>
     </message>
     <message>
         <source>Name of the new tag under %1:</source>
-        <translation type="unfinished" />
+        <translation>Nome da nova etiqueta sob %1:</translation>
     </message>
     <message>
         <source>Rename Tag</source>
-        <translation type="unfinished" />
+        <translation>Renomear etiqueta</translation>
     </message>
     <message>
         <source>New name of the tag %1 (in every picture that has it):</source>
-        <translation type="unfinished" />
+        <translation>Novo nome da etiqueta %1 (em todas as imagens que a têm):</translation>
     </message>
     <message>
         <source>Delete Tag</source>
-        <translation type="unfinished" />
+        <translation>Excluir etiqueta</translation>
     </message>
     <message>
         <source>Remove the tag %1 and the tags under it from %2 pictures? It is removed from the files themselves.</source>
-        <translation type="unfinished" />
+        <translation>Remover a etiqueta %1 e as etiquetas abaixo dela de %2 imagens? Ela é removida dos próprios arquivos.</translation>
     </message>
 </context>
 <context>
     <name>TextSubTab</name>
     <message>
         <source>Text</source>
-        <translation type="unfinished" />
+        <translation>Texto</translation>
     </message>
     <message>
         <source>Enter Text to Add to Photo</source>
-        <translation type="unfinished" />
+        <translation>Digite o texto a adicionar à foto</translation>
     </message>
     <message>
         <source>Font</source>
-        <translation type="unfinished" />
+        <translation>Fonte</translation>
     </message>
     <message>
         <source>Select Font to Add to Photo</source>
-        <translation type="unfinished" />
+        <translation>Selecionar a fonte do texto a adicionar à foto</translation>
     </message>
     <message>
         <source>Size</source>
         <comment>of the font</comment>
-        <translation type="unfinished" />
+        <translation>Tamanho</translation>
     </message>
     <message>
         <source>Set Size of Font</source>
-        <translation type="unfinished" />
+        <translation>Definir o tamanho da fonte</translation>
     </message>
     <message>
         <source>Bold</source>
-        <translation type="unfinished" />
+        <translation>Negrito</translation>
     </message>
     <message>
         <source>Italic</source>
-        <translation type="unfinished" />
+        <translation>Itálico</translation>
     </message>
     <message>
         <source>UnderLine</source>
-        <translation type="unfinished" />
+        <translation>Sublinhado</translation>
     </message>
     <message>
         <source>Strike</source>
-        <translation type="unfinished" />
+        <translation>Tachado</translation>
     </message>
     <message>
         <source>Select Font Color:</source>
-        <translation type="unfinished" />
+        <translation>Cor da fonte:</translation>
     </message>
     <message>
         <source>Add Text to Photo</source>
-        <translation type="unfinished" />
+        <translation>Adicionar texto à foto</translation>
     </message>
     <message>
         <source>Activate Add Text to Photo</source>
-        <translation type="unfinished" />
+        <translation>Ativar a adição de texto à foto</translation>
     </message>
 </context>
 <context>
@@ -9887,357 +9899,361 @@ Answer Yes only if both Computers show the same code.</source>
     <message>
         <source>%1 picture</source>
         <comment>a file format: JPG picture</comment>
-        <translation type="unfinished" />
+        <translation>Imagem %1</translation>
     </message>
     <message>
         <source>%1 x %2 pixels</source>
-        <translation type="unfinished" />
+        <translation>%1 x %2 pixels</translation>
     </message>
 </context>
 <context>
     <name>ThumbMark</name>
     <message>
         <source>Unreadable picture</source>
-        <translation type="unfinished" />
+        <translation>Imagem ilegível</translation>
     </message>
     <message>
         <source>Damaged picture</source>
-        <translation type="unfinished" />
+        <translation>Imagem danificada</translation>
     </message>
     <message>
         <source>The file is damaged: only part of the picture could be read.</source>
-        <translation type="unfinished" />
+        <translation>O arquivo está danificado: só parte da imagem pôde ser lida.</translation>
     </message>
     <message>
         <source>The file cannot be read.</source>
-        <translation type="unfinished" />
+        <translation>O arquivo não pode ser lido.</translation>
     </message>
     <message>
         <source>The file cannot be read (%1).</source>
-        <translation type="unfinished" />
+        <translation>O arquivo não pode ser lido (%1).</translation>
     </message>
     <message>
         <source>Unreadable</source>
         <comment>drawn on a picture that cannot be read</comment>
-        <translation type="unfinished" />
+        <translation>Ilegível</translation>
     </message>
 </context>
 <context>
     <name>ThumbMarking</name>
     <message>
         <source>No stars</source>
-        <translation type="unfinished" />
+        <translation>Sem estrelas</translation>
     </message>
     <message>
         <source>1 star</source>
-        <translation type="unfinished" />
+        <translation>1 estrela</translation>
     </message>
     <message>
         <source>%1 stars</source>
-        <translation type="unfinished" />
+        <translation>%1 estrelas</translation>
     </message>
     <message>
         <source>Rejected</source>
-        <translation type="unfinished" />
+        <translation>Rejeitada</translation>
     </message>
     <message>
         <source>Picked</source>
-        <translation type="unfinished" />
+        <translation>Escolhida</translation>
     </message>
     <message>
         <source>Pick removed</source>
-        <translation type="unfinished" />
+        <translation>Escolha removida</translation>
     </message>
     <message>
         <source>Unmarked</source>
-        <translation type="unfinished" />
+        <translation>Sem marcação</translation>
     </message>
     <message>
         <source>Label removed</source>
-        <translation type="unfinished" />
+        <translation>Rótulo removido</translation>
     </message>
     <message>
         <source>%1 label</source>
         <comment>a colour label: Red label</comment>
-        <translation type="unfinished" />
+        <translation>Rótulo %1</translation>
     </message>
     <message>
         <source>Marks changed</source>
-        <translation type="unfinished" />
+        <translation>Marcações alteradas</translation>
     </message>
     <message>
         <source>1 picture</source>
-        <translation type="unfinished" />
+        <translation>1 imagem</translation>
     </message>
     <message>
         <source>%1 pictures</source>
-        <translation type="unfinished" />
+        <translation>%1 imagens</translation>
     </message>
     <message>
         <source>Marks restored</source>
-        <translation type="unfinished" />
+        <translation>Marcações restauradas</translation>
     </message>
     <message>
         <source>The marks could not be written into %1, nor into a sidecar file beside it:
 
 %2</source>
-        <translation type="unfinished" />
+        <translation>Não foi possível gravar as marcações em %1 nem em um arquivo auxiliar ao lado dele:
+
+%2</translation>
     </message>
     <message>
         <source>… and %1 more.</source>
-        <translation type="unfinished" />
+        <translation>… e mais %1.</translation>
     </message>
     <message>
         <source>%1: %2</source>
         <comment>what was done: on how many pictures</comment>
-        <translation type="unfinished" />
+        <translation>%1: %2</translation>
     </message>
     <message>
         <source>%1 (%2 in sidecar files: the pictures cannot be written)</source>
-        <translation type="unfinished" />
+        <translation>%1 (%2 em arquivos auxiliares: as imagens não podem ser gravadas)</translation>
     </message>
     <message>
         <source>all</source>
         <comment>all of the pictures</comment>
-        <translation type="unfinished" />
+        <translation>todas</translation>
     </message>
     <message>
         <source>Marks</source>
-        <translation type="unfinished" />
+        <translation>Marcações</translation>
     </message>
     <message>
         <source>%1 on the chosen pictures</source>
         <comment>a mark: 4 stars on the chosen pictures</comment>
-        <translation type="unfinished" />
+        <translation>%1 nas imagens escolhidas</translation>
     </message>
     <message>
         <source>Rating</source>
-        <translation type="unfinished" />
+        <translation>Classificação</translation>
     </message>
     <message>
         <source>Label</source>
         <comment>a colour label</comment>
-        <translation type="unfinished" />
+        <translation>Rótulo</translation>
     </message>
     <message>
         <source>No label</source>
-        <translation type="unfinished" />
+        <translation>Sem rótulo</translation>
     </message>
     <message>
         <source>Pick</source>
         <comment>verb: mark as picked</comment>
-        <translation type="unfinished" />
+        <translation>Escolher</translation>
     </message>
     <message>
         <source>Reject</source>
         <comment>verb: mark as rejected</comment>
-        <translation type="unfinished" />
+        <translation>Rejeitar</translation>
     </message>
     <message>
         <source>Unmark</source>
-        <translation type="unfinished" />
+        <translation>Desmarcar</translation>
     </message>
     <message>
         <source>Undo marks</source>
-        <translation type="unfinished" />
+        <translation>Desfazer marcações</translation>
     </message>
     <message>
         <source>Give the pictures of the last change the marks they had before</source>
-        <translation type="unfinished" />
+        <translation>Devolver às imagens da última alteração as marcações que tinham antes</translation>
     </message>
 </context>
 <context>
     <name>ThumbMarksOverlay</name>
     <message>
         <source>rejected</source>
-        <translation type="unfinished" />
+        <translation>rejeitada</translation>
     </message>
     <message>
         <source>1 star</source>
-        <translation type="unfinished" />
+        <translation>1 estrela</translation>
     </message>
     <message>
         <source>%1 stars</source>
-        <translation type="unfinished" />
+        <translation>%1 estrelas</translation>
     </message>
     <message>
         <source>picked</source>
-        <translation type="unfinished" />
+        <translation>escolhida</translation>
     </message>
     <message>
         <source>%1 label</source>
         <comment>a colour label: Red label</comment>
-        <translation type="unfinished" />
+        <translation>rótulo %1</translation>
     </message>
 </context>
 <context>
     <name>ThumbnailLoader</name>
     <message>
         <source>the file does not exist</source>
-        <translation type="unfinished" />
+        <translation>o arquivo não existe</translation>
     </message>
     <message>
         <source>not a decodable picture</source>
-        <translation type="unfinished" />
+        <translation>não é uma imagem decodificável</translation>
     </message>
 </context>
 <context>
     <name>ThumbsArea</name>
     <message>
         <source>Picture types</source>
-        <translation type="unfinished" />
+        <translation>Tipos de imagem</translation>
     </message>
     <message>
         <source>Select Picture Types to Show</source>
-        <translation type="unfinished" />
+        <translation>Selecionar os tipos de imagem a exibir</translation>
     </message>
     <message>
         <source>Photo albums</source>
-        <translation type="unfinished" />
+        <translation>Álbuns de fotos</translation>
     </message>
     <message>
         <source>Select Photo Album to Show</source>
-        <translation type="unfinished" />
+        <translation>Selecionar o álbum de fotos a exibir</translation>
     </message>
     <message>
         <source>Slide shows</source>
-        <translation type="unfinished" />
+        <translation>Apresentações de slides</translation>
     </message>
     <message>
         <source>Select Slide Show to Show</source>
-        <translation type="unfinished" />
+        <translation>Selecionar a apresentação de slides a exibir</translation>
     </message>
     <message>
         <source>Thumbnails</source>
-        <translation type="unfinished" />
+        <translation>Miniaturas</translation>
     </message>
     <message>
         <source>Marks</source>
-        <translation type="unfinished" />
+        <translation>Marcações</translation>
     </message>
     <message>
         <source>Loading Thumbnails</source>
-        <translation type="unfinished" />
+        <translation>Carregando miniaturas</translation>
     </message>
     <message>
         <source>Save Photo in ThumbNail to Folder</source>
-        <translation type="unfinished" />
+        <translation>Salvar a foto da miniatura em uma pasta</translation>
     </message>
     <message>
         <source>Saved %1</source>
-        <translation type="unfinished" />
+        <translation>%1 salvo</translation>
     </message>
     <message>
         <source>Saved %1. %2</source>
-        <translation type="unfinished" />
+        <translation>%1 salvo. %2</translation>
     </message>
     <message>
         <source>Save Photo in ThumbNail</source>
-        <translation type="unfinished" />
+        <translation>Salvar a foto da miniatura</translation>
     </message>
     <message>
         <source>Saved %1.
 
 %2</source>
-        <translation type="unfinished" />
+        <translation>%1 salvo.
+
+%2</translation>
     </message>
     <message>
         <source>Find similar pictures</source>
-        <translation type="unfinished" />
+        <translation>Encontrar imagens semelhantes</translation>
     </message>
     <message>
         <source>The pictures of the library that look like the chosen one, nearest first</source>
-        <translation type="unfinished" />
+        <translation>As imagens da biblioteca parecidas com a escolhida, as mais próximas primeiro</translation>
     </message>
     <message>
         <source>Find duplicates...</source>
-        <translation type="unfinished" />
+        <translation>Encontrar duplicatas...</translation>
     </message>
     <message>
         <source>Groups of copies among the library's pictures, to keep one of each</source>
-        <translation type="unfinished" />
+        <translation>Grupos de cópias entre as imagens da biblioteca, para manter uma de cada</translation>
     </message>
 </context>
 <context>
     <name>Timeline</name>
     <message>
         <source>Timeline of the dates taken</source>
-        <translation type="unfinished" />
+        <translation>Linha do tempo das datas das fotos</translation>
     </message>
     <message>
         <source>Zoom out</source>
-        <translation type="unfinished" />
+        <translation>Reduzir</translation>
     </message>
     <message>
         <source>Back to the months or years around this period</source>
-        <translation type="unfinished" />
+        <translation>Voltar aos meses ou anos em torno deste período</translation>
     </message>
     <message>
         <source>Pictures per year taken: %1</source>
-        <translation type="unfinished" />
+        <translation>Imagens por ano da foto: %1</translation>
     </message>
     <message>
         <source>Pictures per month taken: %1</source>
-        <translation type="unfinished" />
+        <translation>Imagens por mês da foto: %1</translation>
     </message>
     <message>
         <source>Pictures per day taken: %1</source>
-        <translation type="unfinished" />
+        <translation>Imagens por dia da foto: %1</translation>
     </message>
 </context>
 <context>
     <name>TimelineChart</name>
     <message>
         <source>Pictures by date taken</source>
-        <translation type="unfinished" />
+        <translation>Imagens por data da foto</translation>
     </message>
     <message>
         <source>No dated pictures</source>
-        <translation type="unfinished" />
+        <translation>Nenhuma imagem com data</translation>
     </message>
     <message>
         <source>%1: %2 pictures</source>
         <comment>a month or year: how many pictures</comment>
-        <translation type="unfinished" />
+        <translation>%1: %2 imagens</translation>
     </message>
     <message>
         <source>%1 years from %2 to %3</source>
-        <translation type="unfinished" />
+        <translation>%1 anos de %2 a %3</translation>
     </message>
     <message>
         <source>%1 months from %2 to %3</source>
-        <translation type="unfinished" />
+        <translation>%1 meses de %2 a %3</translation>
     </message>
     <message>
         <source>%1 days from %2 to %3</source>
-        <translation type="unfinished" />
+        <translation>%1 dias de %2 a %3</translation>
     </message>
     <message>
         <source>%1; chosen %2, %3 pictures; arrow keys choose, Return shows it</source>
-        <translation type="unfinished" />
+        <translation>%1; escolhido %2, %3 imagens; as teclas de seta escolhem, Enter o mostra</translation>
     </message>
 </context>
 <context>
     <name>TransferMessages</name>
     <message>
         <source>Cannot open the transfer port: %1</source>
-        <translation type="unfinished" />
+        <translation>Não é possível abrir a porta de transferência: %1</translation>
     </message>
     <message>
         <source>Cannot open a discovery port (%1 to %2): %3</source>
-        <translation type="unfinished" />
+        <translation>Não é possível abrir uma porta de descoberta (%1 a %2): %3</translation>
     </message>
     <message>
         <source>Copies on other computers are not looked for.</source>
-        <translation type="unfinished" />
+        <translation>Cópias em outros computadores não são procuradas.</translation>
     </message>
     <message>
         <source>The other computer closed the connection.</source>
-        <translation type="unfinished" />
+        <translation>O outro computador fechou a conexão.</translation>
     </message>
     <message>
         <source>The connection was closed.</source>
-        <translation type="unfinished" />
+        <translation>A conexão foi fechada.</translation>
     </message>
     <message>
         <source>The other computer did not answer in time.</source>
