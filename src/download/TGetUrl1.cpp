@@ -12,6 +12,7 @@
 
 #include <QCloseEvent>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QHBoxLayout>
@@ -44,13 +45,15 @@ struct PictureDownload {
 QString kindOfAnswer(const Response &answer)
 {
     const QByteArray type = answer.contentType();
+    // What "the server sent %2" names in TGetUrl1's message.
     if (type.startsWith("text/html") || type.contains("xhtml"))
-        return QStringLiteral("a web page");
+        return QCoreApplication::translate("TGetUrl1", "a web page", "the server sent ...");
     if (type.startsWith("text/"))
-        return QStringLiteral("text");
+        return QCoreApplication::translate("TGetUrl1", "text", "the server sent ...");
     if (type.startsWith("audio/") || type.startsWith("video/"))
-        return QStringLiteral("a media file");
-    return type.isEmpty() ? QStringLiteral("data of no stated kind") : QString::fromLatin1(type);
+        return QCoreApplication::translate("TGetUrl1", "a media file", "the server sent ...");
+    return type.isEmpty() ? QCoreApplication::translate("TGetUrl1", "data of no stated kind", "the server sent ...")
+                          : QString::fromLatin1(type);
 }
 
 } // namespace
@@ -62,7 +65,7 @@ TGetUrl1::TGetUrl1(TOrvane1 &window, orvane::models::Models &models, QWidget *pa
     Options http;
     http.maxBytes = kMaxPictureBytes;
     m_http.setOptions(http);
-    setWindowTitle("Get Photos and Multimedia Files over the Internet");
+    setWindowTitle(tr("Get Photos and Multimedia Files over the Internet"));
     build();
     resize(584, 441);
     // The main window's Internet button belongs to this window's Part.
@@ -80,49 +83,50 @@ void TGetUrl1::build()
     auto *outer = new QVBoxLayout(this);
     outer->setContentsMargins(0, 0, 0, 0);
     outer->setSpacing(0);
-    auto *bar = new QToolBar("Internet tools", this);
+    auto *bar = new QToolBar(tr("Internet tools"), this);
     bar->setObjectName("ToolBar1");
-    bar->setAccessibleName("Internet tools");
+    bar->setAccessibleName(tr("Internet tools"));
     auto tool = [this, bar](QToolButton *&slot, const char *name, const QString &caption, const QString &hint) {
         slot = makeControl<QToolButton>(bar, name, caption, hint);
         slot->setText(caption);
         bar->addWidget(slot);
     };
-    tool(SelectBtn, "SelectBtn", "Select", "Select Photo to View or Edit");
-    CMBURL = makeControl<QComboBox>(bar, "CMBURL", "Web address",
-                                    "List of Photos on line select or enter new correct URL and press Enter");
+    tool(SelectBtn, "SelectBtn", tr("Select"), tr("Select Photo to View or Edit"));
+    CMBURL = makeControl<QComboBox>(bar, "CMBURL", tr("Web address"),
+                                    tr("List of Photos on line select or enter new correct URL and press Enter"));
     CMBURL->setEditable(true);
     CMBURL->setInsertPolicy(QComboBox::NoInsert);
     CMBURL->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
     CMBURL->setMinimumContentsLength(20);
     bar->addWidget(CMBURL);
-    ColorPanel1 = makeControl<QComboBox>(bar, "ColorPanel1", "Background colour", "Background colour of the view");
-    const std::pair<const char *, QRgb> colours[] = {{"Dim Gray", 0xFF696969}, {"Black", 0xFF000000},
-                                                     {"White", 0xFFFFFFFF},    {"Silver", 0xFFC0C0C0},
-                                                     {"Navy", 0xFF000080},     {"Dark Green", 0xFF006400},
-                                                     {"Maroon", 0xFF800000},   {"Sky Blue", 0xFF87CEEB}};
+    ColorPanel1 = makeControl<QComboBox>(bar, "ColorPanel1", tr("Background colour"), tr("Background colour of the view"));
+    // The colour is the item's data; its name is shown in the user's language.
+    const std::pair<QString, QRgb> colours[] = {{tr("Dim Gray"), 0xFF696969}, {tr("Black"), 0xFF000000},
+                                                {tr("White"), 0xFFFFFFFF},    {tr("Silver"), 0xFFC0C0C0},
+                                                {tr("Navy"), 0xFF000080},     {tr("Dark Green"), 0xFF006400},
+                                                {tr("Maroon"), 0xFF800000},   {tr("Sky Blue"), 0xFF87CEEB}};
     for (const auto &[name, rgb] : colours) {
         QPixmap swatch(12, 12);
         swatch.fill(QColor::fromRgba(rgb));
-        ColorPanel1->addItem(QIcon(swatch), QString::fromLatin1(name), QColor::fromRgba(rgb));
+        ColorPanel1->addItem(QIcon(swatch), name, QColor::fromRgba(rgb));
     }
     bar->addWidget(ColorPanel1);
-    tool(CloseBtn, "CloseBtn", "Close", "Close Window");
-    tool(HelpBtn, "HelpBtn", "Help", "Help with View Photo on the Internet");
+    tool(CloseBtn, "CloseBtn", tr("Close"), tr("Close Window"));
+    tool(HelpBtn, "HelpBtn", tr("Help"), tr("Help with View Photo on the Internet"));
     outer->addWidget(bar);
 
     auto *body = new QHBoxLayout;
     body->setSpacing(2);
-    ListBox1 = makeControl<QListWidget>(this, "ListBox1", "Saved addresses",
-                                        "Click an address to show it; Delete removes it from the list");
+    ListBox1 = makeControl<QListWidget>(this, "ListBox1", tr("Saved addresses"),
+                                        tr("Click an address to show it; Delete removes it from the list"));
     ListBox1->setFixedWidth(265);
     body->addWidget(ListBox1);
-    Viewport3D1 = makeControl<QWidget>(this, "Viewport3D1", "Downloaded picture", QString());
+    Viewport3D1 = makeControl<QWidget>(this, "Viewport3D1", tr("Downloaded picture"), QString());
     Viewport3D1->setAutoFillBackground(true);
     auto *viewLayout = new QVBoxLayout(Viewport3D1);
     viewLayout->setContentsMargins(0, 0, 0, 0);
-    Cube1 = makeControl<orvane::slideshow::TurningObjectView>(Viewport3D1, "Cube1", "Downloaded picture on a turning cube",
-                                                              QString());
+    Cube1 = makeControl<orvane::slideshow::TurningObjectView>(Viewport3D1, "Cube1",
+                                                              tr("Downloaded picture on a turning cube"), QString());
     Cube1->setObject(orvane::slideshow::ShowObject::Cube);
     Cube1->setBackground(kStartBackground);
     viewLayout->addWidget(Cube1);
@@ -133,11 +137,11 @@ void TGetUrl1::build()
     status->setContentsMargins(6, 2, 6, 2);
     Label2 = makeControl<QLabel>(this, "Label2", QString(), QString());
     Label2->setTextInteractionFlags(Qt::TextSelectableByMouse);
-    ProgressBar1 = makeControl<QProgressBar>(this, "ProgressBar1", "Download progress", QString());
+    ProgressBar1 = makeControl<QProgressBar>(this, "ProgressBar1", tr("Download progress"), QString());
     ProgressBar1->setMaximumWidth(140);
     ProgressBar1->hide();
-    CancelBtn = makeControl<QPushButton>(this, "CancelBtn", "Cancel download", "Stop the download");
-    CancelBtn->setText("Cancel");
+    CancelBtn = makeControl<QPushButton>(this, "CancelBtn", tr("Cancel download"), tr("Stop the download"));
+    CancelBtn->setText(tr("Cancel"));
     CancelBtn->setAutoDefault(false);
     CancelBtn->hide();
     Label1 = makeControl<QLabel>(this, "Label1", QString(), QString());
@@ -215,7 +219,7 @@ void TGetUrl1::FormClose()
     QString why;
     if (!WriteAddressList(listPath(), list, &why))
         orvane::services().dialogs->warning(windowTitle(),
-                                            QStringLiteral("The list of addresses could not be saved: %1").arg(why));
+                                            tr("The list of addresses could not be saved: %1").arg(why));
 }
 
 void TGetUrl1::keyPressEvent(QKeyEvent *event)
@@ -397,7 +401,7 @@ void TGetUrl1::LoadAddress(const QString &address, std::function<void(bool)> don
         [http, address, tempDir, extension, result](JobControl &control) {
             QTemporaryFile file(tempDir + QStringLiteral("/download-XXXXXX.") + extension);
             if (!file.open()) {
-                result->error = QStringLiteral("The download cannot be stored in \"%1\".").arg(tempDir);
+                result->error = tr("The download cannot be stored in \"%1\".").arg(tempDir);
                 return;
             }
             file.close();
@@ -411,14 +415,15 @@ void TGetUrl1::LoadAddress(const QString &address, std::function<void(bool)> don
                 return;
             }
             if (!answer.ok()) {
-                result->error = QStringLiteral("The picture at %1 could not be downloaded. %2").arg(address, answer.errorText);
+                result->error = tr("The picture at %1 could not be downloaded. %2").arg(address, answer.errorText);
                 return;
             }
             const orvane::codec::DecodeResult decoded = orvane::codec::decodeFile(file.fileName());
             if (!decoded.ok()) {
-                result->error = QStringLiteral("The address %1 did not give a picture: the server sent %2%3.")
-                                    .arg(address, kindOfAnswer(answer),
-                                         decoded.error.isEmpty() ? QString() : QStringLiteral(" (%1)").arg(decoded.error));
+                result->error = decoded.error.isEmpty()
+                    ? tr("The address %1 did not give a picture: the server sent %2.").arg(address, kindOfAnswer(answer))
+                    : tr("The address %1 did not give a picture: the server sent %2 (%3).")
+                          .arg(address, kindOfAnswer(answer), decoded.error);
                 return;
             }
             result->picture = decoded.image;
@@ -427,7 +432,7 @@ void TGetUrl1::LoadAddress(const QString &address, std::function<void(bool)> don
     m_job = job;
     m_loadingAddress = address;
     setBusy(true);
-    Label2->setText(QStringLiteral("Downloading %1").arg(address));
+    Label2->setText(tr("Downloading %1").arg(address));
     connect(job, &NetJob::progressed, this, [this](qint64 d, qint64 t) {
         if (t > 0) {
             ProgressBar1->setRange(0, 1000);
@@ -440,7 +445,7 @@ void TGetUrl1::LoadAddress(const QString &address, std::function<void(bool)> don
         setBusy(false);
         bool loaded = false;
         if (result->cancelled) {
-            Label2->setText(QStringLiteral("Download cancelled: %1").arg(address));
+            Label2->setText(tr("Download cancelled: %1").arg(address));
         } else if (!result->error.isEmpty()) {
             Label2->setText(m_shownAddress);
             orvane::services().dialogs->warning(windowTitle(), result->error);

@@ -1,5 +1,6 @@
 #include "models/CatalogModel.h"
 
+#include <QCoreApplication>
 #include <QDirIterator>
 #include <QElapsedTimer>
 #include <QFileSystemWatcher>
@@ -202,7 +203,7 @@ MarkResult CatalogModel::setMarksNow(const QStringList &paths, const MarksChange
     MarkResult r;
     if (m_closing || !m_open.valid() || !m_open.get()) {
         for (const QString &p : paths)
-            r.failed << p + QStringLiteral(": the photo catalogue is not open");
+            r.failed << QCoreApplication::translate("CatalogModel", "%1: the photo catalogue is not open").arg(p);
         return r;
     }
     // Queued changes first: the marks lane runs one job at a time.

@@ -4,6 +4,7 @@
 #include "models/CatalogModel.h"
 #include "models/ShowsModel.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -60,7 +61,8 @@ KeepOneResult keepOne(const QString &keeperGiven, const QStringList &othersGiven
     }
     if (!QFileInfo(keeper).isFile()) {
         r.marksWritten = false;
-        r.marksError = QStringLiteral("%1 is gone; nothing was moved to the trash").arg(QDir::toNativeSeparators(keeper));
+        r.marksError = QCoreApplication::translate("KeepOne", "%1 is gone; nothing was moved to the trash")
+                           .arg(QDir::toNativeSeparators(keeper));
         return r;
     }
 
@@ -92,7 +94,7 @@ KeepOneResult keepOne(const QString &keeperGiven, const QStringList &othersGiven
     for (const QString &o : others) {
         const QFileInfo info(o);
         if (!info.isFile()) {
-            r.notTrashed << QStringLiteral("%1: the file is gone").arg(QDir::toNativeSeparators(o));
+            r.notTrashed << QCoreApplication::translate("KeepOne", "%1: the file is gone").arg(QDir::toNativeSeparators(o));
             continue;
         }
         const qint64 size = info.size();

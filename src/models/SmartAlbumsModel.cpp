@@ -1,6 +1,7 @@
 #include "models/SmartAlbumsModel.h"
 
 #include <QDateTime>
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -14,6 +15,11 @@ namespace orvane::models {
 namespace {
 constexpr int kFileVersion = 1;
 }
+
+// The problems' texts name their context ("SmartAlbumsModel") instead of
+// using tr(): tr() would look them up under "orvane::models::SmartAlbumsModel",
+// but lupdate does not read "namespace orvane::models {" and files them
+// under "SmartAlbumsModel", where the translations would never be found.
 
 SmartAlbumsModel::SmartAlbumsModel(QObject *parent) : QObject(parent) {}
 
@@ -46,7 +52,8 @@ void SmartAlbumsModel::open(const QString &path)
     const QJsonArray albums = doc.object().value(QStringLiteral("albums")).toArray();
     if (error.error != QJsonParseError::NoError || !doc.isObject() ||
         !doc.object().value(QStringLiteral("albums")).isArray()) {
-        m_problem = QStringLiteral("%1 is not a list of smart albums").arg(QDir::toNativeSeparators(path));
+        m_problem = QCoreApplication::translate("SmartAlbumsModel", "%1 is not a list of smart albums")
+                        .arg(QDir::toNativeSeparators(path));
         m_damaged = true;
         emit changed();
         return;
@@ -91,7 +98,7 @@ bool SmartAlbumsModel::save(const QString &name, const catalog::Query &query)
 {
     const QString clean = name.trimmed();
     if (clean.isEmpty()) {
-        m_problem = QStringLiteral("A smart album needs a name");
+        m_problem = QCoreApplication::translate("SmartAlbumsModel", "A smart album needs a name");
         return false;
     }
     QList<Album> albums = m_albums;
@@ -108,13 +115,13 @@ bool SmartAlbumsModel::rename(const QString &from, const QString &to)
     const int i = find(from);
     const QString clean = to.trimmed();
     if (i < 0 || clean.isEmpty()) {
-        m_problem = i < 0 ? QStringLiteral("There is no smart album \"%1\"").arg(from)
-                          : QStringLiteral("A smart album needs a name");
+        m_problem = i < 0 ? QCoreApplication::translate("SmartAlbumsModel", "There is no smart album \"%1\"").arg(from)
+                          : QCoreApplication::translate("SmartAlbumsModel", "A smart album needs a name");
         return false;
     }
     const int other = find(clean);
     if (other >= 0 && other != i) {
-        m_problem = QStringLiteral("There is a smart album \"%1\" already").arg(clean);
+        m_problem = QCoreApplication::translate("SmartAlbumsModel", "There is a smart album \"%1\" already").arg(clean);
         return false;
     }
     QList<Album> albums = m_albums;
@@ -135,7 +142,7 @@ bool SmartAlbumsModel::remove(const QString &name)
 bool SmartAlbumsModel::write(const QList<Album> &albums)
 {
     if (m_path.isEmpty()) {
-        m_problem = QStringLiteral("The smart albums' file is not open");
+        m_problem = QCoreApplication::translate("SmartAlbumsModel", "The smart albums' file is not open");
         return false;
     }
     QDir().mkpath(QFileInfo(m_path).absolutePath());
@@ -144,7 +151,8 @@ bool SmartAlbumsModel::write(const QList<Album> &albums)
         const QString aside =
             m_path + QStringLiteral(".damaged-") + QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMdd-HHmmss"));
         if (!QFile::rename(m_path, aside)) {
-            m_problem = QStringLiteral("%1 cannot be read and cannot be set aside").arg(QDir::toNativeSeparators(m_path));
+            m_problem = QCoreApplication::translate("SmartAlbumsModel", "%1 cannot be read and cannot be set aside")
+                            .arg(QDir::toNativeSeparators(m_path));
             return false;
         }
     }

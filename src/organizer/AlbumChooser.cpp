@@ -23,7 +23,7 @@ AlbumChooser::AlbumChooser(const QString &title, const QString &prompt, const QS
     PromptLabel = makeControl<QLabel>(this, "Label1", QString(), QString(), prompt);
     PromptLabel->setWordWrap(true);
     layout->addWidget(PromptLabel);
-    AlbumList = makeControl<QListWidget>(this, "AlbumList", "Photo albums", "The photo albums to choose from");
+    AlbumList = makeControl<QListWidget>(this, "AlbumList", tr("Photo albums"), tr("The photo albums to choose from"));
     AlbumList->addItems(albums);
     PromptLabel->setBuddy(AlbumList);
     const int at = int(albums.indexOf(current));
@@ -31,8 +31,8 @@ AlbumChooser::AlbumChooser(const QString &title, const QString &prompt, const QS
     layout->addWidget(AlbumList);
     auto *buttons = new QHBoxLayout;
     buttons->addStretch();
-    OkBtn = makeControl<QPushButton>(this, "OkBtn", "OK", "Use the chosen album", "OK");
-    CancelBtn = makeControl<QPushButton>(this, "CancelBtn", "Cancel", "Choose no album", "Cancel");
+    OkBtn = makeControl<QPushButton>(this, "OkBtn", tr("OK"), tr("Use the chosen album"), tr("OK"));
+    CancelBtn = makeControl<QPushButton>(this, "CancelBtn", tr("Cancel"), tr("Choose no album"), tr("Cancel"));
     OkBtn->setDefault(true);
     buttons->addWidget(OkBtn);
     buttons->addWidget(CancelBtn);
@@ -68,7 +68,7 @@ AlbumChooser::Files AlbumChooser::chooseAlbumFiles(TOrvane1 &window, orvane::mod
     QStringList albums = store.albumNames();
     albums.removeDuplicates();
     if (albums.isEmpty()) {
-        window.setStatus("There is no photo album yet: make one on the Organize tab first");
+        window.setStatus(tr("There is no photo album yet: make one on the Organize tab first"));
         return files;
     }
     files.album = choose(&window, title, prompt, albums, window.CURR_PHOTOALBUM);
@@ -87,6 +87,7 @@ QString AlbumChooser::Files::missingText() const
 {
     if (missing == 0)
         return {};
-    return missing == 1 ? QStringLiteral("; 1 file of the album is not on disk and was skipped")
-                        : QStringLiteral("; %1 files of the album are not on disk and were skipped").arg(missing);
+    // Ends a sentence of the caller's ("The album \"Home\" has no picture to add; 1 file ...").
+    return missing == 1 ? AlbumChooser::tr("; 1 file of the album is not on disk and was skipped")
+                        : AlbumChooser::tr("; %n files of the album are not on disk and were skipped", nullptr, missing);
 }

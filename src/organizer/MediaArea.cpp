@@ -97,14 +97,14 @@ void MediaArea::build()
     auto *layout = new QHBoxLayout(page());
     auto *viewArea = new QVBoxLayout;
     MediaPlayerControl2 = makeControl<orvane::media::MediaPlayerView>(
-        page(), "MediaPlayerControl2", "Video",
-        "The playing video. Space plays or pauses, the arrow keys seek and change the volume, a double click fills the window");
+        page(), "MediaPlayerControl2", tr("Video"),
+        tr("The playing video. Space plays or pauses, the arrow keys seek and change the volume, a double click fills the window"));
     MediaPlayerControl2->setPlayer(MediaPlayer2);
     MediaPlayerControl2->setMinimumSize(320, 200);
     MediaPlayerControl2->setFocusPolicy(Qt::StrongFocus);
     viewArea->addWidget(MediaPlayerControl2, 1);
-    Image11 = makeControl<TImage>(page(), "Image11", "Photo show",
-                                  "The album's photo show or the captured picture");
+    Image11 = makeControl<TImage>(page(), "Image11", tr("Photo show"),
+                                  tr("The album's photo show or the captured picture"));
     Image11->setWrapMode(TImage::WrapMode::Fit);
     Image11->setMinimumSize(320, 200);
     Image11->setFocusPolicy(Qt::StrongFocus);
@@ -115,7 +115,7 @@ void MediaArea::build()
     m_surface = orvane::slideshow::makeSlideSurfaceOnFirstUse(Image11);
     m_surface->setBackground(Qt::black);
     m_surface->widget()->setObjectName("AlbumShowView");
-    m_surface->widget()->setAccessibleName("Photo show");
+    m_surface->widget()->setAccessibleName(tr("Photo show"));
     m_surface->widget()->hide();
     imageLayout->addWidget(m_surface->widget());
     viewArea->addWidget(Image11, 1);
@@ -123,8 +123,8 @@ void MediaArea::build()
     layout->addLayout(viewArea, 3);
 
     auto *volume = new QVBoxLayout;
-    auto *volumeLabel = new QLabel("Vol", page());
-    TrackBar11 = makeControl<QSlider>(page(), "TrackBar11", "Volume", "Volume: the top is loudest", Qt::Vertical);
+    auto *volumeLabel = new QLabel(tr("Vol", "volume"), page());
+    TrackBar11 = makeControl<QSlider>(page(), "TrackBar11", tr("Volume"), tr("Volume: the top is loudest"), Qt::Vertical);
     TrackBar11->setRange(0, 100);
     TrackBar11->setInvertedAppearance(true); // 0 (full volume) at the top
     TrackBar11->setInvertedControls(true);
@@ -191,8 +191,8 @@ void MediaArea::buildTransport(QVBoxLayout *viewArea)
     m_transport->setObjectName("MediaTransport");
     auto *column = new QVBoxLayout(m_transport);
     column->setContentsMargins(0, 0, 0, 0);
-    TrackBar10 = makeControl<QSlider>(m_transport, "TrackBar10", "Position",
-                                      "Position in the playing file; drag to seek", Qt::Horizontal);
+    TrackBar10 = makeControl<QSlider>(m_transport, "TrackBar10", tr("Position"),
+                                      tr("Position in the playing file; drag to seek"), Qt::Horizontal);
     TrackBar10->setRange(0, 0);
     auto *positionRow = new QHBoxLayout;
     positionRow->addWidget(TrackBar10, 1);
@@ -205,13 +205,13 @@ void MediaArea::buildTransport(QVBoxLayout *viewArea)
     positionRow->addWidget(m_timeLabel);
     column->addLayout(positionRow);
     auto *row = new QHBoxLayout;
-    PlayBtn = transportButton(m_transport, "PlayBtn", "Play", "Play or resume the media file");
-    StopBtn = transportButton(m_transport, "StopBtn", "Stop", "Pause the media file");
-    StepFrwdBtn = transportButton(m_transport, "StepFrwdBtn", "Step Next", "Show the next frame");
-    SlowBtn = transportButton(m_transport, "SlowBtn", "Slower", "Play at half speed");
-    FastBtn = transportButton(m_transport, "FastBtn", "Faster", "Play at double speed");
-    CaptureBtn = transportButton(m_transport, "CaptureBtn", "Capture", "Capture the picture on screen");
-    CHKLOOP = makeControl<QCheckBox>(m_transport, "CHKLOOP", "Loop", "Show Video Again", "Loop");
+    PlayBtn = transportButton(m_transport, "PlayBtn", tr("Play"), tr("Play or resume the media file"));
+    StopBtn = transportButton(m_transport, "StopBtn", tr("Stop"), tr("Pause the media file"));
+    StepFrwdBtn = transportButton(m_transport, "StepFrwdBtn", tr("Step Next"), tr("Show the next frame"));
+    SlowBtn = transportButton(m_transport, "SlowBtn", tr("Slower"), tr("Play at half speed"));
+    FastBtn = transportButton(m_transport, "FastBtn", tr("Faster"), tr("Play at double speed"));
+    CaptureBtn = transportButton(m_transport, "CaptureBtn", tr("Capture"), tr("Capture the picture on screen"));
+    CHKLOOP = makeControl<QCheckBox>(m_transport, "CHKLOOP", tr("Loop"), tr("Show Video Again"), tr("Loop"));
     for (QWidget *w : std::initializer_list<QWidget *>{PlayBtn, StopBtn, StepFrwdBtn, SlowBtn, FastBtn, CaptureBtn, CHKLOOP})
         row->addWidget(w);
     row->addStretch(1);
@@ -225,35 +225,36 @@ void MediaArea::buildSide(QBoxLayout *layout)
     m_side->setObjectName("MediaSidePanel");
     auto *side = new QVBoxLayout(m_side);
     side->setContentsMargins(0, 0, 0, 0);
-    TreeView3 = makeControl<QTreeView>(m_side, "TreeView3", "Video and music play lists",
-                                       "Select Video, Muisc or List to Play");
+    TreeView3 = makeControl<QTreeView>(m_side, "TreeView3", tr("Video and music play lists"),
+                                       tr("Select Video, Muisc or List to Play"));
     MediaModel = new OrganizerTreeModel(true, TreeView3);
     TreeView3->setModel(MediaModel);
     TreeView3->setHeaderHidden(true);
     TreeView3->setUniformRowHeights(true);
     TreeView3->setEditTriggers(QAbstractItemView::NoEditTriggers);
     side->addWidget(TreeView3, 3);
-    auto *albumLabel = new QLabel("Photo album", m_side);
-    CMBALBUMS = makeControl<QComboBox>(m_side, "CMBALBUMS", "Photo album",
-                                       "Select Photo Album to Display with MP3 or instead of Video");
+    auto *albumLabel = new QLabel(tr("Photo album"), m_side);
+    CMBALBUMS = makeControl<QComboBox>(m_side, "CMBALBUMS", tr("Photo album"),
+                                       tr("Select Photo Album to Display with MP3 or instead of Video"));
     albumLabel->setBuddy(CMBALBUMS);
     side->addWidget(albumLabel);
     side->addWidget(CMBALBUMS);
-    auto *timeLabel = new QLabel("Time per photo", m_side);
-    CMBTIME2 = makeControl<QComboBox>(m_side, "CMBTIME2", "Time per photo", "Select Time for Photo to Show");
-    CMBTIME2->addItems({"3 Seconds", "4 Seconds", "5 Seconds", "6 Seconds", "7 Seconds", "8 Seconds", "9 Seconds",
-                        "10 Seconds", "15 Seconds", "30 Seconds"});
+    auto *timeLabel = new QLabel(tr("Time per photo"), m_side);
+    CMBTIME2 = makeControl<QComboBox>(m_side, "CMBTIME2", tr("Time per photo"), tr("Select Time for Photo to Show"));
+    // The seconds are the item's data: the shown text is in the user's language.
+    for (const int seconds : {3, 4, 5, 6, 7, 8, 9, 10, 15, 30})
+        CMBTIME2->addItem(tr("%1 Seconds").arg(seconds), seconds);
     CMBTIME2->setCurrentIndex(-1);
     timeLabel->setBuddy(CMBTIME2);
     side->addWidget(timeLabel);
     side->addWidget(CMBTIME2);
-    ListBox12 = makeControl<QListWidget>(m_side, "ListBox12", "Transition between photos",
-                                         "Select Transition between Photos");
+    ListBox12 = makeControl<QListWidget>(m_side, "ListBox12", tr("Transition between photos"),
+                                         tr("Select Transition between Photos"));
     side->addWidget(ListBox12, 2);
     auto *showRow = new QHBoxLayout;
-    ShowAlbumBtn = transportButton(m_side, "ShowAlbumBtn", "Show", "Start Show over with new Options");
-    TrackBar12 = makeControl<QSlider>(m_side, "TrackBar12", "Transition progress",
-                                      "Progress of the transition between photos", Qt::Horizontal);
+    ShowAlbumBtn = transportButton(m_side, "ShowAlbumBtn", tr("Show"), tr("Start Show over with new Options"));
+    TrackBar12 = makeControl<QSlider>(m_side, "TrackBar12", tr("Transition progress"),
+                                      tr("Progress of the transition between photos"), Qt::Horizontal);
     TrackBar12->setRange(0, 100);
     showRow->addWidget(ShowAlbumBtn);
     showRow->addWidget(TrackBar12, 1);
@@ -285,9 +286,10 @@ void MediaArea::setAlbumChoices(const QStringList &names)
 
 void MediaArea::created()
 {
-    // The transitions of the filter catalogue, the first one chosen.
+    // The transitions of the filter catalogue, the first one chosen. The
+    // filter's name (what the show runs) is the item's data, whatever the
+    // item shows.
     ListBox12->clear();
-    // Shown in the user's language; the catalogue's name is what is used.
     for (const QString &name : orvane::filters::filtersInCategory("Transition")) {
         auto *item = new QListWidgetItem(orvane::filters::shownFilterName(name), ListBox12);
         item->setData(Qt::UserRole, name);
@@ -366,7 +368,7 @@ void MediaArea::activated()
         Image11->hide();
         MediaPlayerControl2->show();
     }
-    W.setToolHint(TOrvane1::Tool::Save, "Save current Multimedia File to Media Organizer");
+    W.setToolHint(TOrvane1::Tool::Save, tr("Save current Multimedia File to Media Organizer"));
 }
 
 void MediaArea::styleChanged(orvane::AlphaColor textColour) { TOrvane1::ApplyTextColor(TreeView3, textColour); }
@@ -393,9 +395,9 @@ void MediaArea::fileStarted(const QString &path)
     W.setCaption(path);
     QString status = path;
     if (m_passedCount == 1)
-        status += "   (passed over: " + m_lastFailure + ")";
+        status += QStringLiteral("   ") + tr("(passed over: %1)").arg(m_lastFailure);
     else if (m_passedCount > 1)
-        status += QStringLiteral("   (passed over %1 files, the last: %2)").arg(m_passedCount).arg(m_lastFailure);
+        status += QStringLiteral("   ") + tr("(passed over %n files, the last: %1)", nullptr, m_passedCount).arg(m_lastFailure);
     m_passedCount = 0;
     W.setStatus(status);
     m_clockSets = true;
@@ -421,7 +423,8 @@ void MediaArea::fileFailed(const QString &path, const orvane::media::MediaResult
     const QString reason = result.message.isEmpty() ? QFileInfo(path).fileName() : result.message;
     ++m_passedCount;
     m_lastFailure = reason;
-    W.setStatus("Cannot play " + reason + (List->isList() ? " - going on with the next entry" : QString()));
+    W.setStatus(List->isList() ? tr("Cannot play %1 - going on with the next entry").arg(reason)
+                               : tr("Cannot play %1").arg(reason));
 }
 
 void MediaArea::showVideoView(bool video)
@@ -457,11 +460,11 @@ void MediaArea::PlayMediaList()
     W.setActiveTab(orvane::MainTab::MultiMedia);
     if (paths.isEmpty()) {
         List->stop();
-        W.setStatus("The list " + node->key + " has no files to play.");
+        W.setStatus(tr("The list %1 has no files to play.").arg(node->key));
         return;
     }
     if (!List->playList(paths))
-        W.setStatus("No file of the list " + node->key + " could be played; the last: " + m_lastFailure);
+        W.setStatus(tr("No file of the list %1 could be played; the last: %2").arg(node->key, m_lastFailure));
 }
 
 void MediaArea::playListStep()
@@ -627,7 +630,7 @@ void MediaArea::TreeView3DblClick(const QModelIndex &index)
         return;
     W.CURRENT_PATH = record.path;
     if (!QFileInfo(W.CURRENT_PATH).isFile()) {
-        W.setStatus("Cannot play " + W.CURRENT_PATH + ": the file is not there.");
+        W.setStatus(tr("Cannot play %1: the file is not there.").arg(W.CURRENT_PATH));
         return;
     }
     PlayMediaFile(W.CURRENT_PATH);
@@ -655,23 +658,23 @@ bool MediaArea::addPlayingFile(bool ask)
 {
     auto &dialogs = *orvane::services().dialogs;
     if (!MediaPlayer2->isOpen()) {
-        W.setStatus("Play a media file first, then add it to a play list.");
+        W.setStatus(tr("Play a media file first, then add it to a play list."));
         return false;
     }
     const int kind = orvane::organizer::kindOfRecordType(W.CURR_TYPE);
     if (kind != orvane::organizer::kVideoList && kind != orvane::organizer::kMusicList) {
-        dialogs.warning("Add Media", "Please Select a Music or Video Play List to View");
+        dialogs.warning(tr("Add Media"), tr("Please Select a Music or Video Play List to View"));
         return false;
     }
     if (W.CURR_PHOTOALBUM.trimmed().isEmpty()) {
-        dialogs.warning("Add Media", "Please Select a Music or Video Play List to View");
+        dialogs.warning(tr("Add Media"), tr("Please Select a Music or Video Play List to View"));
         return false;
     }
     const QString file = MediaPlayer2->url();
     // The question names the file and the list it goes to.
     const QString fileName = file.mid(TOrvane1::InStrRev(file, W.FILE_DELIM2));
-    if (ask && !dialogs.yesNo("Add Media", "Do you want to Add this Media File - " + fileName + " to - " +
-                                               W.CURR_PHOTOALBUM + " ?"))
+    if (ask && !dialogs.yesNo(tr("Add Media"), tr("Do you want to Add this Media File - %1 to - %2 ?")
+                                                   .arg(fileName, W.CURR_PHOTOALBUM)))
         return false;
     W.CURRENT_PATH = file;
     M.doors.albums->addCurrentFile(W.CURR_TYPE); // the trees follow the albums model
@@ -696,7 +699,8 @@ void MediaArea::deleteItem()
         return;
     const QString name = node.key.mid(TOrvane1::InStrRev(node.key, W.FILE_DELIM2));
     auto &dialogs = *orvane::services().dialogs;
-    if (!dialogs.yesNo("Delete", "Do you want to Delete this Video - " + name + " from Video List - " + node.link + " ?"))
+    if (!dialogs.yesNo(tr("Delete"),
+                       tr("Do you want to Delete this Video - %1 from Video List - %2 ?").arg(name, node.link)))
         return;
     try {
         M.albums.deleteRecord(node.id); // the trees follow the albums model
@@ -716,7 +720,7 @@ void MediaArea::CaptureBtnClick()
     else if (Image11->isVisible())
         picture = Image11->Bitmap();
     if (picture.isNull()) {
-        W.setStatus("There is no picture on screen to capture.");
+        W.setStatus(tr("There is no picture on screen to capture."));
         return;
     }
     const QString path = W.ROOTPATH + W.FILE_DELIM + "a.bmp";
@@ -725,7 +729,7 @@ void MediaArea::CaptureBtnClick()
         orvane::SavePictureFile(picture, path);
         captured = orvane::LoadPictureFile(path);
     } catch (const std::exception &e) {
-        orvane::services().dialogs->warning("Capture", QString::fromUtf8(e.what()));
+        orvane::services().dialogs->warning(tr("Capture"), QString::fromUtf8(e.what()));
         return;
     }
     if (!PLAY_MLIST_FLG)
@@ -733,7 +737,7 @@ void MediaArea::CaptureBtnClick()
     Image11->setBitmap(captured);
     showVideoView(false);
     Image11->update();
-    W.setStatus("Captured to " + path);
+    W.setStatus(tr("Captured to %1").arg(path));
     // Without unsaved edits the frame becomes the editor's picture: a new
     // picture without a file, so no later save offer writes it over the
     // picture that was open before.

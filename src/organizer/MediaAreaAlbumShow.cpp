@@ -25,18 +25,11 @@
 
 using orvane::organizer::OrganizerNode;
 
-namespace {
-
-// The seconds of a time item ("5 Seconds" gives 5, "30 Seconds" 30).
-int secondsOfItem(const QString &item) { return item.left(2).trimmed().toInt(); }
-
-} // namespace
-
 void MediaArea::CMBTIME2Change()
 {
     if (CMBTIME2->currentIndex() < 0)
         return;
-    CURRTIME2 = secondsOfItem(CMBTIME2->currentText());
+    CURRTIME2 = CMBTIME2->currentData().toInt();
     Timer2->setInterval(CURRTIME2 * 1000 + 2000);
 }
 
@@ -65,21 +58,21 @@ void MediaArea::ShowAlbumBtnClick()
         return;
     auto &dialogs = *orvane::services().dialogs;
     if (CMBALBUMS->currentIndex() < 0) {
-        dialogs.warning("Show", "Please Select a Photo Album to View");
+        dialogs.warning(tr("Show"), tr("Please Select a Photo Album to View"));
         return;
     }
     const OrganizerNode *node = MediaModel->node(selectedNode());
     if (!node || !node->header) {
-        dialogs.warning("Show", "Please Select a Music or Video Play List to View");
+        dialogs.warning(tr("Show"), tr("Please Select a Music or Video Play List to View"));
         return;
     }
     if (MediaPlayer2->playing() && !MediaPlayer2->paused()) {
-        dialogs.warning("Show", "Please Stop Video Player before starting Slide Show.");
+        dialogs.warning(tr("Show"), tr("Please Stop Video Player before starting Slide Show."));
         return;
     }
     CURR_ALBUM = CMBALBUMS->currentText();
     CURRTRAN = ListBox12->currentItem()->data(Qt::UserRole).toString();
-    CURRTIME2 = secondsOfItem(CMBTIME2->currentText());
+    CURRTIME2 = CMBTIME2->currentData().toInt();
     PlayMediaList();
     const QStringList pictures = albumPicturePaths(CURR_ALBUM);
     if (AlbumPhotos.start(pictures)) {
@@ -93,7 +86,7 @@ void MediaArea::ShowAlbumBtnClick()
         decodeAlbumPicture(AlbumPhotos.shown(), m_showGeneration);
         PLAY_MLIST_FLG = true;
     } else {
-        W.setStatus("The album " + CURR_ALBUM + " has no pictures to show; the music plays on its own.");
+        W.setStatus(tr("The album %1 has no pictures to show; the music plays on its own.").arg(CURR_ALBUM));
     }
     showVideoView(false);
 }
@@ -128,7 +121,7 @@ void MediaArea::albumPictureReady(quint64 generation, const QString &path, const
     if (generation != m_showGeneration || !AlbumPhotos.running())
         return; // a newer step or the end of the show came first
     if (picture.isNull()) {
-        W.setStatus("Cannot show " + path + (error.isEmpty() ? QString() : ": " + error));
+        W.setStatus(error.isEmpty() ? tr("Cannot show %1").arg(path) : tr("Cannot show %1: %2").arg(path, error));
         return;
     }
     const QImage next = picture.convertToFormat(QImage::Format_ARGB32_Premultiplied);

@@ -117,9 +117,9 @@ void OrganizeArea::build()
 {
     auto *layout = new QHBoxLayout(page());
 
-    TreeView1 = makeControl<QTreeView>(page(), "TreeView1", "Albums and play lists",
-                                       "Photo albums, video play lists and music play lists; double click to "
-                                       "open, Delete to remove, drop files on a list to add them");
+    TreeView1 = makeControl<QTreeView>(page(), "TreeView1", tr("Albums and play lists"),
+                                       tr("Photo albums, video play lists and music play lists; double click to "
+                                          "open, Delete to remove, drop files on a list to add them"));
     TreeModel = new OrganizerTreeModel(false, TreeView1);
     TreeView1->setModel(TreeModel);
     TreeView1->setHeaderHidden(true);
@@ -138,8 +138,8 @@ void OrganizeArea::build()
     layout->addWidget(TreeView1, 2);
     SmartAlbums = new SmartAlbumBranch(W, M, TreeView1, layout);
 
-    ListBox5 = makeControl<QListWidget>(page(), "ListBox5", "Pictures of the album",
-                                        "The pictures of the current photo album; double click to edit one");
+    ListBox5 = makeControl<QListWidget>(page(), "ListBox5", tr("Pictures of the album"),
+                                        tr("The pictures of the current photo album; double click to edit one"));
     ListBox5->setIconSize(QSize(80, 80));
     // Name and description on a line each, shortened in the middle when too
     // long: wrapped at their blanks they broke into "name… / - / name…".
@@ -160,7 +160,7 @@ void OrganizeArea::build()
 // The detail panel: the record's fields, the kind of list, the buttons.
 void OrganizeArea::buildDetailsPanel(QHBoxLayout *layout)
 {
-    Panel9 = makeControl<QWidget>(page(), "Panel9", "Details of the album or entry", QString());
+    Panel9 = makeControl<QWidget>(page(), "Panel9", tr("Details of the album or entry"), QString());
     auto *panel = new QVBoxLayout(Panel9);
     panel->setContentsMargins(6, 0, 0, 0);
     auto labelled = [this, panel](auto *&slot, const char *name, const QString &label, const QString &hint) {
@@ -172,31 +172,34 @@ void OrganizeArea::buildDetailsPanel(QHBoxLayout *layout)
         panel->addWidget(caption);
         panel->addWidget(slot);
     };
-    labelled(Edit8, "Edit8", "Enter Photo Album or Photo Name", "Enter Name of Photo Album");
-    labelled(Edit9, "Edit9", "Photo Album Description or Photo Description", "Enter Description of Photo Album");
-    labelled(Edit10, "Edit10", "Photo Album Icon Location or Photo File Location",
-             "Select location of Icon to show for Photo Album, Video Play List or Music Play List - Double Click "
-             "to Locate");
-    labelled(Edit13, "Edit13", "Photo Album or Photo Search Word", "Enter Search word for Photo or Album");
-    labelled(Memo2, "Memo2", "Photo Album or Photo File Comments", "Enter Comments for Photo or Album");
+    labelled(Edit8, "Edit8", tr("Enter Photo Album or Photo Name"), tr("Enter Name of Photo Album"));
+    labelled(Edit9, "Edit9", tr("Photo Album Description or Photo Description"), tr("Enter Description of Photo Album"));
+    labelled(Edit10, "Edit10", tr("Photo Album Icon Location or Photo File Location"),
+             tr("Select location of Icon to show for Photo Album, Video Play List or Music Play List - Double Click "
+                "to Locate"));
+    labelled(Edit13, "Edit13", tr("Photo Album or Photo Search Word"), tr("Enter Search word for Photo or Album"));
+    labelled(Memo2, "Memo2", tr("Photo Album or Photo File Comments"), tr("Enter Comments for Photo or Album"));
     Memo2->setMaximumHeight(90);
-    labelled(CMBPRIORITY, "CMBPRIORITY", "Priority", "Set Priority");
-    CMBPRIORITY->addItems(priorityItems());
+    labelled(CMBPRIORITY, "CMBPRIORITY", tr("Priority"), tr("Set Priority"));
+    // The records keep the English priority (the item's data); the list shows
+    // it in the user's language.
+    for (const QString &priority : priorityItems())
+        CMBPRIORITY->addItem(QCoreApplication::translate("OrganizerStore", priority.toUtf8().constData()), priority);
     CMBPRIORITY->setCurrentIndex(-1);
-    labelled(CMBGROUP, "CMBGROUP", "Group", "Select Group");
+    labelled(CMBGROUP, "CMBGROUP", tr("Group"), tr("Select Group"));
 
-    auto *kinds = makeControl<QGroupBox>(Panel9, "GroupBox9", "Select Photo Album or Play Lists for Files",
-                                         QString(), "Select Photo Album or Play Lists for Files");
+    auto *kinds = makeControl<QGroupBox>(Panel9, "GroupBox9", tr("Select Photo Album or Play Lists for Files"),
+                                         QString(), tr("Select Photo Album or Play Lists for Files"));
     auto *kindsLayout = new QHBoxLayout(kinds);
     auto *kindGroup = new QButtonGroup(kinds);
     const struct {
         QRadioButton *&slot;
         const char *name;
-        const char *caption;
+        QString caption;
         int kind;
-    } radios[] = {{RDALBUM, "RDALBUM", "Photos", kAlbum},
-                  {RDVIDEO, "RDVIDEO", "Videos", kVideoList},
-                  {RDMUSIC, "RDMUSIC", "Music", kMusicList}};
+    } radios[] = {{RDALBUM, "RDALBUM", tr("Photos"), kAlbum},
+                  {RDVIDEO, "RDVIDEO", tr("Videos"), kVideoList},
+                  {RDMUSIC, "RDMUSIC", tr("Music"), kMusicList}};
     for (const auto &r : radios) {
         r.slot = makeControl<QRadioButton>(kinds, r.name, r.caption, QString(), r.caption);
         kindGroup->addButton(r.slot, r.kind);
@@ -212,10 +215,10 @@ void OrganizeArea::buildDetailsPanel(QHBoxLayout *layout)
         slot->setAccessibleDescription(hint);
         buttons->addWidget(slot);
     };
-    button(OrgNewBtn, "OrgNewBtn", "New", "Add New Photo Album or Play List");
-    button(OrgSavBtn, "OrgSavBtn", "Save", "Save Photo Album or Play List");
-    button(OrgDelBtn, "OrgDelBtn", "Delete", "Delete Photo or File from Album or Play List");
-    button(OrgAddBtn, "OrgAddBtn", "Add Media", "Add Files to Photo Album or Play List");
+    button(OrgNewBtn, "OrgNewBtn", tr("New"), tr("Add New Photo Album or Play List"));
+    button(OrgSavBtn, "OrgSavBtn", tr("Save"), tr("Save Photo Album or Play List"));
+    button(OrgDelBtn, "OrgDelBtn", tr("Delete"), tr("Delete Photo or File from Album or Play List"));
+    button(OrgAddBtn, "OrgAddBtn", tr("Add Media"), tr("Add Files to Photo Album or Play List"));
     panel->addLayout(buttons);
     panel->addStretch();
     layout->addWidget(Panel9, 1);
@@ -231,23 +234,23 @@ void OrganizeArea::buildMenu()
         slot = PopupMenu1->addAction(caption);
         slot->setObjectName(QString::fromLatin1(name));
     };
-    item(mnuView, "mnuView", "View Photo");
-    item(mnuEdit, "mnuEdit", "Edit Description");
-    item(mnuMoveTo, "mnuMoveTo", "Move to Album...");
-    item(mnuCopyTo, "mnuCopyTo", "Copy to Album...");
-    mnuMoveTo->setToolTip("Move the selected picture into another photo album");
-    mnuCopyTo->setToolTip("Put the selected picture into another photo album as well");
+    item(mnuView, "mnuView", tr("View Photo"));
+    item(mnuEdit, "mnuEdit", tr("Edit Description"));
+    item(mnuMoveTo, "mnuMoveTo", tr("Move to Album..."));
+    item(mnuCopyTo, "mnuCopyTo", tr("Copy to Album..."));
+    mnuMoveTo->setToolTip(tr("Move the selected picture into another photo album"));
+    mnuCopyTo->setToolTip(tr("Put the selected picture into another photo album as well"));
     // A menu cleared by its owner deletes its actions: forget them then.
     connect(mnuMoveTo, &QObject::destroyed, this, [this] { mnuMoveTo = nullptr; });
     connect(mnuCopyTo, &QObject::destroyed, this, [this] { mnuCopyTo = nullptr; });
     PopupMenu1->addSeparator();
-    item(mnuDelete, "mnuDelete", "Delete");
-    item(mnuDelAll, "mnuDelAll", "Delete All");
+    item(mnuDelete, "mnuDelete", tr("Delete"));
+    item(mnuDelAll, "mnuDelAll", tr("Delete All"));
     PopupMenu1->addSeparator();
-    item(MenuItem6, "MenuItem6", "Sort by Name");
-    item(MenuItem7, "MenuItem7", "Sort by Location");
-    item(MenuItem8, "MenuItem8", "Sort by Date Added");
-    item(MenuItem9, "MenuItem9", "Sort by File Type");
+    item(MenuItem6, "MenuItem6", tr("Sort by Name"));
+    item(MenuItem7, "MenuItem7", tr("Sort by Location"));
+    item(MenuItem8, "MenuItem8", tr("Sort by Date Added"));
+    item(MenuItem9, "MenuItem9", tr("Sort by File Type"));
 }
 
 void OrganizeArea::connectHandlers()
@@ -382,8 +385,8 @@ void OrganizeArea::activated()
     const bool hasLists = TreeModel->rowCount() > 0;
     OrgAddBtn->setEnabled(hasLists);
     W.setToolEnabled(TOrvane1::Tool::Open, hasLists);
-    W.setToolCaption(TOrvane1::Tool::Favorite, "Album");
-    W.setToolHint(TOrvane1::Tool::Save, "Save current Media Organizer Information");
+    W.setToolCaption(TOrvane1::Tool::Favorite, tr("Album"));
+    W.setToolHint(TOrvane1::Tool::Save, tr("Save current Media Organizer Information"));
     showCurrentList();
 }
 
@@ -517,7 +520,7 @@ void OrganizeArea::AddOrganizerEntry(const QString &recordType, const QString &d
     // 1.-2., 4. The entry joins the album in force, stamped with the time.
     const QString now = orvane::services().clock->now().toString(QLocale().dateTimeFormat(QLocale::ShortFormat));
     try {
-        M.albums.addEntry(recordType, W.CURRENT_PATH, W.CURR_PHOTOALBUM, description, CMBPRIORITY->currentText(),
+        M.albums.addEntry(recordType, W.CURRENT_PATH, W.CURR_PHOTOALBUM, description, chosenPriority(),
                        CMBGROUP->currentText(), now);
     } catch (const orvane::table::TableFullError &e) {
         // The caller shows the error (the application's error box when it
@@ -594,9 +597,12 @@ void OrganizeArea::TreeView1Click(const QModelIndex &index)
     if (M.albums.findRecord(node->id, &record)) {
         auto choose = [](QComboBox *box, const QString &text) {
             int found = -1;
-            for (int i = 0; i < box->count(); ++i)
-                if (box->itemText(i).trimmed() == text.trimmed())
+            for (int i = 0; i < box->count(); ++i) {
+                // The stored value: an item's data where the text shown is a translation.
+                const QVariant stored = box->itemData(i);
+                if ((stored.isValid() ? stored.toString() : box->itemText(i)).trimmed() == text.trimmed())
                     found = i;
+            }
             box->setCurrentIndex(found);
         };
         if (!record.priorityNull)
@@ -607,8 +613,8 @@ void OrganizeArea::TreeView1Click(const QModelIndex &index)
             Edit13->setText(record.searchWord);
         // The hint once stored as the comment of a new list or entry reads
         // as no comment (the file keeps it until the user saves).
-        Memo2->setPlaceholderText(node->header ? "Enter " + node->key + " Comments Here"
-                                               : QStringLiteral("Enter Comments Here"));
+        Memo2->setPlaceholderText(node->header ? tr("Enter %1 Comments Here").arg(node->key)
+                                               : tr("Enter Comments Here"));
         if (!record.commentsNull)
             Memo2->setPlainText(OrganizerStore::isPlaceholderComment(record.comments, record.name, record.path)
                                     ? QString()
@@ -651,7 +657,7 @@ void OrganizeArea::TreeView1DblClick(const QModelIndex &index)
     } else if (QFileInfo(W.CURRENT_PATH).isFile()) {
         M.doors.media->playMediaFile(W.CURRENT_PATH); // video and music on the MultiMedia tab
     } else {
-        W.setStatus("Cannot play " + W.CURRENT_PATH + ": the file is not there.");
+        W.setStatus(tr("Cannot play %1: the file is not there.").arg(W.CURRENT_PATH));
     }
 }
 
@@ -661,7 +667,7 @@ void OrganizeArea::openAlbumPicture(const QString &path)
     try {
         picture = orvane::LoadPictureFile(path);
     } catch (const std::exception &e) {
-        orvane::services().dialogs->warning("Open Picture", QString::fromUtf8(e.what()));
+        orvane::services().dialogs->warning(tr("Open Picture"), QString::fromUtf8(e.what()));
         return;
     }
     W.CURRENT_PATH = path;
@@ -733,7 +739,7 @@ void OrganizeArea::addReceivedPicture(const QImage &picture, const QString &name
     try {
         orvane::SavePictureFile(picture, W.CURRENT_PATH);
     } catch (const std::exception &e) {
-        orvane::services().dialogs->warning("Add to Album", QString::fromUtf8(e.what()));
+        orvane::services().dialogs->warning(tr("Add to Album"), QString::fromUtf8(e.what()));
         return;
     }
     // 3. The saved file joins the album, shown on the Organize tab.
@@ -756,6 +762,11 @@ void OrganizeArea::setGroupChoices(const QStringList &names, int chosen, bool ke
     if (!previous.isEmpty() && names.contains(previous))
         chosen = int(names.indexOf(previous));
     CMBGROUP->setCurrentIndex(chosen);
+}
+
+QString OrganizeArea::chosenPriority() const
+{
+    return CMBPRIORITY->currentIndex() < 0 ? QString() : CMBPRIORITY->currentData().toString();
 }
 
 int OrganizeArea::chosenKind() const
@@ -784,7 +795,7 @@ void OrganizeArea::saveDownloadedAlbum(const QString &title, const QString &link
     d.linkName = linkName;
     d.description = descriptionAndComments;
     d.comments = descriptionAndComments;
-    d.priority = CMBPRIORITY->currentText();
+    d.priority = chosenPriority();
     d.group = CMBGROUP->currentText();
     d.searchWord = title;
     d.lastUpdated = orvane::FlopDate(orvane::services().clock->now());

@@ -138,6 +138,9 @@ private:
     void showCurrentList(); // the current list in the status bar and the title
     void loadPicturesOfList();
     void updateMoveActions(); // Move/Copy to Album offered for an album entry
+    // The priority chosen as records store it (English, whatever the language
+    // shown); empty when none is chosen.
+    QString chosenPriority() const;
     // The albums model changed: the tree and the picture list follow,
     // unless the change is one of this tab's own, which rebuilds them
     // itself once its state is set (m_ownChange).

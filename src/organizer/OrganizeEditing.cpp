@@ -77,7 +77,7 @@ void OrganizeArea::OrgNewBtnClick()
     Edit13->setText(name);
     // The comments field's hint, not a comment: nothing of it is stored.
     Memo2->clear();
-    Memo2->setPlaceholderText("Enter " + name + " Comments Here");
+    Memo2->setPlaceholderText(tr("Enter %1 Comments Here").arg(name));
     m_editingId = -1; // Save makes a new record
     // 3. The new list waits for Save.
     OrgSavBtn->setEnabled(true);
@@ -86,7 +86,7 @@ void OrganizeArea::OrgNewBtnClick()
 
 void OrganizeArea::save()
 {
-    if (!requireName(Edit8, "You must Enter a Photo Album Name and Description before saving."))
+    if (!requireName(Edit8, tr("You must Enter a Photo Album Name and Description before saving.")))
         return;
     OrgSavBtnClick();
 }
@@ -97,7 +97,7 @@ void OrganizeArea::OrgSavBtnClick()
     auto &dialogs = *orvane::services().dialogs;
     const QString name = Edit8->text();
     // A list without a name could not be chosen or found again.
-    if (!requireName(Edit8, "You must Enter a Photo Album Name and Description before saving."))
+    if (!requireName(Edit8, tr("You must Enter a Photo Album Name and Description before saving.")))
         return;
     // 1. A saved list can be opened and given pictures.
     W.setToolEnabled(TOrvane1::Tool::Open, true);
@@ -114,7 +114,7 @@ void OrganizeArea::OrgSavBtnClick()
     // of one list; another album's entry of the same file name is no clash.
     if ((!editing || shown.name != name) &&
         M.albums.nameInUse(W.CURR_TYPE, name, list, editing ? m_editingId : -1)) {
-        dialogs.warning("Organizer", "Nmae already used.");
+        dialogs.warning(tr("Organizer"), tr("Nmae already used."));
         Edit8->setFocus();
         // Renaming a record to the name of another would make one of two.
         if (editing)
@@ -152,7 +152,7 @@ void OrganizeArea::OrgSavBtnClick()
     d.description = Edit9->text();
     d.path = Edit10->text();
     d.linkName = list;
-    d.priority = CMBPRIORITY->currentText();
+    d.priority = chosenPriority();
     d.group = CMBGROUP->currentText();
     d.searchWord = Edit13->text();
     d.comments = Memo2->toPlainText();
@@ -161,7 +161,7 @@ void OrganizeArea::OrgSavBtnClick()
         if (!editing || !M.albums.updateRecord(m_editingId, d))
             M.albums.saveRecord(name, d);
     } catch (const orvane::table::TableFullError &e) {
-        tableFull("Organizer", e);
+        tableFull(tr("Organizer"), e);
         return;
     } catch (const std::exception &e) {
         dialogs.error(QString::fromUtf8(e.what()));
@@ -205,7 +205,7 @@ void OrganizeArea::RadioClick(int kind)
 void OrganizeArea::Edit10DblClick()
 {
     orvane::FileDialogRequest request;
-    request.title = "Open";
+    request.title = tr("Open", "title of the file window");
     request.filter = W.WKFILTER;
     request.filterIndex = 9;
     request.fileName = Edit10->text();
@@ -230,7 +230,7 @@ void OrganizeArea::deleteSelected()
     auto &dialogs = *orvane::services().dialogs;
     if (node.header) {
         const QString name = node.key.trimmed();
-        if (!dialogs.yesNo("Delete", "Do you want to Delete this Photo Album - " + name + " ?"))
+        if (!dialogs.yesNo(tr("Delete"), tr("Do you want to Delete this Photo Album - %1 ?").arg(name)))
             return;
         try {
             // The node's own kind names the list: an album and a music list of
@@ -246,7 +246,7 @@ void OrganizeArea::deleteSelected()
         return;
     }
     const QString name = fileNameOf(node.key);
-    if (!dialogs.yesNo("Delete", "Do you want to Delete this Photo - " + name + " from Photo Album " + node.link + " ?"))
+    if (!dialogs.yesNo(tr("Delete"), tr("Do you want to Delete this Photo - %1 from Photo Album %2 ?").arg(name, node.link)))
         return;
     try {
         M.albums.deleteRecord(node.id);
@@ -260,7 +260,7 @@ void OrganizeArea::deleteSelected()
 void OrganizeArea::mnuDelAllClick()
 {
     const QScopedValueRollback own(m_ownChange, true); // this handler rebuilds the views itself
-    W.MESSAGEWIN_MSG = "Do You Want to Delete All Favorite Records ?";
+    W.MESSAGEWIN_MSG = tr("Do You Want to Delete All Favorite Records ?");
     W.ShowMessageWin();
     if (W.CANCEL_FLG) {
         W.CANCEL_FLG = false;
@@ -313,7 +313,7 @@ void OrganizeArea::addFiles(const QStringList &files)
         W.CURR_TYPE = entryCodeFor(W.CURR_TYPE);
         const QModelIndex node = selectedNode();
         if (!node.isValid()) {
-            dialogs.warning("Add Media", "You must Select Video Play List, Music to Music Play List or Photo Albums.");
+            dialogs.warning(tr("Add Media"), tr("You must Select Video Play List, Music to Music Play List or Photo Albums."));
             return;
         }
         const int kind = node.data(OrganizerTreeModel::KindRole).toInt();
@@ -321,19 +321,20 @@ void OrganizeArea::addFiles(const QStringList &files)
         // Each refusal names the file, so a user who chose several knows
         // which one stopped the adding.
         if (!fits) {
-            dialogs.warning("Add Media", "You must can only Add Videos to Video Play Lists, Music to Music Play Lists "
-                                         "and Photos to Photo Albums.\n\n" +
-                                             fileNameOf(file) + " was not added.");
+            dialogs.warning(tr("Add Media"), tr("You must can only Add Videos to Video Play Lists, Music to Music Play "
+                                                "Lists and Photos to Photo Albums.\n\n%1 was not added.")
+                                                 .arg(fileNameOf(file)));
             break;
         }
         if (!QFileInfo(file).isFile()) {
-            dialogs.warning("Add Media", fileNameOf(file) + " was not added: there is no such file (" + file + ").");
+            dialogs.warning(tr("Add Media"),
+                            tr("%1 was not added: there is no such file (%2).").arg(fileNameOf(file), file));
             break;
         }
         try {
             AddOrganizerEntry(W.CURR_TYPE);
         } catch (const orvane::table::TableFullError &e) {
-            tableFull("Add Media", e); // the files after it would not fit either
+            tableFull(tr("Add Media"), e); // the files after it would not fit either
             break;
         } catch (const std::exception &e) {
             dialogs.error(QString::fromUtf8(e.what()));
@@ -372,7 +373,7 @@ void OrganizeArea::mnuMoveToClick(bool copy)
     const QModelIndex index = selectedNode();
     if (!index.isValid() || index.data(OrganizerTreeModel::HeaderRole).toBool() ||
         index.data(OrganizerTreeModel::KindRole).toInt() != kAlbum) {
-        W.setStatus("Select a picture of a photo album first");
+        W.setStatus(tr("Select a picture of a photo album first"));
         return;
     }
     const OrganizerNode node = *TreeModel->node(index);
@@ -380,14 +381,14 @@ void OrganizeArea::mnuMoveToClick(bool copy)
     albums.removeAll(node.link);
     albums.removeDuplicates();
     if (albums.isEmpty()) {
-        W.setStatus("There is no other photo album to " + QString(copy ? "copy" : "move") + " " + fileNameOf(node.key) +
-                    " to");
+        W.setStatus((copy ? tr("There is no other photo album to copy %1 to")
+                          : tr("There is no other photo album to move %1 to"))
+                        .arg(fileNameOf(node.key)));
         return;
     }
-    const QString title = copy ? "Copy to Album" : "Move to Album";
-    const QString album = AlbumChooser::choose(
-        &W, title, QString(copy ? "Copy " : "Move ") + fileNameOf(node.key) + " from " + node.link + " to the album:",
-        albums);
+    const QString title = copy ? tr("Copy to Album") : tr("Move to Album");
+    const QString prompt = copy ? tr("Copy %1 from %2 to the album:") : tr("Move %1 from %2 to the album:");
+    const QString album = AlbumChooser::choose(&W, title, prompt.arg(fileNameOf(node.key), node.link), albums);
     if (album.isEmpty())
         return;
     // The album's node: the first list of that name and kind.
@@ -417,26 +418,29 @@ void OrganizeArea::moveEntriesTo(const QList<int> &ids, int targetId, bool copy)
     try {
         result = M.albums.moveEntries(ids, list, kind, copy);
     } catch (const orvane::table::TableFullError &e) {
-        tableFull(copy ? "Copy to Album" : "Move to Album", e);
+        tableFull(copy ? tr("Copy to Album") : tr("Move to Album"), e);
         return;
     } catch (const std::exception &e) {
         orvane::services().dialogs->error(QString::fromUtf8(e.what()));
         return;
     }
+    // One sentence per outcome: the file's name for one (%1, the list %2),
+    // the count for more (%n, the list %1).
     QStringList said;
-    auto names = [](const QStringList &paths, const QString &one, const QString &many) {
-        return paths.size() == 1 ? fileNameOf(paths.first()) + one : QString::number(paths.size()) + many;
+    auto tell = [&](const QStringList &paths, const QString &one, const QString &many) {
+        said << (paths.size() == 1 ? one.arg(fileNameOf(paths.first()), list) : many.arg(list));
     };
-    if (!result.done.isEmpty())
-        said << QString(copy ? "Copied " : "Moved ") + names(result.done, QString(), " pictures") + " to " + list;
-    if (!result.alreadyThere.isEmpty())
-        said << names(result.alreadyThere, " is already in ", " pictures are already in ") + list +
-                    ": not added twice";
-    if (!result.otherKind.isEmpty())
-        said << names(result.otherKind, " is", " files are") + " of another kind than " + list + " holds: left where " +
-                (result.otherKind.size() == 1 ? "it was" : "they were");
+    if (const int n = int(result.done.size()); n > 0)
+        tell(result.done, copy ? tr("Copied %1 to %2") : tr("Moved %1 to %2"),
+             copy ? tr("Copied %n pictures to %1", nullptr, n) : tr("Moved %n pictures to %1", nullptr, n));
+    if (const int n = int(result.alreadyThere.size()); n > 0)
+        tell(result.alreadyThere, tr("%1 is already in %2: not added twice"),
+             tr("%n pictures are already in %1: not added twice", nullptr, n));
+    if (const int n = int(result.otherKind.size()); n > 0)
+        tell(result.otherKind, tr("%1 is of another kind than %2 holds: left where it was"),
+             tr("%n files are of another kind than %1 holds: left where they were", nullptr, n));
     if (said.isEmpty())
-        said << movingName + " is in " + list + " already";
+        said << tr("%1 is in %2 already").arg(movingName, list);
     if (result.done.isEmpty()) {
         W.setStatus(said.join("; "));
         return;

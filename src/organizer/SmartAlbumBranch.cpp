@@ -33,8 +33,8 @@ SmartAlbumBranch::SmartAlbumBranch(TOrvane1 &window, models::Models &models, QWi
 
     auto *own = new QVBoxLayout(this);
     own->setContentsMargins(0, 0, 0, 0);
-    View = makeControl<QTreeView>(this, "SmartAlbumTree", QStringLiteral("Smart albums"),
-                                  QStringLiteral("Saved searches; double click to list the pictures that match now"));
+    View = makeControl<QTreeView>(this, "SmartAlbumTree", tr("Smart albums"),
+                                  tr("Saved searches; double click to list the pictures that match now"));
     View->setAccessibleDescription(View->toolTip());
     Model = new QStandardItemModel(View);
     View->setModel(Model);
@@ -46,9 +46,9 @@ SmartAlbumBranch::SmartAlbumBranch(TOrvane1 &window, models::Models &models, QWi
 
     Menu = new QMenu(this);
     Menu->setObjectName(QStringLiteral("SmartAlbumMenu"));
-    QAction *open = Menu->addAction(QStringLiteral("Open"));
-    QAction *rename = Menu->addAction(QStringLiteral("Rename…"));
-    QAction *remove = Menu->addAction(QStringLiteral("Delete"));
+    QAction *open = Menu->addAction(tr("Open", "open the smart album"));
+    QAction *rename = Menu->addAction(tr("Rename…"));
+    QAction *remove = Menu->addAction(tr("Delete"));
     open->setObjectName(QStringLiteral("SmartAlbumOpen"));
     rename->setObjectName(QStringLiteral("SmartAlbumRename"));
     remove->setObjectName(QStringLiteral("SmartAlbumDelete"));
@@ -77,15 +77,15 @@ void SmartAlbumBranch::refresh()
     ensureOpen();
     const QString chosen = chosenAlbum();
     Model->clear();
-    auto *branch = new QStandardItem(QStringLiteral("Smart albums"));
+    auto *branch = new QStandardItem(tr("Smart albums"));
     branch->setFlags(Qt::ItemIsEnabled);
-    branch->setData(QStringLiteral("Saved searches"), Qt::AccessibleDescriptionRole);
+    branch->setData(tr("Saved searches"), Qt::AccessibleDescriptionRole);
     Model->appendRow(branch);
     for (const QString &name : M.smartAlbums.names()) {
         auto *item = new QStandardItem(name);
         item->setData(name, kNameRole);
         item->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable);
-        item->setData(QStringLiteral("Smart album %1").arg(name), Qt::AccessibleDescriptionRole);
+        item->setData(tr("Smart album %1").arg(name), Qt::AccessibleDescriptionRole);
         branch->appendRow(item);
         if (name == chosen)
             View->setCurrentIndex(item->index());
@@ -107,7 +107,7 @@ bool SmartAlbumBranch::openAlbum(const QString &name)
         p = QDir::toNativeSeparators(p);
     W.setActiveTab(MainTab::ThumbNails);
     M.doors.thumbnails->listFiles(paths, name);
-    W.setStatus(QStringLiteral("Smart album %1: %2 pictures").arg(name).arg(paths.size()));
+    W.setStatus(tr("Smart album %1: %n pictures", nullptr, int(paths.size())).arg(name));
     return true;
 }
 
@@ -115,24 +115,22 @@ void SmartAlbumBranch::renameAlbum(const QString &name)
 {
     if (name.isEmpty())
         return;
-    const auto to = services().dialogs->inputBox(QStringLiteral("Rename Smart Album"),
-                                                 QStringLiteral("New name of the smart album:"), name);
+    const auto to = services().dialogs->inputBox(tr("Rename Smart Album"), tr("New name of the smart album:"), name);
     if (!to || to->trimmed().isEmpty() || to->trimmed() == name)
         return;
     if (!M.smartAlbums.rename(name, *to))
-        services().dialogs->warning(QStringLiteral("Rename Smart Album"), M.smartAlbums.problem());
+        services().dialogs->warning(tr("Rename Smart Album"), M.smartAlbums.problem());
 }
 
 void SmartAlbumBranch::deleteAlbum(const QString &name)
 {
     if (name.isEmpty())
         return;
-    if (!services().dialogs->yesNo(QStringLiteral("Delete Smart Album"),
-                                   QStringLiteral("Delete the smart album \"%1\"? Its pictures stay where they are.")
-                                       .arg(name)))
+    if (!services().dialogs->yesNo(tr("Delete Smart Album"),
+                                   tr("Delete the smart album \"%1\"? Its pictures stay where they are.").arg(name)))
         return;
     if (!M.smartAlbums.remove(name))
-        services().dialogs->warning(QStringLiteral("Delete Smart Album"), M.smartAlbums.problem());
+        services().dialogs->warning(tr("Delete Smart Album"), M.smartAlbums.problem());
 }
 
 bool SmartAlbumBranch::eventFilter(QObject *watched, QEvent *event)

@@ -8,6 +8,7 @@
 
 #include <QAbstractTableModel>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QEvent>
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -33,7 +34,13 @@ using orvane::table::DataSetState;
 
 namespace {
 
-const QString kTitle = QStringLiteral("Group Maintenance");
+// The window's title, also the title of its messages.
+QString groupsTitle() { return QCoreApplication::translate("TGroup1", "Group Maintenance"); }
+
+// The grid's column titles, in the order of the group table's fields.
+const char *const kColumnTitles[] = {QT_TRANSLATE_NOOP("TGroup1", "ID"), QT_TRANSLATE_NOOP("TGroup1", "Name"),
+                                     QT_TRANSLATE_NOOP("TGroup1", "Description"),
+                                     QT_TRANSLATE_NOOP("TGroup1", "DateCreated")};
 
 QDateTime clockNow()
 {
@@ -128,6 +135,8 @@ public:
     {
         if (orientation != Qt::Horizontal || role != Qt::DisplayRole)
             return QAbstractTableModel::headerData(section, orientation, role);
+        if (section >= 0 && section < int(std::size(kColumnTitles)))
+            return TGroup1::tr(kColumnTitles[section]);
         return orvane::organizer::groupFieldDefs().value(section).name;
     }
     Qt::ItemFlags flags(const QModelIndex &index) const override
@@ -155,13 +164,13 @@ TGroup1::TGroup1(TOrvane1 &window, orvane::models::Models &models, OrganizeArea 
     : QDialog(parent), Groups(clockNow), W(window), M(models), m_organizer(organizer)
 {
     setObjectName("Group1");
-    setWindowTitle(kTitle);
-    setAccessibleName(kTitle);
-    setAccessibleDescription("The groups that classify the records of the organizer");
+    setWindowTitle(groupsTitle());
+    setAccessibleName(groupsTitle());
+    setAccessibleDescription(tr("The groups that classify the records of the organizer"));
     resize(760, 380);
 
     auto *layout = new QVBoxLayout(this);
-    ToolBar1 = makeControl<QToolBar>(this, "ToolBar1", "Group tools", QString());
+    ToolBar1 = makeControl<QToolBar>(this, "ToolBar1", tr("Group tools"), QString());
     auto addTool = [this](const char *name, const QString &caption, const QString &hint) {
         auto *button = makeControl<QToolButton>(ToolBar1, name, caption, hint);
         button->setText(caption);
@@ -171,10 +180,10 @@ TGroup1::TGroup1(TOrvane1 &window, orvane::models::Models &models, OrganizeArea 
         ToolBar1->addWidget(button);
         return button;
     };
-    AddBtn = addTool("AddBtn", "Add", "Add New Group");
-    EdtBtn = addTool("EdtBtn", "Edit", "Edit Group Information");
-    SavBtn = addTool("SavBtn", "Save", "Save Group Information");
-    DeltBtn = addTool("DeltBtn", "Delete", "Delete Group Information");
+    AddBtn = addTool("AddBtn", tr("Add"), tr("Add New Group"));
+    EdtBtn = addTool("EdtBtn", tr("Edit"), tr("Edit Group Information"));
+    SavBtn = addTool("SavBtn", tr("Save"), tr("Save Group Information"));
+    DeltBtn = addTool("DeltBtn", tr("Delete"), tr("Delete Group Information"));
     layout->addWidget(ToolBar1);
 
     auto *body = new QHBoxLayout;
@@ -182,8 +191,9 @@ TGroup1::TGroup1(TOrvane1 &window, orvane::models::Models &models, OrganizeArea 
     auto *grid = new GroupGrid(this);
     Grid1 = grid;
     Grid1->setObjectName("Grid1");
-    Grid1->setAccessibleName("Groups");
-    Grid1->setAccessibleDescription("Every group with its name, description and creation date; double-click a cell to edit it");
+    Grid1->setAccessibleName(tr("Groups"));
+    Grid1->setAccessibleDescription(
+        tr("Every group with its name, description and creation date; double-click a cell to edit it"));
     GridModel = new GroupTableModel(*this);
     Grid1->setModel(GridModel);
     Grid1->setItemDelegate(new GroupFieldDelegate(Grid1));
@@ -209,19 +219,19 @@ TGroup1::TGroup1(TOrvane1 &window, orvane::models::Models &models, OrganizeArea 
     panel->setFixedWidth(220);
     auto *form = new QVBoxLayout(panel);
     form->setContentsMargins(4, 0, 0, 0);
-    Label1 = new QLabel("Name", panel);
+    Label1 = new QLabel(tr("Name"), panel);
     Label1->setObjectName("Label1");
-    Edit1 = makeControl<QLineEdit>(panel, "Edit1", "Name", "Enter Name of Group");
+    Edit1 = makeControl<QLineEdit>(panel, "Edit1", tr("Name"), tr("Enter Name of Group"));
     Edit1->setMaxLength(orvane::organizer::groupFieldDefs()[grpName].size);
     Label1->setBuddy(Edit1);
-    Label2 = new QLabel("Description", panel);
+    Label2 = new QLabel(tr("Description"), panel);
     Label2->setObjectName("Label2");
-    Edit2 = makeControl<QLineEdit>(panel, "Edit2", "Description", "Enter Description of Group");
+    Edit2 = makeControl<QLineEdit>(panel, "Edit2", tr("Description"), tr("Enter Description of Group"));
     Edit2->setMaxLength(orvane::organizer::groupFieldDefs()[grpDescription].size);
     Label2->setBuddy(Edit2);
-    Label4 = new QLabel("Date Created", panel);
+    Label4 = new QLabel(tr("Date Created"), panel);
     Label4->setObjectName("Label4");
-    Label3 = makeControl<QLabel>(panel, "Label3", "Date Created", "When the group was created (year, month, day, time)");
+    Label3 = makeControl<QLabel>(panel, "Label3", tr("Date Created"), tr("When the group was created (year, month, day, time)"));
     Label3->setTextInteractionFlags(Qt::TextSelectableByMouse);
     form->addWidget(Label1);
     form->addWidget(Edit1);
@@ -251,13 +261,13 @@ TGroup1::TGroup1(TOrvane1 &window, orvane::models::Models &models, OrganizeArea 
     Groups.setUnreadableHandler([](const QString &file, const QString &error, const QString &setAsideAs) {
         if (setAsideAs.isEmpty())
             orvane::services().dialogs->warning(
-                kTitle, QStringLiteral("The group file \"%1\" cannot be read (%2) and cannot be moved aside. Orvane "
-                                       "uses the default groups for now and does not change the file.")
+                groupsTitle(), tr("The group file \"%1\" cannot be read (%2) and cannot be moved aside. Orvane "
+                                  "uses the default groups for now and does not change the file.")
                             .arg(file, error));
         else
             orvane::services().dialogs->warning(
-                kTitle, QStringLiteral("The group file \"%1\" cannot be read (%2). It was kept as \"%3\" and Orvane "
-                                       "starts a new group table with the default groups.")
+                groupsTitle(), tr("The group file \"%1\" cannot be read (%2). It was kept as \"%3\" and Orvane "
+                                  "starts a new group table with the default groups.")
                             .arg(file, error, setAsideAs));
     });
     bindTable();
@@ -287,7 +297,7 @@ void TGroup1::OpenDataFile()
     try {
         showOpenResult(Groups.OpenDataFile(root + "Groups.cds"), false);
     } catch (const orvane::table::TableError &e) {
-        orvane::services().dialogs->warning(kTitle, QStringLiteral("The groups cannot be opened: %1").arg(e.message()));
+        orvane::services().dialogs->warning(groupsTitle(), tr("The groups cannot be opened: %1").arg(e.message()));
     }
 }
 
@@ -295,7 +305,7 @@ void TGroup1::showOpenResult(const GroupStore::OpenResult &result, bool keepChoi
 {
     if (!result.writeError.isEmpty())
         orvane::services().dialogs->warning(
-            kTitle, QStringLiteral("The groups cannot be saved to \"%1\": %2").arg(Groups.fileName(), result.writeError));
+            groupsTitle(), tr("The groups cannot be saved to \"%1\": %2").arg(Groups.fileName(), result.writeError));
     fillGroupChoices(result, keepChoice);
     GridModel->refresh();
     recordChanged();
@@ -355,7 +365,7 @@ bool TGroup1::postRecord()
         return true;
     }
     if (t.Value(grpName).toString().trimmed().isEmpty()) {
-        orvane::services().dialogs->warning(kTitle, "Enter Name of Group");
+        orvane::services().dialogs->warning(groupsTitle(), tr("Enter Name of Group"));
         Edit1->setFocus();
         return false;
     }
@@ -382,7 +392,7 @@ void TGroup1::carryRenamedGroup(const QString &oldName, const QString &newName)
         M.albums.renameGroup(oldName, newName);
     } catch (const std::exception &e) {
         orvane::services().dialogs->warning(
-            kTitle, QStringLiteral("The albums and lists of the group \"%1\" could not be moved to \"%2\": %3")
+            groupsTitle(), tr("The albums and lists of the group \"%1\" could not be moved to \"%2\": %3")
                         .arg(oldName, newName, QString::fromUtf8(e.what())));
     }
     m_postedName = newName;
@@ -453,7 +463,7 @@ void TGroup1::SavBtnClick()
     static_cast<GroupGrid *>(Grid1)->finishEditing();
     ClientDataSet &t = Groups.table();
     if (t.Active() && t.State() != DataSetState::Browse && t.Value(grpName).toString().trimmed().isEmpty()) {
-        orvane::services().dialogs->warning(kTitle, "Enter Name of Group");
+        orvane::services().dialogs->warning(groupsTitle(), tr("Enter Name of Group"));
         Edit1->setFocus();
         return;
     }
@@ -470,7 +480,7 @@ void TGroup1::SavBtnClick()
             t.Locate("ID", {id});
     } catch (const orvane::table::TableError &e) {
         orvane::services().dialogs->warning(
-            kTitle, QStringLiteral("The groups cannot be saved to \"%1\": %2").arg(Groups.fileName(), e.message()));
+            groupsTitle(), tr("The groups cannot be saved to \"%1\": %2").arg(Groups.fileName(), e.message()));
     }
 }
 
@@ -488,10 +498,10 @@ void TGroup1::DeltBtnClick()
     const QString name = Edit1->text();
     const QString stored = t.State() == DataSetState::Edit ? m_postedName : name;
     if (M.albums.groupInUse(name) || (stored != name && M.albums.groupInUse(stored))) {
-        orvane::services().dialogs->warning(kTitle, "This Group is being used in Organizer. Cannot Delete this Group.");
+        orvane::services().dialogs->warning(groupsTitle(), tr("This Group is being used in Organizer. Cannot Delete this Group."));
         return;
     }
-    if (!orvane::services().dialogs->yesNo(kTitle, QStringLiteral("Delete the group \"%1\"?").arg(stored)))
+    if (!orvane::services().dialogs->yesNo(groupsTitle(), tr("Delete the group \"%1\"?").arg(stored)))
         return;
     t.Delete();
     if (inserting)

@@ -56,14 +56,15 @@ TSelectFile1::TSelectFile1(TOrvane1 &window, orvane::models::Models &models, QWi
     : QDialog(parent), W(window), M(models)
 {
     setObjectName("SelectFile1");
-    setWindowTitle("Select Favorite or Slide Show");
-    setAccessibleName("Select Favorite or Slide Show");
+    setWindowTitle(tr("Select Favorite or Slide Show"));
+    setAccessibleName(tr("Select Favorite or Slide Show"));
     setModal(true);
     resize(3 * kColumnWidth + 50, 205);
 
     auto *layout = new QVBoxLayout(this);
-    ListBox1 = makeControl<QListWidget>(this, "ListBox1", "Photo albums", "Choose a photo album, then Select");
-    ListBox1->setAccessibleDescription("The photo albums of the organizer, three to a row; double-click one to select it");
+    ListBox1 = makeControl<QListWidget>(this, "ListBox1", tr("Photo albums"), tr("Choose a photo album, then Select"));
+    ListBox1->setAccessibleDescription(
+        tr("The photo albums of the organizer, three to a row; double-click one to select it"));
     ListBox1->setViewMode(QListView::ListMode);
     ListBox1->setFlow(QListView::LeftToRight);
     ListBox1->setWrapping(true);
@@ -78,20 +79,20 @@ TSelectFile1::TSelectFile1(TOrvane1 &window, orvane::models::Models &models, QWi
     ListBox1->setItemDelegate(m_delegate);
     layout->addWidget(ListBox1);
 
-    Label1 = new QLabel("Enter File Name for Favorites:", this);
+    Label1 = new QLabel(tr("Enter File Name for Favorites:"), this);
     Label1->setObjectName("Label1");
-    Edit1 = makeControl<QLineEdit>(this, "Edit1", "File name", "Enter File Name for Favorites");
+    Edit1 = makeControl<QLineEdit>(this, "Edit1", tr("File name"), tr("Enter File Name for Favorites"));
     Label1->setBuddy(Edit1);
     layout->addWidget(Label1);
     layout->addWidget(Edit1);
     layout->addStretch(1);
 
     auto *buttons = new QHBoxLayout;
-    OKBtn = makeControl<QPushButton>(this, "OKBtn", "Select", "Make the chosen album the current photo album");
-    OKBtn->setText("OK");
+    OKBtn = makeControl<QPushButton>(this, "OKBtn", tr("Select"), tr("Make the chosen album the current photo album"));
+    OKBtn->setText(tr("OK"));
     OKBtn->setDefault(true);
-    CancelBtn = makeControl<QPushButton>(this, "CancelBtn", "Cancel", "Close without choosing");
-    CancelBtn->setText("Cancel");
+    CancelBtn = makeControl<QPushButton>(this, "CancelBtn", tr("Cancel"), tr("Close without choosing"));
+    CancelBtn->setText(tr("Cancel"));
     buttons->addStretch(1);
     buttons->addWidget(OKBtn);
     buttons->addWidget(CancelBtn);
@@ -144,16 +145,16 @@ void TSelectFile1::FormShow()
         ListBox1->setFixedHeight(kListHeightAlbums);
         Edit1->hide();
         Label1->hide();
-        OKBtn->setText("Select");
-        OKBtn->setAccessibleName("Select");
+        OKBtn->setText(tr("Select"));
+        OKBtn->setAccessibleName(tr("Select"));
     } else {
         ListBox1->setFixedHeight(kListHeightOther);
         Edit1->show();
         Label1->show();
     }
     if (albums) {
-        setWindowTitle("Select Favorite File");
-        setAccessibleName("Select Favorite File");
+        setWindowTitle(tr("Select Favorite File"));
+        setAccessibleName(tr("Select Favorite File"));
     }
     // Only as high as the controls shown in this mode need.
     layout()->activate();

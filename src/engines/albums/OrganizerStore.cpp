@@ -29,11 +29,18 @@ QList<FieldDef> organizerFieldDefs()
 
 const QStringList &priorityItems()
 {
+    // Stored in records as they are; shown translated (context "OrganizerStore").
     static const QStringList items = {
-        "01 - Marked Delete", "02 - Lowest Priority", "03 - Low Priority",
-        "04 - Will Keep", "05 - Medium Priority", "06-  Better than Average",
-        "07 - Valuable", "08 - Very Valuable", "09 - Important",
-        "10 - Very Important",
+        QT_TRANSLATE_NOOP("OrganizerStore", "01 - Marked Delete"),
+        QT_TRANSLATE_NOOP("OrganizerStore", "02 - Lowest Priority"),
+        QT_TRANSLATE_NOOP("OrganizerStore", "03 - Low Priority"),
+        QT_TRANSLATE_NOOP("OrganizerStore", "04 - Will Keep"),
+        QT_TRANSLATE_NOOP("OrganizerStore", "05 - Medium Priority"),
+        QT_TRANSLATE_NOOP("OrganizerStore", "06-  Better than Average"),
+        QT_TRANSLATE_NOOP("OrganizerStore", "07 - Valuable"),
+        QT_TRANSLATE_NOOP("OrganizerStore", "08 - Very Valuable"),
+        QT_TRANSLATE_NOOP("OrganizerStore", "09 - Important"),
+        QT_TRANSLATE_NOOP("OrganizerStore", "10 - Very Important"),
     };
     return items;
 }

@@ -1,6 +1,8 @@
 // Every text a person reads goes through translation. The windows are made
 // in the pseudo-language, in which every translated text comes back
-// accented, bracketed and longer ("[Öpéñ ·]"); a walk over every window's
+// accented, bracketed and longer ("[Öpéñ ·]") — here only the texts the
+// translation files hold, under the context the program looks them up by;
+// a walk over every window's
 // controls, their accessible names and descriptions, tool tips, tab and
 // column titles and menu entries then finds each text that stayed English.
 // The users' own data (file names, paths, album names, numbers, the clock)
@@ -32,6 +34,9 @@
 #include <QTabBar>
 #include <QTabWidget>
 #include <QToolBar>
+#include <QFile>
+#include <QSet>
+#include <QXmlStreamReader>
 #include <QToolButton>
 
 using namespace orvane;
@@ -39,11 +44,47 @@ using namespace orvane::testing;
 
 namespace {
 
+// The pseudo-language, but only for the texts the translation tool found in
+// the code under the context the program asks for at run time: a text that
+// does not go through translation, or that the tool files under another
+// context (and so would never find its translation), stays English.
+class ExtractedTextsTranslator final : public QTranslator {
+public:
+    ExtractedTextsTranslator()
+    {
+        QFile f(QStringLiteral(ORVANE_SOURCE_DIR "/translations/orvane_de.ts"));
+        if (!f.open(QIODevice::ReadOnly))
+            return;
+        QXmlStreamReader xml(&f);
+        QString context;
+        while (!xml.atEnd()) {
+            if (xml.readNext() != QXmlStreamReader::StartElement)
+                continue;
+            if (xml.name() == QLatin1String("name"))
+                context = xml.readElementText();
+            else if (xml.name() == QLatin1String("source"))
+                m_known.insert(context + QChar(0x1F) + xml.readElementText());
+        }
+    }
+    bool isEmpty() const override { return m_known.isEmpty(); }
+    QString translate(const char *context, const char *source, const char *, int) const override
+    {
+        if (!context || !source ||
+            !m_known.contains(QString::fromUtf8(context) + QChar(0x1F) + QString::fromUtf8(source)))
+            return {};
+        return PseudoTranslate(QString::fromUtf8(source));
+    }
+
+private:
+    QSet<QString> m_known;
+};
+
 class TranslatedWindowsTest : public AppFixture {
 protected:
     void SetUp() override
     {
         AppFixture::SetUp();
+        ASSERT_FALSE(pseudo.isEmpty()) << "translations/orvane_de.ts cannot be read";
         QCoreApplication::installTranslator(&pseudo);
     }
     void TearDown() override
@@ -69,7 +110,7 @@ protected:
         QApplication::processEvents();
     }
 
-    PseudoTranslator pseudo;
+    ExtractedTextsTranslator pseudo;
 };
 
 bool translated(const QString &text) { return text.contains(QStringLiteral("\u00B7]")); }
