@@ -2,6 +2,48 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="pt_BR" sourcelanguage="en">
 <context>
+    <name>AlbumChooser</name>
+    <message>
+        <source>Photo albums</source>
+        <translation>Álbuns de fotos</translation>
+    </message>
+    <message>
+        <source>The photo albums to choose from</source>
+        <translation>Os álbuns de fotos para escolher</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Use the chosen album</source>
+        <translation>Usar o álbum escolhido</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>Choose no album</source>
+        <translation>Não escolher nenhum álbum</translation>
+    </message>
+    <message>
+        <source>There is no photo album yet: make one on the Organize tab first</source>
+        <translation>Ainda não há nenhum álbum de fotos: crie primeiro um na aba Organizar</translation>
+    </message>
+    <message>
+        <source>; 1 file of the album is not on disk and was skipped</source>
+        <translation>; 1 arquivo do álbum não está no disco e foi ignorado</translation>
+    </message>
+    <message numerus="yes">
+        <source>; %n files of the album are not on disk and were skipped</source>
+        <translation>
+            <numerusform>; %n arquivo do álbum não está no disco e foi ignorado</numerusform>
+            <numerusform>; %n arquivos do álbum não estão no disco e foram ignorados</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
     <name>AlbumZip</name>
     <message>
         <source>%1: the file is missing</source>
@@ -826,6 +868,13 @@
     <message>
         <source>The camera cannot be used: the module %1</source>
         <translation>A câmera não pode ser usada: o módulo %1</translation>
+    </message>
+</context>
+<context>
+    <name>CatalogModel</name>
+    <message>
+        <source>%1: the photo catalogue is not open</source>
+        <translation>%1: o catálogo de fotos não está aberto</translation>
     </message>
 </context>
 <context>
@@ -4652,6 +4701,17 @@ Se nenhuma página abriu no navegador, abra este endereço:
     </message>
 </context>
 <context>
+    <name>KeepOne</name>
+    <message>
+        <source>%1 is gone; nothing was moved to the trash</source>
+        <translation>%1 não existe mais; nada foi movido para a lixeira</translation>
+    </message>
+    <message>
+        <source>%1: the file is gone</source>
+        <translation>%1: o arquivo não existe mais</translation>
+    </message>
+</context>
+<context>
     <name>KenBurns</name>
     <message>
         <source>None</source>
@@ -5344,6 +5404,241 @@ Se nenhuma página abriu no navegador, abra este endereço:
     </message>
 </context>
 <context>
+    <name>MediaArea</name>
+    <message>
+        <source>Video</source>
+        <translation>Vídeo</translation>
+    </message>
+    <message>
+        <source>The playing video. Space plays or pauses, the arrow keys seek and change the volume, a double click fills the window</source>
+        <translation>O vídeo em reprodução. Espaço reproduz ou pausa, as teclas de seta avançam, voltam e mudam o volume, e um clique duplo preenche a janela</translation>
+    </message>
+    <message>
+        <source>Photo show</source>
+        <translation>Apresentação de fotos</translation>
+    </message>
+    <message>
+        <source>The album's photo show or the captured picture</source>
+        <translation>A apresentação de fotos do álbum ou a imagem capturada</translation>
+    </message>
+    <message>
+        <source>Vol</source>
+        <comment>volume</comment>
+        <translation>Vol</translation>
+    </message>
+    <message>
+        <source>Volume</source>
+        <translation>Volume</translation>
+    </message>
+    <message>
+        <source>Volume: the top is loudest</source>
+        <translation>Volume: em cima é o mais alto</translation>
+    </message>
+    <message>
+        <source>Position</source>
+        <translation>Posição</translation>
+    </message>
+    <message>
+        <source>Position in the playing file; drag to seek</source>
+        <translation>Posição no arquivo em reprodução; arraste para ir a outro ponto</translation>
+    </message>
+    <message>
+        <source>Play</source>
+        <translation>Reproduzir</translation>
+    </message>
+    <message>
+        <source>Play or resume the media file</source>
+        <translation>Reproduzir ou continuar o arquivo de mídia</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation>Parar</translation>
+    </message>
+    <message>
+        <source>Pause the media file</source>
+        <translation>Pausar o arquivo de mídia</translation>
+    </message>
+    <message>
+        <source>Step Next</source>
+        <translation>Próximo quadro</translation>
+    </message>
+    <message>
+        <source>Show the next frame</source>
+        <translation>Mostrar o próximo quadro</translation>
+    </message>
+    <message>
+        <source>Slower</source>
+        <translation>Mais lento</translation>
+    </message>
+    <message>
+        <source>Play at half speed</source>
+        <translation>Reproduzir na metade da velocidade</translation>
+    </message>
+    <message>
+        <source>Faster</source>
+        <translation>Mais rápido</translation>
+    </message>
+    <message>
+        <source>Play at double speed</source>
+        <translation>Reproduzir no dobro da velocidade</translation>
+    </message>
+    <message>
+        <source>Capture</source>
+        <translation>Capturar</translation>
+    </message>
+    <message>
+        <source>Capture the picture on screen</source>
+        <translation>Capturar a imagem da tela</translation>
+    </message>
+    <message>
+        <source>Loop</source>
+        <translation>Repetir</translation>
+    </message>
+    <message>
+        <source>Show Video Again</source>
+        <translation>Reproduzir o vídeo de novo</translation>
+    </message>
+    <message>
+        <source>Video and music play lists</source>
+        <translation>Listas de reprodução de vídeo e música</translation>
+    </message>
+    <message>
+        <source>Select Video, Muisc or List to Play</source>
+        <translation>Selecionar o vídeo, a música ou a lista a reproduzir</translation>
+    </message>
+    <message>
+        <source>Photo album</source>
+        <translation>Álbum de fotos</translation>
+    </message>
+    <message>
+        <source>Select Photo Album to Display with MP3 or instead of Video</source>
+        <translation>Selecionar o álbum de fotos a exibir com o MP3 ou no lugar do vídeo</translation>
+    </message>
+    <message>
+        <source>Time per photo</source>
+        <translation>Tempo por foto</translation>
+    </message>
+    <message>
+        <source>Select Time for Photo to Show</source>
+        <translation>Selecionar o tempo de exibição da foto</translation>
+    </message>
+    <message>
+        <source>%1 Seconds</source>
+        <translation>%1 segundos</translation>
+    </message>
+    <message>
+        <source>Transition between photos</source>
+        <translation>Transição entre as fotos</translation>
+    </message>
+    <message>
+        <source>Select Transition between Photos</source>
+        <translation>Selecionar a transição entre as fotos</translation>
+    </message>
+    <message>
+        <source>Show</source>
+        <translation>Mostrar</translation>
+    </message>
+    <message>
+        <source>Start Show over with new Options</source>
+        <translation>Reiniciar a apresentação com as novas opções</translation>
+    </message>
+    <message>
+        <source>Transition progress</source>
+        <translation>Progresso da transição</translation>
+    </message>
+    <message>
+        <source>Progress of the transition between photos</source>
+        <translation>Progresso da transição entre as fotos</translation>
+    </message>
+    <message>
+        <source>Save current Multimedia File to Media Organizer</source>
+        <translation>Salvar o arquivo multimídia atual no organizador de mídia</translation>
+    </message>
+    <message>
+        <source>(passed over: %1)</source>
+        <translation>(ignorado: %1)</translation>
+    </message>
+    <message numerus="yes">
+        <source>(passed over %n files, the last: %1)</source>
+        <translation>
+            <numerusform>(%n arquivo ignorado, o último: %1)</numerusform>
+            <numerusform>(%n arquivos ignorados, o último: %1)</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Cannot play %1 - going on with the next entry</source>
+        <translation>Não é possível reproduzir %1 - continuando com a próxima entrada</translation>
+    </message>
+    <message>
+        <source>Cannot play %1</source>
+        <translation>Não é possível reproduzir %1</translation>
+    </message>
+    <message>
+        <source>The list %1 has no files to play.</source>
+        <translation>A lista %1 não tem arquivos para reproduzir.</translation>
+    </message>
+    <message>
+        <source>No file of the list %1 could be played; the last: %2</source>
+        <translation>Nenhum arquivo da lista %1 pôde ser reproduzido; o último: %2</translation>
+    </message>
+    <message>
+        <source>Cannot play %1: the file is not there.</source>
+        <translation>Não é possível reproduzir %1: o arquivo não está lá.</translation>
+    </message>
+    <message>
+        <source>Play a media file first, then add it to a play list.</source>
+        <translation>Reproduza primeiro um arquivo de mídia e depois adicione-o a uma lista de reprodução.</translation>
+    </message>
+    <message>
+        <source>Add Media</source>
+        <translation>Adicionar mídia</translation>
+    </message>
+    <message>
+        <source>Please Select a Music or Video Play List to View</source>
+        <translation>Selecione uma lista de reprodução de música ou vídeo para exibir</translation>
+    </message>
+    <message>
+        <source>Do you want to Add this Media File - %1 to - %2 ?</source>
+        <translation>Deseja adicionar este arquivo de mídia - %1 a - %2?</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Excluir</translation>
+    </message>
+    <message>
+        <source>Do you want to Delete this Video - %1 from Video List - %2 ?</source>
+        <translation>Deseja excluir este vídeo - %1 da lista de vídeos - %2?</translation>
+    </message>
+    <message>
+        <source>There is no picture on screen to capture.</source>
+        <translation>Não há imagem na tela para capturar.</translation>
+    </message>
+    <message>
+        <source>Captured to %1</source>
+        <translation>Capturado em %1</translation>
+    </message>
+    <message>
+        <source>Please Select a Photo Album to View</source>
+        <translation>Selecione um álbum de fotos para exibir</translation>
+    </message>
+    <message>
+        <source>Please Stop Video Player before starting Slide Show.</source>
+        <translation>Pare o reprodutor de vídeo antes de iniciar a apresentação de slides.</translation>
+    </message>
+    <message>
+        <source>The album %1 has no pictures to show; the music plays on its own.</source>
+        <translation>O álbum %1 não tem imagens para mostrar; a música toca sozinha.</translation>
+    </message>
+    <message>
+        <source>Cannot show %1</source>
+        <translation>Não é possível mostrar %1</translation>
+    </message>
+    <message>
+        <source>Cannot show %1: %2</source>
+        <translation>Não é possível mostrar %1: %2</translation>
+    </message>
+</context>
+<context>
     <name>MediaInput</name>
     <message>
         <source>The secure address %1 redirects to an insecure (http) address; it was not followed.</source>
@@ -5624,6 +5919,326 @@ Se nenhuma página abriu no navegador, abra este endereço:
     </message>
 </context>
 <context>
+    <name>OrganizeArea</name>
+    <message>
+        <source>Albums and play lists</source>
+        <translation>Álbuns e listas de reprodução</translation>
+    </message>
+    <message>
+        <source>Photo albums, video play lists and music play lists; double click to open, Delete to remove, drop files on a list to add them</source>
+        <translation>Álbuns de fotos, listas de reprodução de vídeo e de música; clique duas vezes para abrir, Delete para remover, solte arquivos sobre uma lista para adicioná-los</translation>
+    </message>
+    <message>
+        <source>Pictures of the album</source>
+        <translation>Imagens do álbum</translation>
+    </message>
+    <message>
+        <source>The pictures of the current photo album; double click to edit one</source>
+        <translation>As imagens do álbum de fotos atual; clique duas vezes em uma para editá-la</translation>
+    </message>
+    <message>
+        <source>Details of the album or entry</source>
+        <translation>Detalhes do álbum ou da entrada</translation>
+    </message>
+    <message>
+        <source>Enter Photo Album or Photo Name</source>
+        <translation>Nome do álbum ou da foto</translation>
+    </message>
+    <message>
+        <source>Enter Name of Photo Album</source>
+        <translation>Informe o nome do álbum de fotos</translation>
+    </message>
+    <message>
+        <source>Photo Album Description or Photo Description</source>
+        <translation>Descrição do álbum ou da foto</translation>
+    </message>
+    <message>
+        <source>Enter Description of Photo Album</source>
+        <translation>Informe a descrição do álbum de fotos</translation>
+    </message>
+    <message>
+        <source>Photo Album Icon Location or Photo File Location</source>
+        <translation>Local do ícone do álbum ou local do arquivo da foto</translation>
+    </message>
+    <message>
+        <source>Select location of Icon to show for Photo Album, Video Play List or Music Play List - Double Click to Locate</source>
+        <translation>Selecionar o local do ícone a mostrar para o álbum de fotos, a lista de vídeos ou a lista de músicas - clique duas vezes para localizar</translation>
+    </message>
+    <message>
+        <source>Photo Album or Photo Search Word</source>
+        <translation>Palavra de busca do álbum ou da foto</translation>
+    </message>
+    <message>
+        <source>Enter Search word for Photo or Album</source>
+        <translation>Informe a palavra de busca da foto ou do álbum</translation>
+    </message>
+    <message>
+        <source>Photo Album or Photo File Comments</source>
+        <translation>Comentários do álbum ou da foto</translation>
+    </message>
+    <message>
+        <source>Enter Comments for Photo or Album</source>
+        <translation>Informe comentários sobre a foto ou o álbum</translation>
+    </message>
+    <message>
+        <source>Priority</source>
+        <translation>Prioridade</translation>
+    </message>
+    <message>
+        <source>Set Priority</source>
+        <translation>Definir a prioridade</translation>
+    </message>
+    <message>
+        <source>Group</source>
+        <translation>Grupo</translation>
+    </message>
+    <message>
+        <source>Select Group</source>
+        <translation>Selecionar grupo</translation>
+    </message>
+    <message>
+        <source>Select Photo Album or Play Lists for Files</source>
+        <translation>Selecionar álbum de fotos ou listas de reprodução para os arquivos</translation>
+    </message>
+    <message>
+        <source>Photos</source>
+        <translation>Fotos</translation>
+    </message>
+    <message>
+        <source>Videos</source>
+        <translation>Vídeos</translation>
+    </message>
+    <message>
+        <source>Music</source>
+        <translation>Músicas</translation>
+    </message>
+    <message>
+        <source>New</source>
+        <translation>Novo</translation>
+    </message>
+    <message>
+        <source>Add New Photo Album or Play List</source>
+        <translation>Adicionar novo álbum de fotos ou lista de reprodução</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Salvar</translation>
+    </message>
+    <message>
+        <source>Save Photo Album or Play List</source>
+        <translation>Salvar o álbum de fotos ou a lista de reprodução</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Excluir</translation>
+    </message>
+    <message>
+        <source>Delete Photo or File from Album or Play List</source>
+        <translation>Excluir a foto ou o arquivo do álbum ou da lista de reprodução</translation>
+    </message>
+    <message>
+        <source>Add Media</source>
+        <translation>Adicionar mídia</translation>
+    </message>
+    <message>
+        <source>Add Files to Photo Album or Play List</source>
+        <translation>Adicionar arquivos ao álbum de fotos ou à lista de reprodução</translation>
+    </message>
+    <message>
+        <source>View Photo</source>
+        <translation>Ver foto</translation>
+    </message>
+    <message>
+        <source>Edit Description</source>
+        <translation>Editar descrição</translation>
+    </message>
+    <message>
+        <source>Move to Album...</source>
+        <translation>Mover para álbum...</translation>
+    </message>
+    <message>
+        <source>Copy to Album...</source>
+        <translation>Copiar para álbum...</translation>
+    </message>
+    <message>
+        <source>Move the selected picture into another photo album</source>
+        <translation>Mover a imagem selecionada para outro álbum de fotos</translation>
+    </message>
+    <message>
+        <source>Put the selected picture into another photo album as well</source>
+        <translation>Colocar a imagem selecionada também em outro álbum de fotos</translation>
+    </message>
+    <message>
+        <source>Delete All</source>
+        <translation>Excluir tudo</translation>
+    </message>
+    <message>
+        <source>Sort by Name</source>
+        <translation>Ordenar por nome</translation>
+    </message>
+    <message>
+        <source>Sort by Location</source>
+        <translation>Ordenar por local</translation>
+    </message>
+    <message>
+        <source>Sort by Date Added</source>
+        <translation>Ordenar por data de inclusão</translation>
+    </message>
+    <message>
+        <source>Sort by File Type</source>
+        <translation>Ordenar por tipo de arquivo</translation>
+    </message>
+    <message>
+        <source>Album</source>
+        <translation>Álbum</translation>
+    </message>
+    <message>
+        <source>Save current Media Organizer Information</source>
+        <translation>Salvar as informações atuais do organizador de mídia</translation>
+    </message>
+    <message>
+        <source>Enter %1 Comments Here</source>
+        <translation>Informe aqui os comentários de %1</translation>
+    </message>
+    <message>
+        <source>Enter Comments Here</source>
+        <translation>Informe aqui os comentários</translation>
+    </message>
+    <message>
+        <source>Cannot play %1: the file is not there.</source>
+        <translation>Não é possível reproduzir %1: o arquivo não está lá.</translation>
+    </message>
+    <message>
+        <source>Open Picture</source>
+        <translation>Abrir imagem</translation>
+    </message>
+    <message>
+        <source>Add to Album</source>
+        <translation>Adicionar ao álbum</translation>
+    </message>
+    <message>
+        <source>You must Enter a Photo Album Name and Description before saving.</source>
+        <translation>Você precisa informar um nome e uma descrição para o álbum de fotos antes de salvar.</translation>
+    </message>
+    <message>
+        <source>Organizer</source>
+        <translation>Organizador</translation>
+    </message>
+    <message>
+        <source>Nmae already used.</source>
+        <translation>Nome já usado.</translation>
+    </message>
+    <message>
+        <source>Open</source>
+        <comment>title of the file window</comment>
+        <translation>Abrir</translation>
+    </message>
+    <message>
+        <source>Do you want to Delete this Photo Album - %1 ?</source>
+        <translation>Deseja excluir este álbum de fotos - %1?</translation>
+    </message>
+    <message>
+        <source>Do you want to Delete this Photo - %1 from Photo Album %2 ?</source>
+        <translation>Deseja excluir esta foto - %1 do álbum de fotos %2?</translation>
+    </message>
+    <message>
+        <source>Do You Want to Delete All Favorite Records ?</source>
+        <translation>Deseja excluir todos os registros de favoritos?</translation>
+    </message>
+    <message>
+        <source>You must Select Video Play List, Music to Music Play List or Photo Albums.</source>
+        <translation>Você precisa selecionar uma lista de reprodução de vídeo, de música ou um álbum de fotos.</translation>
+    </message>
+    <message>
+        <source>You must can only Add Videos to Video Play Lists, Music to Music Play Lists and Photos to Photo Albums.
+
+%1 was not added.</source>
+        <translation>Você só pode adicionar vídeos a listas de vídeo, músicas a listas de música e fotos a álbuns de fotos.
+
+%1 não foi adicionado.</translation>
+    </message>
+    <message>
+        <source>%1 was not added: there is no such file (%2).</source>
+        <translation>%1 não foi adicionado: o arquivo não existe (%2).</translation>
+    </message>
+    <message>
+        <source>Select a picture of a photo album first</source>
+        <translation>Selecione primeiro uma imagem de um álbum de fotos</translation>
+    </message>
+    <message>
+        <source>There is no other photo album to copy %1 to</source>
+        <translation>Não há outro álbum de fotos para onde copiar %1</translation>
+    </message>
+    <message>
+        <source>There is no other photo album to move %1 to</source>
+        <translation>Não há outro álbum de fotos para onde mover %1</translation>
+    </message>
+    <message>
+        <source>Copy to Album</source>
+        <translation>Copiar para álbum</translation>
+    </message>
+    <message>
+        <source>Move to Album</source>
+        <translation>Mover para álbum</translation>
+    </message>
+    <message>
+        <source>Copy %1 from %2 to the album:</source>
+        <translation>Copiar %1 de %2 para o álbum:</translation>
+    </message>
+    <message>
+        <source>Move %1 from %2 to the album:</source>
+        <translation>Mover %1 de %2 para o álbum:</translation>
+    </message>
+    <message>
+        <source>Copied %1 to %2</source>
+        <translation>%1 copiada para %2</translation>
+    </message>
+    <message>
+        <source>Moved %1 to %2</source>
+        <translation>%1 movida para %2</translation>
+    </message>
+    <message numerus="yes">
+        <source>Copied %n pictures to %1</source>
+        <translation>
+            <numerusform>%n imagem copiada para %1</numerusform>
+            <numerusform>%n imagens copiadas para %1</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Moved %n pictures to %1</source>
+        <translation>
+            <numerusform>%n imagem movida para %1</numerusform>
+            <numerusform>%n imagens movidas para %1</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 is already in %2: not added twice</source>
+        <translation>%1 já está em %2: não foi adicionada de novo</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n pictures are already in %1: not added twice</source>
+        <translation>
+            <numerusform>%n imagem já está em %1: não foi adicionada de novo</numerusform>
+            <numerusform>%n imagens já estão em %1: não foram adicionadas de novo</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 is of another kind than %2 holds: left where it was</source>
+        <translation>%1 é de um tipo diferente do que %2 contém: ficou onde estava</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n files are of another kind than %1 holds: left where they were</source>
+        <translation>
+            <numerusform>%n arquivo é de um tipo diferente do que %1 contém: ficou onde estava</numerusform>
+            <numerusform>%n arquivos são de um tipo diferente do que %1 contém: ficaram onde estavam</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 is in %2 already</source>
+        <translation>%1 já está em %2</translation>
+    </message>
+</context>
+<context>
     <name>OrganizerStore</name>
     <message>
         <source>The album table is full: %1 can hold at most %2 MB, and this change would pass that. Nothing was added or changed; everything already stored is kept. Delete albums or entries that are no longer needed to make room.</source>
@@ -5632,6 +6247,46 @@ Se nenhuma página abriu no navegador, abra este endereço:
     <message>
         <source>the album table</source>
         <translation>a tabela de álbuns</translation>
+    </message>
+    <message>
+        <source>01 - Marked Delete</source>
+        <translation>01 - Marcado para excluir</translation>
+    </message>
+    <message>
+        <source>02 - Lowest Priority</source>
+        <translation>02 - Prioridade mínima</translation>
+    </message>
+    <message>
+        <source>03 - Low Priority</source>
+        <translation>03 - Prioridade baixa</translation>
+    </message>
+    <message>
+        <source>04 - Will Keep</source>
+        <translation>04 - Manter</translation>
+    </message>
+    <message>
+        <source>05 - Medium Priority</source>
+        <translation>05 - Prioridade média</translation>
+    </message>
+    <message>
+        <source>06-  Better than Average</source>
+        <translation>06 - Acima da média</translation>
+    </message>
+    <message>
+        <source>07 - Valuable</source>
+        <translation>07 - Valioso</translation>
+    </message>
+    <message>
+        <source>08 - Very Valuable</source>
+        <translation>08 - Muito valioso</translation>
+    </message>
+    <message>
+        <source>09 - Important</source>
+        <translation>09 - Importante</translation>
+    </message>
+    <message>
+        <source>10 - Very Important</source>
+        <translation>10 - Muito importante</translation>
     </message>
 </context>
 <context>
@@ -7528,6 +8183,88 @@ Não: salvá-la recodificada, mantendo todos os pixels.</translation>
     </message>
 </context>
 <context>
+    <name>SmartAlbumBranch</name>
+    <message>
+        <source>Smart albums</source>
+        <translation>Álbuns inteligentes</translation>
+    </message>
+    <message>
+        <source>Saved searches; double click to list the pictures that match now</source>
+        <translation>Pesquisas salvas; clique duas vezes para listar as imagens que correspondem agora</translation>
+    </message>
+    <message>
+        <source>Open</source>
+        <comment>open the smart album</comment>
+        <translation>Abrir</translation>
+    </message>
+    <message>
+        <source>Rename…</source>
+        <translation>Renomear…</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Excluir</translation>
+    </message>
+    <message>
+        <source>Saved searches</source>
+        <translation>Pesquisas salvas</translation>
+    </message>
+    <message>
+        <source>Smart album %1</source>
+        <translation>Álbum inteligente %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>Smart album %1: %n pictures</source>
+        <translation>
+            <numerusform>Álbum inteligente %1: %n imagem</numerusform>
+            <numerusform>Álbum inteligente %1: %n imagens</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Rename Smart Album</source>
+        <translation>Renomear álbum inteligente</translation>
+    </message>
+    <message>
+        <source>New name of the smart album:</source>
+        <translation>Novo nome do álbum inteligente:</translation>
+    </message>
+    <message>
+        <source>Delete Smart Album</source>
+        <translation>Excluir álbum inteligente</translation>
+    </message>
+    <message>
+        <source>Delete the smart album "%1"? Its pictures stay where they are.</source>
+        <translation>Excluir o álbum inteligente "%1"? As imagens dele ficam onde estão.</translation>
+    </message>
+</context>
+<context>
+    <name>SmartAlbumsModel</name>
+    <message>
+        <source>%1 is not a list of smart albums</source>
+        <translation>%1 não é uma lista de álbuns inteligentes</translation>
+    </message>
+    <message>
+        <source>A smart album needs a name</source>
+        <translation>Um álbum inteligente precisa de um nome</translation>
+    </message>
+    <message>
+        <source>There is no smart album "%1"</source>
+        <translation>Não existe o álbum inteligente "%1"</translation>
+    </message>
+    <message>
+        <source>There is a smart album "%1" already</source>
+        <translation>Já existe um álbum inteligente "%1"</translation>
+    </message>
+    <message>
+        <source>The smart albums' file is not open</source>
+        <translation>O arquivo dos álbuns inteligentes não está aberto</translation>
+    </message>
+    <message>
+        <source>%1 cannot be read and cannot be set aside</source>
+        <translation>%1 não pode ser lido nem posto de lado</translation>
+    </message>
+</context>
+<context>
     <name>SmtpClient</name>
     <message>
         <source>The mail server %1 does not answer as an SMTP server: %2</source>
@@ -8192,6 +8929,284 @@ Não: salvá-la recodificada, mantendo todos os pixels.</translation>
     <message>
         <source>You must Enter a Password for the EMail Account.</source>
         <translation>Você precisa informar uma senha para a conta de e-mail.</translation>
+    </message>
+</context>
+<context>
+    <name>TGetUrl1</name>
+    <message>
+        <source>a web page</source>
+        <comment>the server sent ...</comment>
+        <translation>uma página da web</translation>
+    </message>
+    <message>
+        <source>text</source>
+        <comment>the server sent ...</comment>
+        <translation>texto</translation>
+    </message>
+    <message>
+        <source>a media file</source>
+        <comment>the server sent ...</comment>
+        <translation>um arquivo de mídia</translation>
+    </message>
+    <message>
+        <source>data of no stated kind</source>
+        <comment>the server sent ...</comment>
+        <translation>dados de tipo não informado</translation>
+    </message>
+    <message>
+        <source>Get Photos and Multimedia Files over the Internet</source>
+        <translation>Obter fotos e arquivos multimídia pela Internet</translation>
+    </message>
+    <message>
+        <source>Internet tools</source>
+        <translation>Ferramentas de Internet</translation>
+    </message>
+    <message>
+        <source>Select</source>
+        <translation>Selecionar</translation>
+    </message>
+    <message>
+        <source>Select Photo to View or Edit</source>
+        <translation>Selecionar a foto para ver ou editar</translation>
+    </message>
+    <message>
+        <source>Web address</source>
+        <translation>Endereço da web</translation>
+    </message>
+    <message>
+        <source>List of Photos on line select or enter new correct URL and press Enter</source>
+        <translation>Lista de fotos on-line: selecione ou digite um novo URL correto e pressione Enter</translation>
+    </message>
+    <message>
+        <source>Background colour</source>
+        <translation>Cor de fundo</translation>
+    </message>
+    <message>
+        <source>Background colour of the view</source>
+        <translation>Cor de fundo da visualização</translation>
+    </message>
+    <message>
+        <source>Dim Gray</source>
+        <translation>Cinza-escuro</translation>
+    </message>
+    <message>
+        <source>Black</source>
+        <translation>Preto</translation>
+    </message>
+    <message>
+        <source>White</source>
+        <translation>Branco</translation>
+    </message>
+    <message>
+        <source>Silver</source>
+        <translation>Prata</translation>
+    </message>
+    <message>
+        <source>Navy</source>
+        <translation>Azul-marinho</translation>
+    </message>
+    <message>
+        <source>Dark Green</source>
+        <translation>Verde-escuro</translation>
+    </message>
+    <message>
+        <source>Maroon</source>
+        <translation>Marrom</translation>
+    </message>
+    <message>
+        <source>Sky Blue</source>
+        <translation>Azul-celeste</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Fechar</translation>
+    </message>
+    <message>
+        <source>Close Window</source>
+        <translation>Fechar a janela</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation>Ajuda</translation>
+    </message>
+    <message>
+        <source>Help with View Photo on the Internet</source>
+        <translation>Ajuda sobre ver fotos na Internet</translation>
+    </message>
+    <message>
+        <source>Saved addresses</source>
+        <translation>Endereços salvos</translation>
+    </message>
+    <message>
+        <source>Click an address to show it; Delete removes it from the list</source>
+        <translation>Clique em um endereço para exibi-lo; Delete o remove da lista</translation>
+    </message>
+    <message>
+        <source>Downloaded picture</source>
+        <translation>Imagem baixada</translation>
+    </message>
+    <message>
+        <source>Downloaded picture on a turning cube</source>
+        <translation>Imagem baixada em um cubo girando</translation>
+    </message>
+    <message>
+        <source>Download progress</source>
+        <translation>Progresso do download</translation>
+    </message>
+    <message>
+        <source>Cancel download</source>
+        <translation>Cancelar download</translation>
+    </message>
+    <message>
+        <source>Stop the download</source>
+        <translation>Parar o download</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>The list of addresses could not be saved: %1</source>
+        <translation>Não foi possível salvar a lista de endereços: %1</translation>
+    </message>
+    <message>
+        <source>The download cannot be stored in "%1".</source>
+        <translation>O download não pode ser guardado em "%1".</translation>
+    </message>
+    <message>
+        <source>The picture at %1 could not be downloaded. %2</source>
+        <translation>Não foi possível baixar a imagem em %1. %2</translation>
+    </message>
+    <message>
+        <source>The address %1 did not give a picture: the server sent %2.</source>
+        <translation>O endereço %1 não forneceu uma imagem: o servidor enviou %2.</translation>
+    </message>
+    <message>
+        <source>The address %1 did not give a picture: the server sent %2 (%3).</source>
+        <translation>O endereço %1 não forneceu uma imagem: o servidor enviou %2 (%3).</translation>
+    </message>
+    <message>
+        <source>Downloading %1</source>
+        <translation>Baixando %1</translation>
+    </message>
+    <message>
+        <source>Download cancelled: %1</source>
+        <translation>Download cancelado: %1</translation>
+    </message>
+</context>
+<context>
+    <name>TGroup1</name>
+    <message>
+        <source>Group Maintenance</source>
+        <translation>Manutenção de grupos</translation>
+    </message>
+    <message>
+        <source>ID</source>
+        <translation>ID</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Nome</translation>
+    </message>
+    <message>
+        <source>Description</source>
+        <translation>Descrição</translation>
+    </message>
+    <message>
+        <source>DateCreated</source>
+        <translation>Data de criação</translation>
+    </message>
+    <message>
+        <source>The groups that classify the records of the organizer</source>
+        <translation>Os grupos que classificam os registros do organizador</translation>
+    </message>
+    <message>
+        <source>Group tools</source>
+        <translation>Ferramentas de grupos</translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation>Adicionar</translation>
+    </message>
+    <message>
+        <source>Add New Group</source>
+        <translation>Adicionar novo grupo</translation>
+    </message>
+    <message>
+        <source>Edit</source>
+        <translation>Editar</translation>
+    </message>
+    <message>
+        <source>Edit Group Information</source>
+        <translation>Editar as informações do grupo</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Salvar</translation>
+    </message>
+    <message>
+        <source>Save Group Information</source>
+        <translation>Salvar as informações do grupo</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Excluir</translation>
+    </message>
+    <message>
+        <source>Delete Group Information</source>
+        <translation>Excluir as informações do grupo</translation>
+    </message>
+    <message>
+        <source>Groups</source>
+        <translation>Grupos</translation>
+    </message>
+    <message>
+        <source>Every group with its name, description and creation date; double-click a cell to edit it</source>
+        <translation>Todos os grupos com nome, descrição e data de criação; clique duas vezes em uma célula para editá-la</translation>
+    </message>
+    <message>
+        <source>Enter Name of Group</source>
+        <translation>Informe o nome do grupo</translation>
+    </message>
+    <message>
+        <source>Enter Description of Group</source>
+        <translation>Informe a descrição do grupo</translation>
+    </message>
+    <message>
+        <source>Date Created</source>
+        <translation>Data de criação</translation>
+    </message>
+    <message>
+        <source>When the group was created (year, month, day, time)</source>
+        <translation>Quando o grupo foi criado (ano, mês, dia, hora)</translation>
+    </message>
+    <message>
+        <source>The group file "%1" cannot be read (%2) and cannot be moved aside. Orvane uses the default groups for now and does not change the file.</source>
+        <translation>O arquivo de grupos "%1" não pode ser lido (%2) nem posto de lado. O Orvane usa por enquanto os grupos padrão e não altera o arquivo.</translation>
+    </message>
+    <message>
+        <source>The group file "%1" cannot be read (%2). It was kept as "%3" and Orvane starts a new group table with the default groups.</source>
+        <translation>O arquivo de grupos "%1" não pode ser lido (%2). Ele foi guardado como "%3" e o Orvane inicia uma nova tabela de grupos com os grupos padrão.</translation>
+    </message>
+    <message>
+        <source>The groups cannot be opened: %1</source>
+        <translation>Não é possível abrir os grupos: %1</translation>
+    </message>
+    <message>
+        <source>The groups cannot be saved to "%1": %2</source>
+        <translation>Não é possível salvar os grupos em "%1": %2</translation>
+    </message>
+    <message>
+        <source>The albums and lists of the group "%1" could not be moved to "%2": %3</source>
+        <translation>Não foi possível mover os álbuns e listas do grupo "%1" para "%2": %3</translation>
+    </message>
+    <message>
+        <source>This Group is being used in Organizer. Cannot Delete this Group.</source>
+        <translation>Este grupo está sendo usado no organizador. Não é possível excluí-lo.</translation>
+    </message>
+    <message>
+        <source>Delete the group "%1"?</source>
+        <translation>Excluir o grupo "%1"?</translation>
     </message>
 </context>
 <context>
@@ -8864,6 +9879,61 @@ Não: salvá-la recodificada, mantendo todos os pixels.</translation>
     <message>
         <source>End the Slide Show</source>
         <translation>Encerrar a apresentação de slides</translation>
+    </message>
+</context>
+<context>
+    <name>TSelectFile1</name>
+    <message>
+        <source>Select Favorite or Slide Show</source>
+        <translation>Selecionar favorito ou apresentação de slides</translation>
+    </message>
+    <message>
+        <source>Photo albums</source>
+        <translation>Álbuns de fotos</translation>
+    </message>
+    <message>
+        <source>Choose a photo album, then Select</source>
+        <translation>Escolha um álbum de fotos e clique em Selecionar</translation>
+    </message>
+    <message>
+        <source>The photo albums of the organizer, three to a row; double-click one to select it</source>
+        <translation>Os álbuns de fotos do organizador, três por linha; clique duas vezes em um para selecioná-lo</translation>
+    </message>
+    <message>
+        <source>Enter File Name for Favorites:</source>
+        <translation>Nome do arquivo de favoritos:</translation>
+    </message>
+    <message>
+        <source>File name</source>
+        <translation>Nome do arquivo</translation>
+    </message>
+    <message>
+        <source>Enter File Name for Favorites</source>
+        <translation>Informe o nome do arquivo de favoritos</translation>
+    </message>
+    <message>
+        <source>Select</source>
+        <translation>Selecionar</translation>
+    </message>
+    <message>
+        <source>Make the chosen album the current photo album</source>
+        <translation>Tornar o álbum escolhido o álbum de fotos atual</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>Close without choosing</source>
+        <translation>Fechar sem escolher</translation>
+    </message>
+    <message>
+        <source>Select Favorite File</source>
+        <translation>Selecionar arquivo de favoritos</translation>
     </message>
 </context>
 <context>
