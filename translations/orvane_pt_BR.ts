@@ -732,7 +732,7 @@
     </message>
     <message>
         <source>Cancelled: %1 made, no HTML page written</source>
-        <translation>Cancelado: %1 criado(s), nenhuma página HTML gravada</translation>
+        <translation>Cancelado: %1 criadas, nenhuma página HTML gravada</translation>
     </message>
     <message numerus="yes">
         <source>%n thumbnail</source>
@@ -7182,7 +7182,7 @@ Se nenhuma página abriu no navegador, abra este endereço:
     </message>
     <message>
         <source>%1 was cancelled; nothing was sent.</source>
-        <translation>%1 foi cancelado; nada foi enviado.</translation>
+        <translation>%1: cancelado; nada foi enviado.</translation>
     </message>
     <message>
         <source>The package could not be written: %1</source>
@@ -8284,7 +8284,7 @@ Não: salvá-la recodificada, mantendo todos os pixels.</translation>
     </message>
     <message>
         <source>The %1 holds a line break.</source>
-        <translation>%1 contém uma quebra de linha.</translation>
+        <translation>O %1 contém uma quebra de linha.</translation>
     </message>
     <message>
         <source>user name</source>
@@ -9831,7 +9831,7 @@ Não: salvá-la recodificada, mantendo todos os pixels.</translation>
     </message>
     <message>
         <source>Plays the slide show on a turning %1. Escape ends it at any time; once the last picture has been shown, any key ends it.</source>
-        <translation>Exibe a apresentação de slides em um(a) %1 girando. Esc a encerra a qualquer momento; depois que a última imagem for exibida, qualquer tecla a encerra.</translation>
+        <translation>Exibe a apresentação de slides em forma de %1 girando. Esc a encerra a qualquer momento; depois que a última imagem for exibida, qualquer tecla a encerra.</translation>
     </message>
     <message>
         <source>Slide Show 3D picture</source>
@@ -9839,7 +9839,7 @@ Não: salvá-la recodificada, mantendo todos os pixels.</translation>
     </message>
     <message>
         <source>The show's picture on a turning %1</source>
-        <translation>A imagem da apresentação sobre um(a) %1 girando</translation>
+        <translation>A imagem da apresentação em forma de %1 girando</translation>
     </message>
     <message>
         <source>Transition progress</source>
@@ -10552,7 +10552,7 @@ As imagens ficam onde estão, com suas marcações e etiquetas.</translation>
     </message>
     <message>
         <source>%1 was cancelled.</source>
-        <translation>%1 foi cancelado.</translation>
+        <translation>%1: cancelado.</translation>
     </message>
     <message>
         <source>Receiving %1 was cancelled by the other Computer.</source>
@@ -10608,7 +10608,7 @@ Responda Sim somente se os dois computadores mostrarem o mesmo código.</transla
     </message>
     <message>
         <source>%1 was cancelled; nothing was added.</source>
-        <translation>%1 foi cancelado; nada foi adicionado.</translation>
+        <translation>%1: cancelado; nada foi adicionado.</translation>
     </message>
     <message>
         <source>The Photos sent could not be added: %1</source>
