@@ -1810,7 +1810,7 @@ Se nenhuma página abriu no navegador, abra este endereço:
     </message>
     <message>
         <source>Grey</source>
-        <translation>Cinzento</translation>
+        <translation>Cinza</translation>
     </message>
     <message>
         <source>Black</source>
@@ -2514,7 +2514,7 @@ Se nenhuma página abriu no navegador, abra este endereço:
     </message>
     <message>
         <source>C&amp;lose</source>
-        <translation>F&amp;echar</translation>
+        <translation>Fec&amp;har</translation>
     </message>
     <message>
         <source>Video files</source>
