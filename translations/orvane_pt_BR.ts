@@ -9299,7 +9299,7 @@ Não: salvá-la recodificada, mantendo todos os pixels.</translation>
     </message>
     <message>
         <source>Slide Show</source>
-        <translation>Apresentação de slides</translation>
+        <translation>Apresentação</translation>
     </message>
     <message>
         <source>Batch</source>
@@ -9731,7 +9731,7 @@ Não: salvá-la recodificada, mantendo todos os pixels.</translation>
     </message>
     <message>
         <source>There is no slide show to print. Make a slide show on the Slide Show tab first.</source>
-        <translation>Não há apresentação de slides para imprimir. Crie primeiro uma apresentação na aba Apresentação de slides.</translation>
+        <translation>Não há apresentação de slides para imprimir. Crie primeiro uma apresentação na aba Apresentação.</translation>
     </message>
     <message>
         <source>The slide show "%1" has no pictures or music to print.</source>
