@@ -3624,7 +3624,7 @@ Se nenhuma página abriu no navegador, abra este endereço:
     </message>
     <message>
         <source>Magnify</source>
-        <translation>Ampliar</translation>
+        <translation>Lupa</translation>
     </message>
     <message>
         <source>Pinch</source>
@@ -3636,7 +3636,7 @@ Se nenhuma página abriu no navegador, abra este endereço:
     </message>
     <message>
         <source>SmoothMagnify</source>
-        <translation>Ampliação suave</translation>
+        <translation>Lupa suave</translation>
     </message>
     <message>
         <source>Swirl</source>
@@ -3760,7 +3760,7 @@ Se nenhuma página abriu no navegador, abra este endereço:
     </message>
     <message>
         <source>MagnifyTransition</source>
-        <translation>Transição com ampliação</translation>
+        <translation>Transição com lupa</translation>
     </message>
     <message>
         <source>PixelateTransition</source>
@@ -3879,7 +3879,7 @@ Se nenhuma página abriu no navegador, abra este endereço:
     </message>
     <message>
         <source>Second</source>
-        <translation>Segunda</translation>
+        <translation>Segunda imagem</translation>
     </message>
     <message>
         <source>BloomIntensity</source>
