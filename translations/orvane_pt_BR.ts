@@ -2284,7 +2284,7 @@ Se nenhuma página abriu no navegador, abra este endereço:
     </message>
     <message>
         <source>Resize</source>
-        <translation>Redimensionar</translation>
+        <translation>Dimensionar</translation>
     </message>
     <message>
         <source>Resize Photo</source>
@@ -7329,7 +7329,7 @@ Se nenhuma página abriu no navegador, abra este endereço:
     <name>Pop3Client</name>
     <message>
         <source>The mail server %1 does not offer a secure connection (%2), so the user name and password were not sent. Use the server's TLS port (995 for POP3, 465 for SMTP) or, only on a network you trust, turn on "Allow unencrypted login" for the account.</source>
-        <translation>O servidor de e-mail %1 não oferece conexão segura (%2), por isso o nome de usuário e a senha não foram enviados. Use a porta TLS do servidor (995 para POP3, 465 para SMTP) ou, somente em uma rede em que você confia, ative "Permitir login sem criptografia" na conta.</translation>
+        <translation>O servidor de e-mail %1 não oferece conexão segura (%2), por isso o nome de usuário e a senha não foram enviados. Use a porta TLS do servidor (995 para POP3, 465 para SMTP) ou, somente em uma rede em que você confia, ative "Login sem criptografia" na conta.</translation>
     </message>
     <message>
         <source>The mail server %1 answered: %2</source>
@@ -8768,7 +8768,7 @@ Não: salvá-la recodificada, mantendo todos os pixels.</translation>
     </message>
     <message>
         <source>Allow unencrypted login</source>
-        <translation>Permitir login sem criptografia</translation>
+        <translation>Login sem criptografia</translation>
     </message>
     <message>
         <source>User Account:</source>
