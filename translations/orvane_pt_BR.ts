@@ -2284,7 +2284,7 @@ Se nenhuma página abriu no navegador, abra este endereço:
     </message>
     <message>
         <source>Resize</source>
-        <translation>Dimensionar</translation>
+        <translation>Tamanho</translation>
     </message>
     <message>
         <source>Resize Photo</source>
