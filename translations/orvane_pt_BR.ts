@@ -7731,7 +7731,7 @@ Não: salvá-la recodificada, mantendo todos os pixels.</translation>
     </message>
     <message>
         <source>For Every Picture</source>
-        <translation>Para todas as imagens</translation>
+        <translation>Para todas</translation>
     </message>
     <message>
         <source>Give every picture of the show this motion (Random: each its own)</source>
@@ -7739,11 +7739,11 @@ Não: salvá-la recodificada, mantendo todos os pixels.</translation>
     </message>
     <message>
         <source>Show length: select a slide show</source>
-        <translation>Duração da apresentação: selecione uma apresentação</translation>
+        <translation>Duração: selecione uma apresentação</translation>
     </message>
     <message>
         <source>Show length: %1</source>
-        <translation>Duração da apresentação: %1</translation>
+        <translation>Duração: %1</translation>
     </message>
     <message>
         <source>The slide show "%1" has no pictures to fit to its music.</source>
@@ -7883,7 +7883,7 @@ Não: salvá-la recodificada, mantendo todos os pixels.</translation>
     </message>
     <message>
         <source>New Show</source>
-        <translation>Nova apresentação</translation>
+        <translation>Nova</translation>
     </message>
     <message>
         <source>Stop</source>
@@ -7923,7 +7923,7 @@ Não: salvá-la recodificada, mantendo todos os pixels.</translation>
     </message>
     <message>
         <source>Choose a slide show under "Select Slide Show:" or click "New Show" to make one, then add pictures or music to it.</source>
-        <translation>Escolha uma apresentação em "Selecionar apresentação:" ou clique em "Nova apresentação" para criar uma, e depois adicione imagens ou músicas a ela.</translation>
+        <translation>Escolha uma apresentação em "Selecionar apresentação:" ou clique em "Nova" para criar uma, e depois adicione imagens ou músicas a ela.</translation>
     </message>
     <message>
         <source>This file was not added to the slide show "%1":
@@ -7963,15 +7963,15 @@ Não: salvá-la recodificada, mantendo todos os pixels.</translation>
     </message>
     <message>
         <source>Run Show</source>
-        <translation>Executar apresentação</translation>
+        <translation>Apresentar</translation>
     </message>
     <message>
         <source>Choose the slide show to run: select it under "Select Slide Show:" or click it in the list of slide shows, then click "Run Show".</source>
-        <translation>Escolha a apresentação a executar: selecione-a em "Selecionar apresentação:" ou clique nela na lista de apresentações, e depois clique em "Executar apresentação".</translation>
+        <translation>Escolha a apresentação a exibir: selecione-a em "Selecionar apresentação:" ou clique nela na lista de apresentações, e depois clique em "Apresentar".</translation>
     </message>
     <message>
         <source>The slide show "%1" has no pictures yet. Add pictures to it with the Open button, then click "Run Show".</source>
-        <translation>A apresentação de slides "%1" ainda não tem imagens. Adicione imagens com o botão Abrir e depois clique em "Executar apresentação".</translation>
+        <translation>A apresentação de slides "%1" ainda não tem imagens. Adicione imagens com o botão Abrir e depois clique em "Apresentar".</translation>
     </message>
     <message>
         <source>All</source>
@@ -8072,19 +8072,19 @@ Não: salvá-la recodificada, mantendo todos os pixels.</translation>
     </message>
     <message>
         <source>25 Percent of Screen</source>
-        <translation>25 por cento da tela</translation>
+        <translation>25% da tela</translation>
     </message>
     <message>
         <source>50 Percent of Screen</source>
-        <translation>50 por cento da tela</translation>
+        <translation>50% da tela</translation>
     </message>
     <message>
         <source>75 Percent of Screen</source>
-        <translation>75 por cento da tela</translation>
+        <translation>75% da tela</translation>
     </message>
     <message>
         <source>100 Percent of Screen</source>
-        <translation>100 por cento da tela</translation>
+        <translation>100% da tela</translation>
     </message>
     <message>
         <source>2 or 3D</source>
