@@ -5998,7 +5998,7 @@ Se nenhuma página abriu no navegador, abra este endereço:
     </message>
     <message>
         <source>Select Photo Album or Play Lists for Files</source>
-        <translation>Selecionar álbum de fotos ou listas de reprodução para os arquivos</translation>
+        <translation>Álbuns de fotos ou listas de reprodução</translation>
     </message>
     <message>
         <source>Photos</source>
