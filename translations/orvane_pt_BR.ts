@@ -10276,7 +10276,7 @@ Abra uma vez a janela que cria a tabela (Configuração de e-mail para EMailCfg.
     </message>
     <message>
         <source>Sharing</source>
-        <translation>Compartilhamento</translation>
+        <translation>Compartilhar</translation>
     </message>
     <message>
         <source>Local Network</source>
