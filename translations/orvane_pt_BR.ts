@@ -909,11 +909,11 @@
     </message>
     <message>
         <source>Open Photo to Send</source>
-        <translation>Abrir foto a enviar</translation>
+        <translation>Abrir a foto a enviar</translation>
     </message>
     <message>
         <source>Open a Photo to Send</source>
-        <translation>Abrir uma foto a enviar</translation>
+        <translation>Abrir uma foto para enviar</translation>
     </message>
     <message>
         <source>Open</source>
@@ -1146,7 +1146,7 @@
     </message>
     <message>
         <source>Upload the Photo to Send to Google Photos</source>
-        <translation>Enviar a foto a enviar para o Google Photos</translation>
+        <translation>Enviar a "Foto a enviar" para o Google Photos</translation>
     </message>
     <message>
         <source>Download from Google Photos</source>
@@ -1223,7 +1223,7 @@
     </message>
     <message>
         <source>Upload the Photo to Send to the selected set</source>
-        <translation>Enviar a foto a enviar para o conjunto selecionado</translation>
+        <translation>Enviar a "Foto a enviar" para o conjunto selecionado</translation>
     </message>
     <message>
         <source>Download from flickr</source>
@@ -1281,7 +1281,7 @@
     </message>
     <message>
         <source>Upload the Photo to Send to Facebook</source>
-        <translation>Enviar a foto a enviar para o Facebook</translation>
+        <translation>Enviar a "Foto a enviar" para o Facebook</translation>
     </message>
     <message>
         <source>Download from Facebook</source>
