@@ -2722,7 +2722,7 @@ Se nenhuma página abriu no navegador, abra este endereço:
     </message>
     <message>
         <source>Search pictures…</source>
-        <translation>Pesquisar imagens…</translation>
+        <translation>Pesquisar…</translation>
     </message>
     <message>
         <source>Search in</source>
@@ -2750,7 +2750,7 @@ Se nenhuma página abriu no navegador, abra este endereço:
     </message>
     <message>
         <source>Any rating</source>
-        <translation>Qualquer classificação</translation>
+        <translation>Qualquer nota</translation>
     </message>
     <message>
         <source>%1 or more</source>
@@ -2815,7 +2815,7 @@ Se nenhuma página abriu no navegador, abra este endereço:
     </message>
     <message>
         <source>Save as smart album…</source>
-        <translation>Salvar como álbum inteligente…</translation>
+        <translation>Salvar pesquisa…</translation>
     </message>
     <message>
         <source>Save as smart album</source>
@@ -4640,7 +4640,7 @@ Se nenhuma página abriu no navegador, abra este endereço:
     </message>
     <message>
         <source>Save Caption and Keywords</source>
-        <translation>Salvar legenda e palavras-chave</translation>
+        <translation>Salvar no arquivo</translation>
     </message>
     <message>
         <source>%1 bytes</source>
