@@ -11248,7 +11248,7 @@ Responda Sim somente se os dois computadores mostrarem o mesmo código.</transla
     <name>Timeline</name>
     <message>
         <source>Timeline of the dates taken</source>
-        <translation>Linha do tempo das datas das fotos</translation>
+        <translation>Linha do tempo das datas em que as fotos foram tiradas</translation>
     </message>
     <message>
         <source>Zoom out</source>
@@ -11260,22 +11260,22 @@ Responda Sim somente se os dois computadores mostrarem o mesmo código.</transla
     </message>
     <message>
         <source>Pictures per year taken: %1</source>
-        <translation>Imagens por ano da foto: %1</translation>
+        <translation>Imagens tiradas por ano: %1</translation>
     </message>
     <message>
         <source>Pictures per month taken: %1</source>
-        <translation>Imagens por mês da foto: %1</translation>
+        <translation>Imagens tiradas por mês: %1</translation>
     </message>
     <message>
         <source>Pictures per day taken: %1</source>
-        <translation>Imagens por dia da foto: %1</translation>
+        <translation>Imagens tiradas por dia: %1</translation>
     </message>
 </context>
 <context>
     <name>TimelineChart</name>
     <message>
         <source>Pictures by date taken</source>
-        <translation>Imagens por data da foto</translation>
+        <translation>Imagens por data em que foram tiradas</translation>
     </message>
     <message>
         <source>No dated pictures</source>
