@@ -7870,7 +7870,7 @@ Não: salvá-la recodificada, mantendo todos os pixels.</translation>
     </message>
     <message>
         <source>Old Show</source>
-        <translation>Apresentação existente</translation>
+        <translation>Voltar</translation>
     </message>
     <message>
         <source>New Slide Show</source>
