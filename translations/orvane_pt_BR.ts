@@ -8987,7 +8987,7 @@ Não: salvá-la recodificada, mantendo todos os pixels.</translation>
     </message>
     <message>
         <source>Dim Gray</source>
-        <translation>Cinza-escuro</translation>
+        <translation>Cinza</translation>
     </message>
     <message>
         <source>Black</source>
@@ -9003,11 +9003,11 @@ Não: salvá-la recodificada, mantendo todos os pixels.</translation>
     </message>
     <message>
         <source>Navy</source>
-        <translation>Azul-marinho</translation>
+        <translation>Marinho</translation>
     </message>
     <message>
         <source>Dark Green</source>
-        <translation>Verde-escuro</translation>
+        <translation>Verde</translation>
     </message>
     <message>
         <source>Maroon</source>
@@ -9015,7 +9015,7 @@ Não: salvá-la recodificada, mantendo todos os pixels.</translation>
     </message>
     <message>
         <source>Sky Blue</source>
-        <translation>Azul-celeste</translation>
+        <translation>Azul-céu</translation>
     </message>
     <message>
         <source>Close</source>
