@@ -3716,95 +3716,95 @@ Se nenhuma página abriu no navegador, abra este endereço:
     </message>
     <message>
         <source>BandedSwirlTransition</source>
-        <translation>Transição em redemoinho com faixas</translation>
+        <translation>Redemoinho com faixas</translation>
     </message>
     <message>
         <source>BlindTransition</source>
-        <translation>Transição de persianas</translation>
+        <translation>Persianas</translation>
     </message>
     <message>
         <source>BloodTransition</source>
-        <translation>Transição escorrida</translation>
+        <translation>Escorrer</translation>
     </message>
     <message>
         <source>BlurTransition</source>
-        <translation>Transição com desfoque</translation>
+        <translation>Desfocar</translation>
     </message>
     <message>
         <source>BrightTransition</source>
-        <translation>Transição com clarão</translation>
+        <translation>Clarão</translation>
     </message>
     <message>
         <source>CircleTransition</source>
-        <translation>Transição em círculo</translation>
+        <translation>Círculo</translation>
     </message>
     <message>
         <source>CrumpleTransition</source>
-        <translation>Transição amassada</translation>
+        <translation>Amassar</translation>
     </message>
     <message>
         <source>DissolveTransition</source>
-        <translation>Transição dissolvida</translation>
+        <translation>Dissolver</translation>
     </message>
     <message>
         <source>DropTransition</source>
-        <translation>Transição em queda</translation>
+        <translation>Queda</translation>
     </message>
     <message>
         <source>FadeTransition</source>
-        <translation>Transição esmaecida</translation>
+        <translation>Esmaecer</translation>
     </message>
     <message>
         <source>LineTransition</source>
-        <translation>Transição em linha</translation>
+        <translation>Linha</translation>
     </message>
     <message>
         <source>MagnifyTransition</source>
-        <translation>Transição com lupa</translation>
+        <translation>Aproximar</translation>
     </message>
     <message>
         <source>PixelateTransition</source>
-        <translation>Transição pixelizada</translation>
+        <translation>Pixelização</translation>
     </message>
     <message>
         <source>RippleTransition</source>
-        <translation>Transição em ondulação</translation>
+        <translation>Ondulações</translation>
     </message>
     <message>
         <source>RotateCrumpleTransition</source>
-        <translation>Transição amassada e girada</translation>
+        <translation>Amassar e girar</translation>
     </message>
     <message>
         <source>SaturateTransition</source>
-        <translation>Transição saturada</translation>
+        <translation>Saturar</translation>
     </message>
     <message>
         <source>ShapeTransition</source>
-        <translation>Transição em forma</translation>
+        <translation>Losango</translation>
     </message>
     <message>
         <source>SlideTransition</source>
-        <translation>Transição deslizante</translation>
+        <translation>Deslizar</translation>
     </message>
     <message>
         <source>SwipeTransition</source>
-        <translation>Transição de virar página</translation>
+        <translation>Virar página</translation>
     </message>
     <message>
         <source>SwirlTransition</source>
-        <translation>Transição em redemoinho</translation>
+        <translation>Rodopiar</translation>
     </message>
     <message>
         <source>WaterTransition</source>
-        <translation>Transição aquática</translation>
+        <translation>Água</translation>
     </message>
     <message>
         <source>WaveTransition</source>
-        <translation>Transição em ondas</translation>
+        <translation>Ondas</translation>
     </message>
     <message>
         <source>WiggleTransition</source>
-        <translation>Transição oscilante</translation>
+        <translation>Balançar</translation>
     </message>
 </context>
 <context>
