@@ -2909,6 +2909,10 @@ Se nenhuma página abriu no navegador, abra este endereço:
         <source>Tag %1</source>
         <translation>Etiqueta %1</translation>
     </message>
+    <message>
+        <source>Search problem</source>
+        <translation>Problema na pesquisa</translation>
+    </message>
 </context>
 <context>
     <name>FilterCategory</name>
@@ -4862,10 +4866,6 @@ Se nenhuma página abriu no navegador, abra este endereço:
         <translation>Não gravado: %1</translation>
     </message>
     <message>
-        <source>The picture library is still being opened</source>
-        <translation>A biblioteca de imagens ainda está sendo aberta</translation>
-    </message>
-    <message>
         <source>%1 is not in the picture library: search "All pictures", or add the folder to the library in Options</source>
         <translation>%1 não está na biblioteca de imagens: pesquise em "Todas as imagens" ou adicione a pasta à biblioteca em Opções</translation>
     </message>
@@ -4904,6 +4904,14 @@ Se nenhuma página abriu no navegador, abra este endereço:
     <message>
         <source>Smart album "%1" saved</source>
         <translation>Álbum inteligente "%1" salvo</translation>
+    </message>
+    <message>
+        <source>The picture library is still being opened; the search runs once it is.</source>
+        <translation>A biblioteca de imagens ainda está sendo aberta; a pesquisa será feita assim que ela abrir.</translation>
+    </message>
+    <message>
+        <source>The search could not be run: %1</source>
+        <translation>Não foi possível fazer a pesquisa: %1</translation>
     </message>
 </context>
 <context>
@@ -10710,6 +10718,10 @@ Responda Sim somente se os dois computadores mostrarem o mesmo código.</transla
     <message>
         <source>The picture library cannot be opened: %1. Marks and tags are still read from and written into the pictures.</source>
         <translation>Não é possível abrir a biblioteca de imagens: %1. As marcações e etiquetas continuam sendo lidas das imagens e gravadas nelas.</translation>
+    </message>
+    <message>
+        <source>The library's folders cannot be saved: %1</source>
+        <translation>Não é possível salvar as pastas da biblioteca: %1</translation>
     </message>
 </context>
 <context>
