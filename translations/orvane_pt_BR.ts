@@ -7590,15 +7590,15 @@ Não: salvá-la recodificada, mantendo todos os pixels.</translation>
     </message>
     <message>
         <source>Fill</source>
-        <translation>Preenchimento</translation>
+        <translation>Fundo</translation>
     </message>
     <message>
         <source>Inner</source>
-        <translation>Interna</translation>
+        <translation>Dentro</translation>
     </message>
     <message>
         <source>Outer</source>
-        <translation>Externa</translation>
+        <translation>Fora</translation>
     </message>
     <message>
         <source>Shape colour</source>
