@@ -1041,11 +1041,11 @@
     </message>
     <message>
         <source>%1 no longer accepts the stored sign-in; please connect again.</source>
-        <translation>%1 não aceita mais o acesso guardado; conecte-se de novo.</translation>
+        <translation>%1 não aceita mais o login guardado; conecte-se de novo.</translation>
     </message>
     <message>
         <source>The sign-in cannot listen on 127.0.0.1 port %1: %2</source>
-        <translation>O acesso não consegue escutar em 127.0.0.1, porta %1: %2</translation>
+        <translation>O login não pode aguardar a resposta na porta %1 de 127.0.0.1: %2</translation>
     </message>
     <message>
         <source>You can close this page and return to Orvane.</source>
@@ -1402,7 +1402,7 @@
     </message>
     <message>
         <source>Stop waiting for the sign-in</source>
-        <translation>Parar de aguardar o acesso</translation>
+        <translation>Parar de aguardar o login</translation>
     </message>
     <message>
         <source>%1 Another program may be using it; close it and connect again.</source>
@@ -1411,7 +1411,7 @@
     </message>
     <message>
         <source>Starting the %1 sign-in</source>
-        <translation>Iniciando o acesso ao %1</translation>
+        <translation>Iniciando o login no %1</translation>
     </message>
     <message>
         <source>Sign in to %1 in your web browser and allow Orvane to use your photos. This window closes when %1 answers.
@@ -1425,11 +1425,11 @@ Se nenhuma página abriu no navegador, abra este endereço:
     </message>
     <message>
         <source>The sign-in to %1 was declined; Orvane was not allowed to use the account.</source>
-        <translation>O acesso ao %1 foi recusado; o Orvane não recebeu permissão para usar a conta.</translation>
+        <translation>O login no %1 foi recusado; o Orvane não recebeu permissão para usar a conta.</translation>
     </message>
     <message>
         <source>The sign-in to %1 was not completed; please connect again.</source>
-        <translation>O acesso ao %1 não foi concluído; conecte-se de novo.</translation>
+        <translation>O login no %1 não foi concluído; conecte-se de novo.</translation>
     </message>
     <message>
         <source>Signing in to %1</source>
@@ -4138,11 +4138,11 @@ Se nenhuma página abriu no navegador, abra este endereço:
     <name>FlickrClient</name>
     <message>
         <source>flickr did not start the sign-in.</source>
-        <translation>O flickr não iniciou o acesso.</translation>
+        <translation>O flickr não iniciou o login.</translation>
     </message>
     <message>
         <source>flickr did not accept the sign-in.</source>
-        <translation>O flickr não aceitou o acesso.</translation>
+        <translation>O flickr não aceitou o login.</translation>
     </message>
     <message>
         <source>flickr gave no access token.</source>
@@ -5896,7 +5896,7 @@ Se nenhuma página abriu no navegador, abra este endereço:
     </message>
     <message>
         <source>%1 did not accept the sign-in: %2</source>
-        <translation>%1 não aceitou o acesso: %2</translation>
+        <translation>%1 não aceitou o login: %2</translation>
     </message>
     <message>
         <source>Not signed in to %1.</source>
