@@ -5009,48 +5009,48 @@ Als er geen browserpagina is geopend, open dan dit adres:
     </message>
     <message>
         <source>SetUp</source>
-        <translation type="unfinished" />
+        <translation>Instellen</translation>
     </message>
     <message>
         <source>Setup New EMail Account</source>
-        <translation type="unfinished" />
+        <translation>Nieuw e-mailaccount instellen</translation>
     </message>
     <message>
         <source>Receive</source>
-        <translation type="unfinished" />
+        <translation>Ontvangen</translation>
     </message>
     <message>
         <source>Receive EMail for Selected EMail Account</source>
-        <translation type="unfinished" />
+        <translation>E-mail ontvangen voor het gekozen e-mailaccount</translation>
     </message>
     <message>
         <source>New</source>
         <comment>a new EMail</comment>
-        <translation type="unfinished" />
+        <translation>Nieuw</translation>
     </message>
     <message>
         <source>Create New EMail</source>
-        <translation type="unfinished" />
+        <translation>Nieuwe e-mail opstellen</translation>
     </message>
     <message>
         <source>New or Send</source>
-        <translation type="unfinished" />
+        <translation>Nieuw of verzenden</translation>
     </message>
     <message>
         <source>Reply</source>
-        <translation type="unfinished" />
+        <translation>Beantwoorden</translation>
     </message>
     <message>
         <source>Reply to the EMail shown</source>
-        <translation type="unfinished" />
+        <translation>De getoonde e-mail beantwoorden</translation>
     </message>
     <message>
         <source>Forward</source>
-        <translation type="unfinished" />
+        <translation>Doorsturen</translation>
     </message>
     <message>
         <source>Forward the EMail shown</source>
-        <translation type="unfinished" />
+        <translation>De getoonde e-mail doorsturen</translation>
     </message>
     <message>
         <source>Delete</source>
@@ -5058,19 +5058,19 @@ Als er geen browserpagina is geopend, open dan dit adres:
     </message>
     <message>
         <source>Delete New EMail Message</source>
-        <translation type="unfinished" />
+        <translation>Nieuw e-mailbericht verwijderen</translation>
     </message>
     <message>
         <source>Delete message</source>
-        <translation type="unfinished" />
+        <translation>Bericht verwijderen</translation>
     </message>
     <message>
         <source>View</source>
-        <translation type="unfinished" />
+        <translation>Weergeven</translation>
     </message>
     <message>
         <source>View EMail</source>
-        <translation type="unfinished" />
+        <translation>E-mail weergeven</translation>
     </message>
     <message>
         <source>Download</source>
@@ -5078,7 +5078,7 @@ Als er geen browserpagina is geopend, open dan dit adres:
     </message>
     <message>
         <source>Download Orvane</source>
-        <translation type="unfinished" />
+        <translation>Orvane downloaden</translation>
     </message>
     <message>
         <source>Cancel</source>
@@ -5086,51 +5086,51 @@ Als er geen browserpagina is geopend, open dan dit adres:
     </message>
     <message>
         <source>Stop receiving, sending or reading EMail</source>
-        <translation type="unfinished" />
+        <translation>Stoppen met ontvangen, verzenden of lezen van e-mail</translation>
     </message>
     <message>
         <source>Cancel mail work</source>
-        <translation type="unfinished" />
+        <translation>E-mailtaak annuleren</translation>
     </message>
     <message>
         <source>Message</source>
-        <translation type="unfinished" />
+        <translation>Bericht</translation>
     </message>
     <message>
         <source>From EMail Address:</source>
-        <translation type="unfinished" />
+        <translation>Van e-mailadres:</translation>
     </message>
     <message>
         <source>To EMail Address:</source>
-        <translation type="unfinished" />
+        <translation>Naar e-mailadres:</translation>
     </message>
     <message>
         <source>Cc:</source>
-        <translation type="unfinished" />
+        <translation>Cc:</translation>
     </message>
     <message>
         <source>Subject:</source>
-        <translation type="unfinished" />
+        <translation>Onderwerp:</translation>
     </message>
     <message>
         <source>Messages:</source>
-        <translation type="unfinished" />
+        <translation>Berichten:</translation>
     </message>
     <message>
         <source>Message text</source>
-        <translation type="unfinished" />
+        <translation>Berichttekst</translation>
     </message>
     <message>
         <source>Attachments:</source>
-        <translation type="unfinished" />
+        <translation>Bijlagen:</translation>
     </message>
     <message>
         <source>Attachments</source>
-        <translation type="unfinished" />
+        <translation>Bijlagen</translation>
     </message>
     <message>
         <source>Double-click to open an attachment in the editor</source>
-        <translation type="unfinished" />
+        <translation>Dubbelklik om een bijlage in de editor te openen</translation>
     </message>
     <message>
         <source>Add</source>
@@ -5138,11 +5138,11 @@ Als er geen browserpagina is geopend, open dan dit adres:
     </message>
     <message>
         <source>Add attachment</source>
-        <translation type="unfinished" />
+        <translation>Bijlage toevoegen</translation>
     </message>
     <message>
         <source>Add File as Attachment to EMail</source>
-        <translation type="unfinished" />
+        <translation>Bestand als bijlage aan e-mail toevoegen</translation>
     </message>
     <message>
         <source>Save</source>
@@ -5150,76 +5150,76 @@ Als er geen browserpagina is geopend, open dan dit adres:
     </message>
     <message>
         <source>Save attachment</source>
-        <translation type="unfinished" />
+        <translation>Bijlage opslaan</translation>
     </message>
     <message>
         <source>Save File received as attachment to folder</source>
-        <translation type="unfinished" />
+        <translation>Als bijlage ontvangen bestand in map opslaan</translation>
     </message>
     <message>
         <source>Delete attachment</source>
-        <translation type="unfinished" />
+        <translation>Bijlage verwijderen</translation>
     </message>
     <message>
         <source>Delete File Attachnent from List</source>
-        <translation type="unfinished" />
+        <translation>Bijlage uit de lijst verwijderen</translation>
     </message>
     <message>
         <source>Message date</source>
-        <translation type="unfinished" />
+        <translation>Berichtdatum</translation>
     </message>
     <message>
         <source>Delete message on the server</source>
-        <translation type="unfinished" />
+        <translation>Bericht op de server verwijderen</translation>
     </message>
     <message>
         <source>Delete Selected EMail Message</source>
-        <translation type="unfinished" />
+        <translation>Gekozen e-mailbericht verwijderen</translation>
     </message>
     <message>
         <source>Parts of the shown EMail that are not listed</source>
-        <translation type="unfinished" />
+        <translation>Delen van de getoonde e-mail die niet in de lijst staan</translation>
     </message>
     <message>
         <source>Mail</source>
-        <translation type="unfinished" />
+        <translation>E-mail</translation>
     </message>
     <message>
         <source>Download 32bit Orvane to Resolve 64 bit SSL Library Problem &amp; MediaPlayer Plays more MP4s etc. </source>
-        <translation type="unfinished" />
+        <translation>Download 32-bit Orvane om het 64-bit SSL-bibliotheekprobleem op te lossen &amp; de mediaspeler speelt meer MP4's enz. af </translation>
     </message>
     <message>
         <source>Mail mode</source>
-        <translation type="unfinished" />
+        <translation>E-mailmodus</translation>
     </message>
     <message>
         <source> - Receive Mode - </source>
-        <translation type="unfinished" />
+        <translation> - Ontvangstmodus - </translation>
     </message>
     <message>
         <source>Mail progress</source>
-        <translation type="unfinished" />
+        <translation>Voortgang e-mail</translation>
     </message>
     <message>
         <source>Messages</source>
-        <translation type="unfinished" />
+        <translation>Berichten</translation>
     </message>
     <message>
         <source>Date</source>
-        <translation type="unfinished" />
+        <translation>Datum</translation>
     </message>
     <message>
         <source>From</source>
         <comment>the sender of a mail</comment>
-        <translation type="unfinished" />
+        <translation>Van</translation>
     </message>
     <message>
         <source>Subject</source>
-        <translation type="unfinished" />
+        <translation>Onderwerp</translation>
     </message>
     <message>
         <source>Cancelled</source>
-        <translation type="unfinished" />
+        <translation>Geannuleerd</translation>
     </message>
     <message>
         <source>Send</source>
@@ -5227,43 +5227,43 @@ Als er geen browserpagina is geopend, open dan dit adres:
     </message>
     <message>
         <source> - Compose New - </source>
-        <translation type="unfinished" />
+        <translation> - Nieuw opstellen - </translation>
     </message>
     <message>
         <source>There is no sender address: choose an EMail account, or set one up with SetUp.</source>
-        <translation type="unfinished" />
+        <translation>Er is geen afzenderadres: kies een e-mailaccount of stel er een in met Instellen.</translation>
     </message>
     <message>
         <source>EMail</source>
-        <translation type="unfinished" />
+        <translation>E-mail</translation>
     </message>
     <message>
         <source>The attachments come to %1 MB. Many mail servers refuse messages over 25 MB. Send the message anyway?</source>
-        <translation type="unfinished" />
+        <translation>De bijlagen zijn samen %1 MB. Veel mailservers weigeren berichten boven 25 MB. Het bericht toch verzenden?</translation>
     </message>
     <message>
         <source> - Reply Message Sent - </source>
-        <translation type="unfinished" />
+        <translation> - Antwoord verzonden - </translation>
     </message>
     <message>
         <source> - Forward Message Sent - </source>
-        <translation type="unfinished" />
+        <translation> - Doorgestuurd bericht verzonden - </translation>
     </message>
     <message>
         <source> - New Message Sent - </source>
-        <translation type="unfinished" />
+        <translation> - Nieuw bericht verzonden - </translation>
     </message>
     <message>
         <source> - Compose Reply - </source>
-        <translation type="unfinished" />
+        <translation> - Antwoord opstellen - </translation>
     </message>
     <message>
         <source> - Forward Message - </source>
-        <translation type="unfinished" />
+        <translation> - Bericht doorsturen - </translation>
     </message>
     <message>
         <source>Add Attachment</source>
-        <translation type="unfinished" />
+        <translation>Bijlage toevoegen</translation>
     </message>
     <message>
         <source>All Files</source>
@@ -5271,168 +5271,168 @@ Als er geen browserpagina is geopend, open dan dit adres:
     </message>
     <message>
         <source>The Slide Show package could not be attached.</source>
-        <translation type="unfinished" />
+        <translation>Het diavoorstellingspakket kon niet worden bijgevoegd.</translation>
     </message>
     <message>
         <source>Open or save a picture before sending it.</source>
-        <translation type="unfinished" />
+        <translation>Open of sla een afbeelding op voordat u die verzendt.</translation>
     </message>
     <message>
         <source>This message is no longer on the server: press Receive to list the messages again.</source>
-        <translation type="unfinished" />
+        <translation>Dit bericht staat niet meer op de server: druk op Ontvangen om de berichten opnieuw op te halen.</translation>
     </message>
     <message>
         <source>The message "%1"</source>
-        <translation type="unfinished" />
+        <translation>Het bericht "%1"</translation>
     </message>
     <message>
         <source>The message from %1</source>
-        <translation type="unfinished" />
+        <translation>Het bericht van %1</translation>
     </message>
     <message>
         <source>The message in row %1</source>
-        <translation type="unfinished" />
+        <translation>Het bericht in rij %1</translation>
     </message>
     <message>
         <source>The message list is out of date (the connection to the mail server was renewed): press Receive, then choose the message again.</source>
-        <translation type="unfinished" />
+        <translation>De berichtenlijst is verouderd (de verbinding met de mailserver is vernieuwd): druk op Ontvangen en kies het bericht opnieuw.</translation>
     </message>
     <message>
         <source>%1 could not be read: %2</source>
-        <translation type="unfinished" />
+        <translation>%1 kon niet worden gelezen: %2</translation>
     </message>
     <message>
         <source>Do You want to Add this Photo Album just Sent to your Favorites?</source>
-        <translation type="unfinished" />
+        <translation>Wilt u dit zojuist verzonden fotoalbum aan uw favorieten toevoegen?</translation>
     </message>
     <message>
         <source>%1 is deleted on the server at the next Receive or Send.</source>
-        <translation type="unfinished" />
+        <translation>%1 wordt op de server verwijderd bij de volgende keer Ontvangen of Verzenden.</translation>
     </message>
 </context>
 <context>
     <name>MailConnection</name>
     <message>
         <source>No mail server is set for this account.</source>
-        <translation type="unfinished" />
+        <translation>Er is geen mailserver ingesteld voor dit account.</translation>
     </message>
     <message>
         <source>No port is set for the mail server %1.</source>
-        <translation type="unfinished" />
+        <translation>Er is geen poort ingesteld voor de mailserver %1.</translation>
     </message>
     <message>
         <source>TLS is not available on this computer, so %1 cannot be reached securely.</source>
-        <translation type="unfinished" />
+        <translation>TLS is niet beschikbaar op deze computer, dus %1 kan niet beveiligd worden bereikt.</translation>
     </message>
     <message>
         <source>The mail server %1 did not answer within %2 seconds.</source>
-        <translation type="unfinished" />
+        <translation>De mailserver %1 heeft niet binnen %2 seconden geantwoord.</translation>
     </message>
     <message>
         <source>Could not connect to the mail server %1: %2.</source>
-        <translation type="unfinished" />
+        <translation>Kon geen verbinding maken met de mailserver %1: %2.</translation>
     </message>
     <message>
         <source>The connection to the mail server is closed.</source>
-        <translation type="unfinished" />
+        <translation>De verbinding met de mailserver is gesloten.</translation>
     </message>
     <message>
         <source>The mail server %1 sent data before the secure connection began; the connection was closed.</source>
-        <translation type="unfinished" />
+        <translation>De mailserver %1 stuurde gegevens voordat de beveiligde verbinding begon; de verbinding is gesloten.</translation>
     </message>
     <message>
         <source>Cancelled</source>
-        <translation type="unfinished" />
+        <translation>Geannuleerd</translation>
     </message>
     <message>
         <source>The mail server %1 could not prove its identity: %2. Nothing was sent. Check the server name, or ask the mail provider about its certificate.</source>
-        <translation type="unfinished" />
+        <translation>De mailserver %1 kon zijn identiteit niet bewijzen: %2. Er is niets verzonden. Controleer de servernaam of vraag de e-mailprovider naar het certificaat.</translation>
     </message>
     <message>
         <source>The mail server %1 did not complete a secure connection within %2 seconds.</source>
-        <translation type="unfinished" />
+        <translation>De mailserver %1 heeft niet binnen %2 seconden een beveiligde verbinding tot stand gebracht.</translation>
     </message>
     <message>
         <source>A secure connection to the mail server %1 failed: %2.</source>
-        <translation type="unfinished" />
+        <translation>Een beveiligde verbinding met de mailserver %1 is mislukt: %2.</translation>
     </message>
     <message>
         <source>The mail server %1 closed the connection.</source>
-        <translation type="unfinished" />
+        <translation>De mailserver %1 heeft de verbinding gesloten.</translation>
     </message>
     <message>
         <source>The connection to the mail server %1 was lost: %2.</source>
-        <translation type="unfinished" />
+        <translation>De verbinding met de mailserver %1 is verbroken: %2.</translation>
     </message>
     <message>
         <source>The mail server %1 sent a line longer than %2 bytes; the connection was closed.</source>
-        <translation type="unfinished" />
+        <translation>De mailserver %1 stuurde een regel langer dan %2 bytes; de verbinding is gesloten.</translation>
     </message>
 </context>
 <context>
     <name>MailMessage</name>
     <message>
         <source>%1 part(s) nested more than %2 levels deep</source>
-        <translation type="unfinished" />
+        <translation>%1 deel/delen meer dan %2 niveaus diep genest</translation>
     </message>
     <message>
         <source>%1 part(s) beyond the first %2</source>
-        <translation type="unfinished" />
+        <translation>%1 deel/delen na de eerste %2</translation>
     </message>
     <message>
         <source>Not shown: %1 of this message.</source>
-        <translation type="unfinished" />
+        <translation>Niet getoond: %1 van dit bericht.</translation>
     </message>
     <message>
         <source> and </source>
-        <translation type="unfinished" />
+        <translation> en </translation>
     </message>
     <message>
         <source>The attachment %1 cannot be read: %2.</source>
-        <translation type="unfinished" />
+        <translation>De bijlage %1 kan niet worden gelezen: %2.</translation>
     </message>
     <message>
         <source>The attachment %1 is larger than %2 MB.</source>
-        <translation type="unfinished" />
+        <translation>De bijlage %1 is groter dan %2 MB.</translation>
     </message>
 </context>
 <context>
     <name>MailWorker</name>
     <message>
         <source>The mail work failed.</source>
-        <translation type="unfinished" />
+        <translation>De e-mailtaak is mislukt.</translation>
     </message>
 </context>
 <context>
     <name>MediaArea</name>
     <message>
         <source>Video</source>
-        <translation type="unfinished" />
+        <translation>Video</translation>
     </message>
     <message>
         <source>The playing video. Space plays or pauses, the arrow keys seek and change the volume, a double click fills the window</source>
-        <translation type="unfinished" />
+        <translation>De afspelende video. Spatie speelt af of pauzeert, de pijltoetsen zoeken en wijzigen het volume, dubbelklikken vult het venster</translation>
     </message>
     <message>
         <source>Photo show</source>
-        <translation type="unfinished" />
+        <translation>Fotoshow</translation>
     </message>
     <message>
         <source>The album's photo show or the captured picture</source>
-        <translation type="unfinished" />
+        <translation>De fotoshow van het album of de vastgelegde afbeelding</translation>
     </message>
     <message>
         <source>Vol</source>
         <comment>volume</comment>
-        <translation type="unfinished" />
+        <translation>Vol</translation>
     </message>
     <message>
         <source>Volume</source>
-        <translation type="unfinished" />
+        <translation>Volume</translation>
     </message>
     <message>
         <source>Volume: the top is loudest</source>
-        <translation type="unfinished" />
+        <translation>Volume: bovenaan is het hardst</translation>
     </message>
     <message>
         <source>Position</source>
@@ -5440,71 +5440,71 @@ Als er geen browserpagina is geopend, open dan dit adres:
     </message>
     <message>
         <source>Position in the playing file; drag to seek</source>
-        <translation type="unfinished" />
+        <translation>Positie in het afgespeelde bestand; sleep om te zoeken</translation>
     </message>
     <message>
         <source>Play</source>
-        <translation type="unfinished" />
+        <translation>Afspelen</translation>
     </message>
     <message>
         <source>Play or resume the media file</source>
-        <translation type="unfinished" />
+        <translation>Het mediabestand afspelen of hervatten</translation>
     </message>
     <message>
         <source>Stop</source>
-        <translation type="unfinished" />
+        <translation>Stoppen</translation>
     </message>
     <message>
         <source>Pause the media file</source>
-        <translation type="unfinished" />
+        <translation>Het mediabestand pauzeren</translation>
     </message>
     <message>
         <source>Step Next</source>
-        <translation type="unfinished" />
+        <translation>Volgende frame</translation>
     </message>
     <message>
         <source>Show the next frame</source>
-        <translation type="unfinished" />
+        <translation>Het volgende frame tonen</translation>
     </message>
     <message>
         <source>Slower</source>
-        <translation type="unfinished" />
+        <translation>Langzamer</translation>
     </message>
     <message>
         <source>Play at half speed</source>
-        <translation type="unfinished" />
+        <translation>Op halve snelheid afspelen</translation>
     </message>
     <message>
         <source>Faster</source>
-        <translation type="unfinished" />
+        <translation>Sneller</translation>
     </message>
     <message>
         <source>Play at double speed</source>
-        <translation type="unfinished" />
+        <translation>Op dubbele snelheid afspelen</translation>
     </message>
     <message>
         <source>Capture</source>
-        <translation type="unfinished" />
+        <translation>Vastleggen</translation>
     </message>
     <message>
         <source>Capture the picture on screen</source>
-        <translation type="unfinished" />
+        <translation>Het beeld op het scherm vastleggen</translation>
     </message>
     <message>
         <source>Loop</source>
-        <translation type="unfinished" />
+        <translation>Herhalen</translation>
     </message>
     <message>
         <source>Show Video Again</source>
-        <translation type="unfinished" />
+        <translation>Video opnieuw tonen</translation>
     </message>
     <message>
         <source>Video and music play lists</source>
-        <translation type="unfinished" />
+        <translation>Afspeellijsten voor video en muziek</translation>
     </message>
     <message>
         <source>Select Video, Muisc or List to Play</source>
-        <translation type="unfinished" />
+        <translation>Video, muziek of lijst kiezen om af te spelen</translation>
     </message>
     <message>
         <source>Photo album</source>
@@ -5512,94 +5512,94 @@ Als er geen browserpagina is geopend, open dan dit adres:
     </message>
     <message>
         <source>Select Photo Album to Display with MP3 or instead of Video</source>
-        <translation type="unfinished" />
+        <translation>Fotoalbum kiezen om bij MP3 of in plaats van video te tonen</translation>
     </message>
     <message>
         <source>Time per photo</source>
-        <translation type="unfinished" />
+        <translation>Tijd per foto</translation>
     </message>
     <message>
         <source>Select Time for Photo to Show</source>
-        <translation type="unfinished" />
+        <translation>Kies hoelang een foto wordt getoond</translation>
     </message>
     <message>
         <source>%1 Seconds</source>
-        <translation type="unfinished" />
+        <translation>%1 seconden</translation>
     </message>
     <message>
         <source>Transition between photos</source>
-        <translation type="unfinished" />
+        <translation>Overgang tussen foto's</translation>
     </message>
     <message>
         <source>Select Transition between Photos</source>
-        <translation type="unfinished" />
+        <translation>Overgang tussen foto's kiezen</translation>
     </message>
     <message>
         <source>Show</source>
-        <translation type="unfinished" />
+        <translation>Tonen</translation>
     </message>
     <message>
         <source>Start Show over with new Options</source>
-        <translation type="unfinished" />
+        <translation>Show opnieuw starten met nieuwe opties</translation>
     </message>
     <message>
         <source>Transition progress</source>
-        <translation type="unfinished" />
+        <translation>Voortgang overgang</translation>
     </message>
     <message>
         <source>Progress of the transition between photos</source>
-        <translation type="unfinished" />
+        <translation>Voortgang van de overgang tussen foto's</translation>
     </message>
     <message>
         <source>Save current Multimedia File to Media Organizer</source>
-        <translation type="unfinished" />
+        <translation>Huidig multimediabestand opslaan in de mediaordenaar</translation>
     </message>
     <message>
         <source>(passed over: %1)</source>
-        <translation type="unfinished" />
+        <translation>(overgeslagen: %1)</translation>
     </message>
     <message numerus="yes">
         <source>(passed over %n files, the last: %1)</source>
-        <translation type="unfinished">
-            <numerusform />
-            <numerusform />
+        <translation>
+            <numerusform>(%n bestand overgeslagen: %1)</numerusform>
+            <numerusform>(%n bestanden overgeslagen, het laatste: %1)</numerusform>
         </translation>
     </message>
     <message>
         <source>Cannot play %1 - going on with the next entry</source>
-        <translation type="unfinished" />
+        <translation>Kan %1 niet afspelen - verder met het volgende item</translation>
     </message>
     <message>
         <source>Cannot play %1</source>
-        <translation type="unfinished" />
+        <translation>Kan %1 niet afspelen</translation>
     </message>
     <message>
         <source>The list %1 has no files to play.</source>
-        <translation type="unfinished" />
+        <translation>De lijst %1 bevat geen bestanden om af te spelen.</translation>
     </message>
     <message>
         <source>No file of the list %1 could be played; the last: %2</source>
-        <translation type="unfinished" />
+        <translation>Geen enkel bestand van de lijst %1 kon worden afgespeeld; het laatste: %2</translation>
     </message>
     <message>
         <source>Cannot play %1: the file is not there.</source>
-        <translation type="unfinished" />
+        <translation>Kan %1 niet afspelen: het bestand is er niet.</translation>
     </message>
     <message>
         <source>Play a media file first, then add it to a play list.</source>
-        <translation type="unfinished" />
+        <translation>Speel eerst een mediabestand af en voeg het dan aan een afspeellijst toe.</translation>
     </message>
     <message>
         <source>Add Media</source>
-        <translation type="unfinished" />
+        <translation>Media toevoegen</translation>
     </message>
     <message>
         <source>Please Select a Music or Video Play List to View</source>
-        <translation type="unfinished" />
+        <translation>Kies een muziek- of video-afspeellijst om te bekijken</translation>
     </message>
     <message>
         <source>Do you want to Add this Media File - %1 to - %2 ?</source>
-        <translation type="unfinished" />
+        <translation>Wilt u dit mediabestand - %1 toevoegen aan - %2?</translation>
     </message>
     <message>
         <source>Delete</source>
@@ -5607,82 +5607,82 @@ Als er geen browserpagina is geopend, open dan dit adres:
     </message>
     <message>
         <source>Do you want to Delete this Video - %1 from Video List - %2 ?</source>
-        <translation type="unfinished" />
+        <translation>Wilt u deze video - %1 verwijderen uit videolijst - %2?</translation>
     </message>
     <message>
         <source>There is no picture on screen to capture.</source>
-        <translation type="unfinished" />
+        <translation>Er is geen beeld op het scherm om vast te leggen.</translation>
     </message>
     <message>
         <source>Captured to %1</source>
-        <translation type="unfinished" />
+        <translation>Vastgelegd in %1</translation>
     </message>
     <message>
         <source>Please Select a Photo Album to View</source>
-        <translation type="unfinished" />
+        <translation>Kies een fotoalbum om te bekijken</translation>
     </message>
     <message>
         <source>Please Stop Video Player before starting Slide Show.</source>
-        <translation type="unfinished" />
+        <translation>Stop de videospeler voordat u de diavoorstelling start.</translation>
     </message>
     <message>
         <source>The album %1 has no pictures to show; the music plays on its own.</source>
-        <translation type="unfinished" />
+        <translation>Het album %1 heeft geen afbeeldingen om te tonen; de muziek speelt alleen.</translation>
     </message>
     <message>
         <source>Cannot show %1</source>
-        <translation type="unfinished" />
+        <translation>Kan %1 niet tonen</translation>
     </message>
     <message>
         <source>Cannot show %1: %2</source>
-        <translation type="unfinished" />
+        <translation>Kan %1 niet tonen: %2</translation>
     </message>
 </context>
 <context>
     <name>MediaInput</name>
     <message>
         <source>The secure address %1 redirects to an insecure (http) address; it was not followed.</source>
-        <translation type="unfinished" />
+        <translation>Het beveiligde adres %1 verwijst door naar een onbeveiligd (http) adres; dit is niet gevolgd.</translation>
     </message>
     <message>
         <source>The address %1 leads to the protocol "%2", which the player does not open.</source>
-        <translation type="unfinished" />
+        <translation>Het adres %1 leidt naar het protocol "%2", dat de speler niet opent.</translation>
     </message>
     <message>
         <source>The secure connection to %1 failed: its certificate is not trusted.</source>
-        <translation type="unfinished" />
+        <translation>De beveiligde verbinding met %1 is mislukt: het certificaat wordt niet vertrouwd.</translation>
     </message>
     <message>
         <source>No file name given</source>
-        <translation type="unfinished" />
+        <translation>Geen bestandsnaam opgegeven</translation>
     </message>
     <message>
         <source>The address %1 uses the protocol "%2", which the player does not open (only http and https).</source>
-        <translation type="unfinished" />
+        <translation>Het adres %1 gebruikt het protocol "%2", dat de speler niet opent (alleen http en https).</translation>
     </message>
     <message>
         <source>File not found: %1</source>
-        <translation type="unfinished" />
+        <translation>Bestand niet gevonden: %1</translation>
     </message>
     <message>
         <source>Cannot read file: %1</source>
-        <translation type="unfinished" />
+        <translation>Kan bestand niet lezen: %1</translation>
     </message>
     <message>
         <source>The file is empty: %1</source>
-        <translation type="unfinished" />
+        <translation>Het bestand is leeg: %1</translation>
     </message>
     <message>
         <source>Option is not key=value: %1</source>
-        <translation type="unfinished" />
+        <translation>Optie is niet sleutel=waarde: %1</translation>
     </message>
     <message>
         <source>Opening was cancelled or timed out: %1</source>
-        <translation type="unfinished" />
+        <translation>Openen is geannuleerd of verlopen: %1</translation>
     </message>
     <message>
         <source>Not a media file: %1 (%2)</source>
-        <translation type="unfinished" />
+        <translation>Geen mediabestand: %1 (%2)</translation>
     </message>
     <message>
         <source>Cannot open %1: %2</source>
@@ -5690,22 +5690,22 @@ Als er geen browserpagina is geopend, open dan dit adres:
     </message>
     <message>
         <source>Not a media file: %1</source>
-        <translation type="unfinished" />
+        <translation>Geen mediabestand: %1</translation>
     </message>
     <message>
         <source>Not a media file (no stream information): %1</source>
-        <translation type="unfinished" />
+        <translation>Geen mediabestand (geen stroominformatie): %1</translation>
     </message>
     <message>
         <source>Not a media file (no sound or picture): %1</source>
-        <translation type="unfinished" />
+        <translation>Geen mediabestand (geen geluid of beeld): %1</translation>
     </message>
 </context>
 <context>
     <name>MediaModuleLoader</name>
     <message>
         <source>Video and sound files cannot be played or written: the module %1</source>
-        <translation type="unfinished" />
+        <translation>Video- en geluidsbestanden kunnen niet worden afgespeeld of geschreven: de module %1</translation>
     </message>
 </context>
 <context>
@@ -5713,15 +5713,15 @@ Als er geen browserpagina is geopend, open dan dit adres:
     <message>
         <source>Open</source>
         <comment>verb: open a picture</comment>
-        <translation type="unfinished" />
+        <translation>Openen</translation>
     </message>
     <message>
         <source>Open Photo to Merge with current Photo</source>
-        <translation type="unfinished" />
+        <translation>Foto openen om met de huidige foto samen te voegen</translation>
     </message>
     <message>
         <source>Merge area</source>
-        <translation type="unfinished" />
+        <translation>Samenvoeggebied</translation>
     </message>
     <message>
         <source>Draw</source>
@@ -5729,276 +5729,276 @@ Als er geen browserpagina is geopend, open dan dit adres:
     </message>
     <message>
         <source>Select Area to Merge</source>
-        <translation type="unfinished" />
+        <translation>Gebied om samen te voegen kiezen</translation>
     </message>
     <message>
         <source>Activate Area on Photo to Select for Merge</source>
-        <translation type="unfinished" />
+        <translation>Gebied op foto kiezen om samen te voegen</translation>
     </message>
     <message>
         <source>Merge</source>
-        <translation type="unfinished" />
+        <translation>Samenvoegen</translation>
     </message>
     <message>
         <source>Merge with Photo</source>
-        <translation type="unfinished" />
+        <translation>Met foto samenvoegen</translation>
     </message>
     <message>
         <source>Activate Merge with Photo</source>
-        <translation type="unfinished" />
+        <translation>Samenvoegen met foto inschakelen</translation>
     </message>
     <message>
         <source>Merge source</source>
-        <translation type="unfinished" />
+        <translation>Samenvoegbron</translation>
     </message>
     <message>
         <source>Open Pictures To Merge with Picture Above</source>
-        <translation type="unfinished" />
+        <translation>Afbeeldingen openen om met de afbeelding hierboven samen te voegen</translation>
     </message>
     <message>
         <source>Bitmap Format Files | *.bmp;|Icon Files| *.ico;|Jpg Files| *.jpg;|Jpeg Files| *.jpeg;|Portable Network Graphics Format Files| *.png;|Graphic Interchange Format Files| *.gif;|TIFF Format Files| *.tif;|Windows Media Format Files| *.wmf;|All Files | *.bmp;*.ico;*.jpg;*.jpeg;*.png;*.gif;*.tif;*.wmf</source>
         <comment>file dialog rows: translate the names only, keep every | and pattern</comment>
-        <translation type="unfinished" />
+        <translation>Bitmapbestanden | *.bmp;|Pictogrambestanden| *.ico;|Jpg-bestanden| *.jpg;|Jpeg-bestanden| *.jpeg;|Portable Network Graphics-bestanden| *.png;|Graphics Interchange Format-bestanden| *.gif;|TIFF-bestanden| *.tif;|Windows Media Format-bestanden| *.wmf;|Alle bestanden | *.bmp;*.ico;*.jpg;*.jpeg;*.png;*.gif;*.tif;*.wmf</translation>
     </message>
 </context>
 <context>
     <name>Metadata</name>
     <message>
         <source>the format cannot be written</source>
-        <translation type="unfinished" />
+        <translation>het formaat kan niet worden geschreven</translation>
     </message>
     <message>
         <source>the colour profile</source>
-        <translation type="unfinished" />
+        <translation>het kleurprofiel</translation>
     </message>
     <message>
         <source>%1 or %2</source>
-        <translation type="unfinished" />
+        <translation>%1 of %2</translation>
     </message>
     <message>
         <source>The file's format</source>
-        <translation type="unfinished" />
+        <translation>Het formaat van het bestand</translation>
     </message>
     <message>
         <source>An %1 file</source>
         <comment>before a vowel</comment>
-        <translation type="unfinished" />
+        <translation>Een %1-bestand</translation>
     </message>
     <message>
         <source>A %1 file</source>
-        <translation type="unfinished" />
+        <translation>Een %1-bestand</translation>
     </message>
     <message>
         <source>%1 cannot hold %2; they were left out.</source>
-        <translation type="unfinished" />
+        <translation>%1 kan geen %2 bevatten; deze zijn weggelaten.</translation>
     </message>
     <message>
         <source>%1 cannot hold %2; it was left out.</source>
-        <translation type="unfinished" />
+        <translation>%1 kan geen %2 bevatten; dit is weggelaten.</translation>
     </message>
     <message>
         <source>The picture's %1 were too large to carry over.</source>
-        <translation type="unfinished" />
+        <translation>De %1 van de afbeelding waren te groot om over te nemen.</translation>
     </message>
     <message>
         <source>The picture's %1 was too large to carry over.</source>
-        <translation type="unfinished" />
+        <translation>De %1 van de afbeelding was te groot om over te nemen.</translation>
     </message>
     <message>
         <source>Cannot read "%1": %2</source>
-        <translation type="unfinished" />
+        <translation>Kan "%1" niet lezen: %2</translation>
     </message>
     <message>
         <source>Cannot write "%1": %2</source>
-        <translation type="unfinished" />
+        <translation>Kan "%1" niet schrijven: %2</translation>
     </message>
     <message>
         <source>The file does not exist.</source>
-        <translation type="unfinished" />
+        <translation>Het bestand bestaat niet.</translation>
     </message>
     <message>
         <source>The file is too large to change its caption.</source>
-        <translation type="unfinished" />
+        <translation>Het bestand is te groot om het bijschrift te wijzigen.</translation>
     </message>
     <message>
         <source>The file is not a picture that can hold a caption.</source>
-        <translation type="unfinished" />
+        <translation>Het bestand is geen afbeelding die een bijschrift kan bevatten.</translation>
     </message>
     <message>
         <source>Pictures of this type cannot hold a caption or keywords.</source>
-        <translation type="unfinished" />
+        <translation>Afbeeldingen van dit type kunnen geen bijschrift of trefwoorden bevatten.</translation>
     </message>
     <message>
         <source>The caption could not be written.</source>
-        <translation type="unfinished" />
+        <translation>Het bijschrift kon niet worden geschreven.</translation>
     </message>
     <message>
         <source>The caption could not be written: %1</source>
-        <translation type="unfinished" />
+        <translation>Het bijschrift kon niet worden geschreven: %1</translation>
     </message>
     <message>
         <source>The caption could not be written: out of memory.</source>
-        <translation type="unfinished" />
+        <translation>Het bijschrift kon niet worden geschreven: onvoldoende geheugen.</translation>
     </message>
 </context>
 <context>
     <name>MotionEditor</name>
     <message>
         <source>Ken Burns rectangles</source>
-        <translation type="unfinished" />
+        <translation>Ken Burns-rechthoeken</translation>
     </message>
     <message>
         <source>%1 % wide at %2 %, %3 %</source>
-        <translation type="unfinished" />
+        <translation>%1 % breed op %2 %, %3 %</translation>
     </message>
     <message>
         <source>Where the view starts (solid, %1) and ends (dashed, %2) on the picture. Drag a rectangle to move it, its lower right corner to resize it; Space picks the other one, the arrow keys move the picked one, Shift with the arrow keys resizes it. Now picked: %3.</source>
-        <translation type="unfinished" />
+        <translation>Waar de weergave begint (doorgetrokken, %1) en eindigt (gestreept, %2) op de afbeelding. Sleep een rechthoek om die te verplaatsen, de hoek rechtsonder om het formaat te wijzigen; Spatie kiest de andere, de pijltoetsen verplaatsen de gekozen rechthoek, Shift met de pijltoetsen wijzigt het formaat. Nu gekozen: %3.</translation>
     </message>
     <message>
         <source>end</source>
         <comment>the rectangle where the view ends</comment>
-        <translation type="unfinished" />
+        <translation>eind</translation>
     </message>
     <message>
         <source>start</source>
         <comment>the rectangle where the view starts</comment>
-        <translation type="unfinished" />
+        <translation>begin</translation>
     </message>
     <message>
         <source>Select a picture of the show</source>
-        <translation type="unfinished" />
+        <translation>Kies een afbeelding van de show</translation>
     </message>
     <message>
         <source>Start</source>
         <comment>the rectangle where the view starts</comment>
-        <translation type="unfinished" />
+        <translation>Begin</translation>
     </message>
     <message>
         <source>End</source>
         <comment>the rectangle where the view ends</comment>
-        <translation type="unfinished" />
+        <translation>Eind</translation>
     </message>
 </context>
 <context>
     <name>OAuth2Session</name>
     <message>
         <source>%1 gave no access token.</source>
-        <translation type="unfinished" />
+        <translation>%1 gaf geen toegangstoken.</translation>
     </message>
     <message>
         <source>%1 did not accept the sign-in: %2</source>
-        <translation type="unfinished" />
+        <translation>%1 heeft de aanmelding niet geaccepteerd: %2</translation>
     </message>
     <message>
         <source>Not signed in to %1.</source>
-        <translation type="unfinished" />
+        <translation>Niet aangemeld bij %1.</translation>
     </message>
 </context>
 <context>
     <name>OptionsStore</name>
     <message>
         <source>its fields are not those of the options table</source>
-        <translation type="unfinished" />
+        <translation>de velden komen niet overeen met die van de optietabel</translation>
     </message>
     <message>
         <source>Orvane Options</source>
-        <translation type="unfinished" />
+        <translation>Orvane-opties</translation>
     </message>
     <message>
         <source>The options file "%1" cannot be read (%2) and cannot be moved aside. Orvane uses the default options and does not change the file.</source>
-        <translation type="unfinished" />
+        <translation>Het optiebestand "%1" kan niet worden gelezen (%2) en kan niet opzij worden gezet. Orvane gebruikt de standaardopties en wijzigt het bestand niet.</translation>
     </message>
     <message>
         <source>The options file "%1" cannot be read (%2). It was kept as "%3" and Orvane starts with the default options.</source>
-        <translation type="unfinished" />
+        <translation>Het optiebestand "%1" kan niet worden gelezen (%2). Het is bewaard als "%3" en Orvane start met de standaardopties.</translation>
     </message>
     <message>
         <source>The options cannot be saved: the file "%1" cannot be read and cannot be moved aside.</source>
-        <translation type="unfinished" />
+        <translation>De opties kunnen niet worden opgeslagen: het bestand "%1" kan niet worden gelezen en niet opzij worden gezet.</translation>
     </message>
 </context>
 <context>
     <name>OrganizeArea</name>
     <message>
         <source>Albums and play lists</source>
-        <translation type="unfinished" />
+        <translation>Albums en afspeellijsten</translation>
     </message>
     <message>
         <source>Photo albums, video play lists and music play lists; double click to open, Delete to remove, drop files on a list to add them</source>
-        <translation type="unfinished" />
+        <translation>Fotoalbums, video-afspeellijsten en muziekafspeellijsten; dubbelklik om te openen, Del om te verwijderen, zet bestanden op een lijst neer om ze toe te voegen</translation>
     </message>
     <message>
         <source>Pictures of the album</source>
-        <translation type="unfinished" />
+        <translation>Afbeeldingen van het album</translation>
     </message>
     <message>
         <source>The pictures of the current photo album; double click to edit one</source>
-        <translation type="unfinished" />
+        <translation>De afbeeldingen van het huidige fotoalbum; dubbelklik om er een te bewerken</translation>
     </message>
     <message>
         <source>Details of the album or entry</source>
-        <translation type="unfinished" />
+        <translation>Details van het album of item</translation>
     </message>
     <message>
         <source>Enter Photo Album or Photo Name</source>
-        <translation type="unfinished" />
+        <translation>Naam van fotoalbum of foto invoeren</translation>
     </message>
     <message>
         <source>Enter Name of Photo Album</source>
-        <translation type="unfinished" />
+        <translation>Naam van fotoalbum invoeren</translation>
     </message>
     <message>
         <source>Photo Album Description or Photo Description</source>
-        <translation type="unfinished" />
+        <translation>Beschrijving van fotoalbum of foto</translation>
     </message>
     <message>
         <source>Enter Description of Photo Album</source>
-        <translation type="unfinished" />
+        <translation>Beschrijving van fotoalbum invoeren</translation>
     </message>
     <message>
         <source>Photo Album Icon Location or Photo File Location</source>
-        <translation type="unfinished" />
+        <translation>Locatie van albumpictogram of fotobestand</translation>
     </message>
     <message>
         <source>Select location of Icon to show for Photo Album, Video Play List or Music Play List - Double Click to Locate</source>
-        <translation type="unfinished" />
+        <translation>Kies de locatie van het pictogram voor het fotoalbum, de video-afspeellijst of de muziekafspeellijst - dubbelklik om te zoeken</translation>
     </message>
     <message>
         <source>Photo Album or Photo Search Word</source>
-        <translation type="unfinished" />
+        <translation>Zoekwoord voor fotoalbum of foto</translation>
     </message>
     <message>
         <source>Enter Search word for Photo or Album</source>
-        <translation type="unfinished" />
+        <translation>Zoekwoord voor foto of album invoeren</translation>
     </message>
     <message>
         <source>Photo Album or Photo File Comments</source>
-        <translation type="unfinished" />
+        <translation>Opmerkingen bij fotoalbum of fotobestand</translation>
     </message>
     <message>
         <source>Enter Comments for Photo or Album</source>
-        <translation type="unfinished" />
+        <translation>Opmerkingen voor foto of album invoeren</translation>
     </message>
     <message>
         <source>Priority</source>
-        <translation type="unfinished" />
+        <translation>Prioriteit</translation>
     </message>
     <message>
         <source>Set Priority</source>
-        <translation type="unfinished" />
+        <translation>Prioriteit instellen</translation>
     </message>
     <message>
         <source>Group</source>
-        <translation type="unfinished" />
+        <translation>Groep</translation>
     </message>
     <message>
         <source>Select Group</source>
-        <translation type="unfinished" />
+        <translation>Groep kiezen</translation>
     </message>
     <message>
         <source>Select Photo Album or Play Lists for Files</source>
-        <translation type="unfinished" />
+        <translation>Fotoalbum of afspeellijsten voor bestanden kiezen</translation>
     </message>
     <message>
         <source>Photos</source>
@@ -6006,19 +6006,19 @@ Als er geen browserpagina is geopend, open dan dit adres:
     </message>
     <message>
         <source>Videos</source>
-        <translation type="unfinished" />
+        <translation>Video's</translation>
     </message>
     <message>
         <source>Music</source>
-        <translation type="unfinished" />
+        <translation>Muziek</translation>
     </message>
     <message>
         <source>New</source>
-        <translation type="unfinished" />
+        <translation>Nieuw</translation>
     </message>
     <message>
         <source>Add New Photo Album or Play List</source>
-        <translation type="unfinished" />
+        <translation>Nieuw fotoalbum of nieuwe afspeellijst toevoegen</translation>
     </message>
     <message>
         <source>Save</source>
@@ -6026,7 +6026,7 @@ Als er geen browserpagina is geopend, open dan dit adres:
     </message>
     <message>
         <source>Save Photo Album or Play List</source>
-        <translation type="unfinished" />
+        <translation>Fotoalbum of afspeellijst opslaan</translation>
     </message>
     <message>
         <source>Delete</source>
@@ -6034,39 +6034,39 @@ Als er geen browserpagina is geopend, open dan dit adres:
     </message>
     <message>
         <source>Delete Photo or File from Album or Play List</source>
-        <translation type="unfinished" />
+        <translation>Foto of bestand uit album of afspeellijst verwijderen</translation>
     </message>
     <message>
         <source>Add Media</source>
-        <translation type="unfinished" />
+        <translation>Media toevoegen</translation>
     </message>
     <message>
         <source>Add Files to Photo Album or Play List</source>
-        <translation type="unfinished" />
+        <translation>Bestanden aan fotoalbum of afspeellijst toevoegen</translation>
     </message>
     <message>
         <source>View Photo</source>
-        <translation type="unfinished" />
+        <translation>Foto bekijken</translation>
     </message>
     <message>
         <source>Edit Description</source>
-        <translation type="unfinished" />
+        <translation>Beschrijving bewerken</translation>
     </message>
     <message>
         <source>Move to Album...</source>
-        <translation type="unfinished" />
+        <translation>Naar album verplaatsen...</translation>
     </message>
     <message>
         <source>Copy to Album...</source>
-        <translation type="unfinished" />
+        <translation>Naar album kopiëren...</translation>
     </message>
     <message>
         <source>Move the selected picture into another photo album</source>
-        <translation type="unfinished" />
+        <translation>De gekozen afbeelding naar een ander fotoalbum verplaatsen</translation>
     </message>
     <message>
         <source>Put the selected picture into another photo album as well</source>
-        <translation type="unfinished" />
+        <translation>De gekozen afbeelding ook in een ander fotoalbum zetten</translation>
     </message>
     <message>
         <source>Delete All</source>
@@ -6074,19 +6074,19 @@ Als er geen browserpagina is geopend, open dan dit adres:
     </message>
     <message>
         <source>Sort by Name</source>
-        <translation type="unfinished" />
+        <translation>Sorteren op naam</translation>
     </message>
     <message>
         <source>Sort by Location</source>
-        <translation type="unfinished" />
+        <translation>Sorteren op locatie</translation>
     </message>
     <message>
         <source>Sort by Date Added</source>
-        <translation type="unfinished" />
+        <translation>Sorteren op datum toegevoegd</translation>
     </message>
     <message>
         <source>Sort by File Type</source>
-        <translation type="unfinished" />
+        <translation>Sorteren op bestandstype</translation>
     </message>
     <message>
         <source>Album</source>
@@ -6094,215 +6094,217 @@ Als er geen browserpagina is geopend, open dan dit adres:
     </message>
     <message>
         <source>Save current Media Organizer Information</source>
-        <translation type="unfinished" />
+        <translation>Huidige gegevens van de mediaordenaar opslaan</translation>
     </message>
     <message>
         <source>Enter %1 Comments Here</source>
-        <translation type="unfinished" />
+        <translation>Voer hier opmerkingen voor %1 in</translation>
     </message>
     <message>
         <source>Enter Comments Here</source>
-        <translation type="unfinished" />
+        <translation>Voer hier opmerkingen in</translation>
     </message>
     <message>
         <source>Cannot play %1: the file is not there.</source>
-        <translation type="unfinished" />
+        <translation>Kan %1 niet afspelen: het bestand is er niet.</translation>
     </message>
     <message>
         <source>Open Picture</source>
-        <translation type="unfinished" />
+        <translation>Afbeelding openen</translation>
     </message>
     <message>
         <source>Add to Album</source>
-        <translation type="unfinished" />
+        <translation>Aan album toevoegen</translation>
     </message>
     <message>
         <source>You must Enter a Photo Album Name and Description before saving.</source>
-        <translation type="unfinished" />
+        <translation>U moet een naam en beschrijving voor het fotoalbum invoeren voordat u opslaat.</translation>
     </message>
     <message>
         <source>Organizer</source>
-        <translation type="unfinished" />
+        <translation>Ordenaar</translation>
     </message>
     <message>
         <source>Nmae already used.</source>
-        <translation type="unfinished" />
+        <translation>Naam is al in gebruik.</translation>
     </message>
     <message>
         <source>Open</source>
         <comment>title of the file window</comment>
-        <translation type="unfinished" />
+        <translation>Openen</translation>
     </message>
     <message>
         <source>Do you want to Delete this Photo Album - %1 ?</source>
-        <translation type="unfinished" />
+        <translation>Wilt u dit fotoalbum - %1 verwijderen?</translation>
     </message>
     <message>
         <source>Do you want to Delete this Photo - %1 from Photo Album %2 ?</source>
-        <translation type="unfinished" />
+        <translation>Wilt u deze foto - %1 uit fotoalbum %2 verwijderen?</translation>
     </message>
     <message>
         <source>Do You Want to Delete All Favorite Records ?</source>
-        <translation type="unfinished" />
+        <translation>Wilt u alle favorieten verwijderen?</translation>
     </message>
     <message>
         <source>You must Select Video Play List, Music to Music Play List or Photo Albums.</source>
-        <translation type="unfinished" />
+        <translation>U moet een video-afspeellijst, muziekafspeellijst of fotoalbum kiezen.</translation>
     </message>
     <message>
         <source>You must can only Add Videos to Video Play Lists, Music to Music Play Lists and Photos to Photo Albums.
 
 %1 was not added.</source>
-        <translation type="unfinished" />
+        <translation>U kunt alleen video's aan video-afspeellijsten, muziek aan muziekafspeellijsten en foto's aan fotoalbums toevoegen.
+
+%1 is niet toegevoegd.</translation>
     </message>
     <message>
         <source>%1 was not added: there is no such file (%2).</source>
-        <translation type="unfinished" />
+        <translation>%1 is niet toegevoegd: dat bestand bestaat niet (%2).</translation>
     </message>
     <message>
         <source>Select a picture of a photo album first</source>
-        <translation type="unfinished" />
+        <translation>Kies eerst een afbeelding van een fotoalbum</translation>
     </message>
     <message>
         <source>There is no other photo album to copy %1 to</source>
-        <translation type="unfinished" />
+        <translation>Er is geen ander fotoalbum om %1 naartoe te kopiëren</translation>
     </message>
     <message>
         <source>There is no other photo album to move %1 to</source>
-        <translation type="unfinished" />
+        <translation>Er is geen ander fotoalbum om %1 naartoe te verplaatsen</translation>
     </message>
     <message>
         <source>Copy to Album</source>
-        <translation type="unfinished" />
+        <translation>Naar album kopiëren</translation>
     </message>
     <message>
         <source>Move to Album</source>
-        <translation type="unfinished" />
+        <translation>Naar album verplaatsen</translation>
     </message>
     <message>
         <source>Copy %1 from %2 to the album:</source>
-        <translation type="unfinished" />
+        <translation>%1 uit %2 kopiëren naar het album:</translation>
     </message>
     <message>
         <source>Move %1 from %2 to the album:</source>
-        <translation type="unfinished" />
+        <translation>%1 uit %2 verplaatsen naar het album:</translation>
     </message>
     <message>
         <source>Copied %1 to %2</source>
-        <translation type="unfinished" />
+        <translation>%1 gekopieerd naar %2</translation>
     </message>
     <message>
         <source>Moved %1 to %2</source>
-        <translation type="unfinished" />
+        <translation>%1 verplaatst naar %2</translation>
     </message>
     <message numerus="yes">
         <source>Copied %n pictures to %1</source>
-        <translation type="unfinished">
-            <numerusform />
-            <numerusform />
+        <translation>
+            <numerusform>%n afbeelding gekopieerd naar %1</numerusform>
+            <numerusform>%n afbeeldingen gekopieerd naar %1</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>Moved %n pictures to %1</source>
-        <translation type="unfinished">
-            <numerusform />
-            <numerusform />
+        <translation>
+            <numerusform>%n afbeelding verplaatst naar %1</numerusform>
+            <numerusform>%n afbeeldingen verplaatst naar %1</numerusform>
         </translation>
     </message>
     <message>
         <source>%1 is already in %2: not added twice</source>
-        <translation type="unfinished" />
+        <translation>%1 staat al in %2: niet twee keer toegevoegd</translation>
     </message>
     <message numerus="yes">
         <source>%n pictures are already in %1: not added twice</source>
-        <translation type="unfinished">
-            <numerusform />
-            <numerusform />
+        <translation>
+            <numerusform>%n afbeelding staat al in %1: niet twee keer toegevoegd</numerusform>
+            <numerusform>%n afbeeldingen staan al in %1: niet twee keer toegevoegd</numerusform>
         </translation>
     </message>
     <message>
         <source>%1 is of another kind than %2 holds: left where it was</source>
-        <translation type="unfinished" />
+        <translation>%1 is van een ander soort dan %2 bevat: op zijn plaats gelaten</translation>
     </message>
     <message numerus="yes">
         <source>%n files are of another kind than %1 holds: left where they were</source>
-        <translation type="unfinished">
-            <numerusform />
-            <numerusform />
+        <translation>
+            <numerusform>%n bestand is van een ander soort dan %1 bevat: op zijn plaats gelaten</numerusform>
+            <numerusform>%n bestanden zijn van een ander soort dan %1 bevat: op hun plaats gelaten</numerusform>
         </translation>
     </message>
     <message>
         <source>%1 is in %2 already</source>
-        <translation type="unfinished" />
+        <translation>%1 staat al in %2</translation>
     </message>
 </context>
 <context>
     <name>OrganizerStore</name>
     <message>
         <source>01 - Marked Delete</source>
-        <translation type="unfinished" />
+        <translation>01 - Gemarkeerd voor verwijderen</translation>
     </message>
     <message>
         <source>02 - Lowest Priority</source>
-        <translation type="unfinished" />
+        <translation>02 - Laagste prioriteit</translation>
     </message>
     <message>
         <source>03 - Low Priority</source>
-        <translation type="unfinished" />
+        <translation>03 - Lage prioriteit</translation>
     </message>
     <message>
         <source>04 - Will Keep</source>
-        <translation type="unfinished" />
+        <translation>04 - Bewaren</translation>
     </message>
     <message>
         <source>05 - Medium Priority</source>
-        <translation type="unfinished" />
+        <translation>05 - Gemiddelde prioriteit</translation>
     </message>
     <message>
         <source>06-  Better than Average</source>
-        <translation type="unfinished" />
+        <translation>06 - Beter dan gemiddeld</translation>
     </message>
     <message>
         <source>07 - Valuable</source>
-        <translation type="unfinished" />
+        <translation>07 - Waardevol</translation>
     </message>
     <message>
         <source>08 - Very Valuable</source>
-        <translation type="unfinished" />
+        <translation>08 - Zeer waardevol</translation>
     </message>
     <message>
         <source>09 - Important</source>
-        <translation type="unfinished" />
+        <translation>09 - Belangrijk</translation>
     </message>
     <message>
         <source>10 - Very Important</source>
-        <translation type="unfinished" />
+        <translation>10 - Zeer belangrijk</translation>
     </message>
     <message>
         <source>The album table is full: %1 can hold at most %2 MB, and this change would pass that. Nothing was added or changed; everything already stored is kept. Delete albums or entries that are no longer needed to make room.</source>
-        <translation type="unfinished" />
+        <translation>De albumtabel is vol: %1 kan maximaal %2 MB bevatten en deze wijziging zou dat overschrijden. Er is niets toegevoegd of gewijzigd; alles wat al was opgeslagen, blijft bewaard. Verwijder albums of items die niet meer nodig zijn om ruimte te maken.</translation>
     </message>
     <message>
         <source>the album table</source>
-        <translation type="unfinished" />
+        <translation>de albumtabel</translation>
     </message>
 </context>
 <context>
     <name>OrvaneApplication</name>
     <message>
         <source>An unexpected error occurred.</source>
-        <translation type="unfinished" />
+        <translation>Er is een onverwachte fout opgetreden.</translation>
     </message>
 </context>
 <context>
     <name>OrvaneStyle</name>
     <message>
         <source>More tools</source>
-        <translation type="unfinished" />
+        <translation>Meer gereedschap</translation>
     </message>
     <message>
         <source>Shows the toolbar's buttons that do not fit in the window</source>
-        <translation type="unfinished" />
+        <translation>Toont de knoppen van de werkbalk die niet in het venster passen</translation>
     </message>
 </context>
 <context>
@@ -6310,47 +6312,48 @@ Als er geen browserpagina is geopend, open dan dit adres:
     <message>
         <source>usage: orvane-tool album html FOLDER OUTDIR [--style classic|modern] [--per-page N] [--title T]
        [--description D] [--web] [--zip FILE]</source>
-        <translation type="unfinished" />
+        <translation>gebruik: orvane-tool album html MAP UITMAP [--style classic|modern] [--per-page N] [--title T]
+       [--description D] [--web] [--zip BESTAND]</translation>
     </message>
     <message>
         <source>orvane-tool album html: --style is classic or modern</source>
-        <translation type="unfinished" />
+        <translation>orvane-tool album html: --style is classic of modern</translation>
     </message>
     <message>
         <source>orvane-tool album html: --per-page needs a number above 0</source>
-        <translation type="unfinished" />
+        <translation>orvane-tool album html: --per-page vereist een getal groter dan 0</translation>
     </message>
     <message>
         <source>orvane-tool album html: unknown option %1</source>
-        <translation type="unfinished" />
+        <translation>orvane-tool album html: onbekende optie %1</translation>
     </message>
     <message>
         <source>orvane-tool album html: no folder %1</source>
-        <translation type="unfinished" />
+        <translation>orvane-tool album html: geen map %1</translation>
     </message>
     <message>
         <source>orvane-tool album html: no pictures in %1</source>
-        <translation type="unfinished" />
+        <translation>orvane-tool album html: geen afbeeldingen in %1</translation>
     </message>
     <message>
         <source>pictures</source>
-        <translation type="unfinished" />
+        <translation>afbeeldingen</translation>
     </message>
     <message>
         <source>thumbnails</source>
-        <translation type="unfinished" />
+        <translation>miniaturen</translation>
     </message>
     <message>
         <source>orvane-tool album html: %1</source>
-        <translation type="unfinished" />
+        <translation>orvane-tool album html: %1</translation>
     </message>
     <message>
         <source>%1 pictures, %2 in the album: %3</source>
-        <translation type="unfinished" />
+        <translation>%1 afbeeldingen, %2 in het album: %3</translation>
     </message>
     <message>
         <source>%1 pictures, %2 thumbnails, %3 pages (%4 x %5 a page): %6</source>
-        <translation type="unfinished" />
+        <translation>%1 afbeeldingen, %2 miniaturen, %3 pagina's (%4 x %5 per pagina): %6</translation>
     </message>
     <message>
         <source>cannot be read: %1</source>
@@ -6358,39 +6361,39 @@ Als er geen browserpagina is geopend, open dan dit adres:
     </message>
     <message>
         <source>zip: %1</source>
-        <translation type="unfinished" />
+        <translation>zip: %1</translation>
     </message>
     <message>
         <source>usage: orvane-tool album add [--root DIR] ALBUM FILE...</source>
-        <translation type="unfinished" />
+        <translation>gebruik: orvane-tool album add [--root MAP] ALBUM BESTAND...</translation>
     </message>
     <message>
         <source>usage: orvane-tool album list [--root DIR] [ALBUM]</source>
-        <translation type="unfinished" />
+        <translation>gebruik: orvane-tool album list [--root MAP] [ALBUM]</translation>
     </message>
     <message>
         <source>orvane-tool album %1: unknown option %2</source>
-        <translation type="unfinished" />
+        <translation>orvane-tool album %1: onbekende optie %2</translation>
     </message>
     <message>
         <source>orvane-tool album list: no albums in %1</source>
-        <translation type="unfinished" />
+        <translation>orvane-tool album list: geen albums in %1</translation>
     </message>
     <message>
         <source>orvane-tool album add: cannot make the folder %1</source>
-        <translation type="unfinished" />
+        <translation>orvane-tool album add: kan de map %1 niet aanmaken</translation>
     </message>
     <message>
         <source>orvane-tool album %1: %2 cannot be read: %3</source>
-        <translation type="unfinished" />
+        <translation>orvane-tool album %1: %2 kan niet worden gelezen: %3</translation>
     </message>
     <message>
         <source>not a file, not added: %1</source>
-        <translation type="unfinished" />
+        <translation>geen bestand, niet toegevoegd: %1</translation>
     </message>
     <message>
         <source>already in %1: %2</source>
-        <translation type="unfinished" />
+        <translation>al in %1: %2</translation>
     </message>
     <message>
         <source>%1 added to %2</source>
@@ -6398,11 +6401,11 @@ Als er geen browserpagina is geopend, open dan dit adres:
     </message>
     <message>
         <source>orvane-tool album %1: %2</source>
-        <translation type="unfinished" />
+        <translation>orvane-tool album %1: %2</translation>
     </message>
     <message>
         <source>       orvane-tool album list [--root DIR] [ALBUM] | album add [--root DIR] ALBUM FILE...</source>
-        <translation type="unfinished" />
+        <translation>       orvane-tool album list [--root MAP] [ALBUM] | album add [--root MAP] ALBUM BESTAND...</translation>
     </message>
     <message>
         <source>album html FOLDER OUTDIR [--style classic|modern] [--per-page N] [--title T] [--description D]
@@ -6418,91 +6421,107 @@ Als er geen browserpagina is geopend, open dan dit adres:
   album add [--root DIR] ALBUM FILE...
     the files join the photo album ALBUM (made when there is none); a running Orvane on
     that root folder shows them at once</source>
-        <translation type="unfinished" />
+        <translation>album html MAP UITMAP [--style classic|modern] [--per-page N] [--title T] [--description D]
+           [--web] [--zip BESTAND]
+    HTML-album van de afbeeldingen in MAP: UITMAP/index.htm en verdere pagina's, miniaturen in
+    UITMAP/QLRZ_ThumbNails; hoogstens N afbeeldingen per pagina (standaard 30); --web koppelt de
+    afbeeldingen op naam in plaats van hun plaats op deze computer. --style modern: één pagina
+    UITMAP/index.htm met een raster dat op elk scherm past en een schermvullende weergave, miniaturen,
+    kopieën op schermformaat (en met --web de afbeeldingen) in UITMAP/index_album
+  album list [--root MAP] [ALBUM]
+    de fotoalbums van de hoofdmap MAP (standaard de huidige map), of de afbeeldingen
+    van een album, één per regel
+  album add [--root MAP] ALBUM BESTAND...
+    de bestanden worden toegevoegd aan het fotoalbum ALBUM (dat wordt gemaakt als het er niet is); een draaiende Orvane
+    op die hoofdmap toont ze meteen</translation>
     </message>
     <message>
         <source>filter apply: --target needs a file</source>
-        <translation type="unfinished" />
+        <translation>filter apply: --target vereist een bestand</translation>
     </message>
     <message>
         <source>filter apply: --repeat needs a count from 1 to 100000</source>
-        <translation type="unfinished" />
+        <translation>filter apply: --repeat vereist een aantal van 1 tot 100000</translation>
     </message>
     <message>
         <source>filter apply: unknown option %1</source>
-        <translation type="unfinished" />
+        <translation>filter apply: onbekende optie %1</translation>
     </message>
     <message>
         <source>usage: orvane-tool filter apply NAME IN OUT [PARAM=VALUE ...] [--target FILE] [--repeat N]</source>
-        <translation type="unfinished" />
+        <translation>gebruik: orvane-tool filter apply NAAM IN UIT [PARAM=WAARDE ...] [--target BESTAND] [--repeat N]</translation>
     </message>
     <message>
         <source>filter apply: unknown filter '%1' (see 'orvane-tool filter list')</source>
-        <translation type="unfinished" />
+        <translation>filter apply: onbekend filter '%1' (zie 'orvane-tool filter list')</translation>
     </message>
     <message>
         <source>filter apply: cannot read picture '%1'</source>
-        <translation type="unfinished" />
+        <translation>filter apply: kan afbeelding '%1' niet lezen</translation>
     </message>
     <message>
         <source>filter apply: %1 has no parameter '%2'</source>
-        <translation type="unfinished" />
+        <translation>filter apply: %1 heeft geen parameter '%2'</translation>
     </message>
     <message>
         <source>filter apply: bad value '%1' for %2 parameter %3</source>
-        <translation type="unfinished" />
+        <translation>filter apply: ongeldige waarde '%1' voor %2 parameter %3</translation>
     </message>
     <message>
         <source>filter apply: the filter gave no picture</source>
-        <translation type="unfinished" />
+        <translation>filter apply: het filter gaf geen afbeelding</translation>
     </message>
     <message>
         <source>filter apply: cannot write '%1': %2</source>
-        <translation type="unfinished" />
+        <translation>filter apply: kan '%1' niet schrijven: %2</translation>
     </message>
     <message>
         <source>usage: orvane-tool filter list | filter apply NAME IN OUT [PARAM=VALUE ...] [--target FILE] [--repeat N]
   PARAM=VALUE: a number, "x,y" for a point, "#AARRGGBB" for a colour, a file for a picture
   --repeat N: runs the filter N times and prints the time of those runs alone
               (reading and writing the pictures left out): filter: median X ms, max Y ms</source>
-        <translation type="unfinished" />
+        <translation>gebruik: orvane-tool filter list | filter apply NAAM IN UIT [PARAM=WAARDE ...] [--target BESTAND] [--repeat N]
+  PARAM=WAARDE: een getal, "x,y" voor een punt, "#AARRGGBB" voor een kleur, een bestand voor een afbeelding
+  --repeat N: voert het filter N keer uit en toont alleen de tijd van die uitvoeringen
+              (zonder lezen en schrijven van de afbeeldingen): filter: mediaan X ms, max Y ms</translation>
     </message>
     <message>
         <source>filter list | filter apply NAME IN OUT [PARAM=VALUE ...] [--target FILE] [--repeat N]   filter catalogue (JSON)
   and runs; --repeat times N runs of the filter alone</source>
-        <translation type="unfinished" />
+        <translation>filter list | filter apply NAAM IN UIT [PARAM=WAARDE ...] [--target BESTAND] [--repeat N]   filtercatalogus (JSON)
+  en uitvoeringen; --repeat meet N uitvoeringen van alleen het filter</translation>
     </message>
     <message>
         <source>orvane-tool image info: %1: %2</source>
-        <translation type="unfinished" />
+        <translation>orvane-tool image info: %1: %2</translation>
     </message>
     <message>
         <source>file: %1</source>
-        <translation type="unfinished" />
+        <translation>bestand: %1</translation>
     </message>
     <message>
         <source>format: %1</source>
-        <translation type="unfinished" />
+        <translation>formaat: %1</translation>
     </message>
     <message>
         <source>size: %1 x %2</source>
-        <translation type="unfinished" />
+        <translation>grootte: %1 x %2</translation>
     </message>
     <message>
         <source>decoded: %1 x %2%3%4</source>
-        <translation type="unfinished" />
+        <translation>gedecodeerd: %1 x %2%3%4</translation>
     </message>
     <message>
         <source>, with alpha</source>
-        <translation type="unfinished" />
+        <translation>, met alfa</translation>
     </message>
     <message>
         <source>decoded: no (%1)</source>
-        <translation type="unfinished" />
+        <translation>gedecodeerd: nee (%1)</translation>
     </message>
     <message>
         <source>orvane-tool image convert: %1: %2</source>
-        <translation type="unfinished" />
+        <translation>orvane-tool image convert: %1: %2</translation>
     </message>
     <message>
         <source>the file name has no extension</source>
@@ -6514,27 +6533,27 @@ Als er geen browserpagina is geopend, open dan dit adres:
     </message>
     <message>
         <source>orvane-tool image convert: %1: %2; %3 holds the part that was read</source>
-        <translation type="unfinished" />
+        <translation>orvane-tool image convert: %1: %2; %3 bevat het deel dat is gelezen</translation>
     </message>
     <message>
         <source>orvane-tool image convert: the quality is a number from 1 to 100</source>
-        <translation type="unfinished" />
+        <translation>orvane-tool image convert: de kwaliteit is een getal van 1 tot 100</translation>
     </message>
     <message>
         <source>reads: %1</source>
-        <translation type="unfinished" />
+        <translation>leest: %1</translation>
     </message>
     <message>
         <source>writes: %1</source>
-        <translation type="unfinished" />
+        <translation>schrijft: %1</translation>
     </message>
     <message>
         <source>default quality: %1</source>
-        <translation type="unfinished" />
+        <translation>standaardkwaliteit: %1</translation>
     </message>
     <message>
         <source>usage: orvane-tool image info FILE | convert [--quality 1..100] IN OUT | formats</source>
-        <translation type="unfinished" />
+        <translation>gebruik: orvane-tool image info BESTAND | convert [--quality 1..100] IN UIT | formats</translation>
     </message>
     <message>
         <source>image info FILE        format and size of a picture
@@ -6543,7 +6562,12 @@ Als er geen browserpagina is geopend, open dan dit adres:
                          WebP, AVIF, HEIC, JPEG XL; their default otherwise)
   image formats          extensions read and written
                          exit status 3: the picture is damaged and only a part of it was read</source>
-        <translation type="unfinished" />
+        <translation>image info BESTAND     formaat en grootte van een afbeelding
+  image convert [--quality Q] IN UIT
+                         schrijft IN in het formaat van de extensie van UIT (Q 1..100 voor
+                         WebP, AVIF, HEIC, JPEG XL; anders hun standaard)
+  image formats          extensies die worden gelezen en geschreven
+                         afsluitstatus 3: de afbeelding is beschadigd en slechts een deel is gelezen</translation>
     </message>
     <message>
         <source>usage: orvane-tool import --from SOURCE --to DIR [--folders TEMPLATE] [--names TEMPLATE]
@@ -6556,56 +6580,65 @@ Als er geen browserpagina is geopend, open dan dit adres:
   --all      also files imported before
   --delete-after  delete each file from the device once its copy is verified
   --list     only list the files, newest first (* imported before)</source>
-        <translation type="unfinished" />
+        <translation>gebruik: orvane-tool import --from BRON --to MAP [--folders SJABLOON] [--names SJABLOON]
+                          [--all] [--delete-after] [--root MAP] [--list]
+  BRON       een map (geheugenkaart, telefoon), usb: (de eerste gevonden camera),
+             of een libgphoto2-poort zoals usb:001,004 of disk:MAP
+  --folders  mappen onder MAP, standaard {yyyy}/{yyyy-MM-dd}
+  --names    bestandsnamen, standaard {name}; velden {date} {time} {name} {camera} {folder}
+             en datumdelen zoals {yyyy} {MM} {dd} {HH} {mm} {ss}
+  --all      ook eerder geïmporteerde bestanden
+  --delete-after  elk bestand van het apparaat verwijderen zodra de kopie is gecontroleerd
+  --list     alleen de bestanden tonen, nieuwste eerst (* eerder geïmporteerd)</translation>
     </message>
     <message>
         <source>orvane-tool import: %1</source>
-        <translation type="unfinished" />
+        <translation>orvane-tool import: %1</translation>
     </message>
     <message>
         <source>%1 files on %2, %3 new</source>
-        <translation type="unfinished" />
+        <translation>%1 bestanden op %2, %3 nieuw</translation>
     </message>
     <message>
         <source>%1 needs a value</source>
-        <translation type="unfinished" />
+        <translation>%1 vereist een waarde</translation>
     </message>
     <message>
         <source>unknown argument %1</source>
-        <translation type="unfinished" />
+        <translation>onbekend argument %1</translation>
     </message>
     <message>
         <source>--from is missing</source>
-        <translation type="unfinished" />
+        <translation>--from ontbreekt</translation>
     </message>
     <message>
         <source>--to is missing</source>
-        <translation type="unfinished" />
+        <translation>--to ontbreekt</translation>
     </message>
     <message>
         <source>the template "%1": %2</source>
-        <translation type="unfinished" />
+        <translation>het sjabloon "%1": %2</translation>
     </message>
     <message>
         <source> (pair)</source>
         <comment>a raw file and its JPEG</comment>
-        <translation type="unfinished" />
+        <translation> (paar)</translation>
     </message>
     <message>
         <source>%1 of %2 files, %3 of %4</source>
-        <translation type="unfinished" />
+        <translation>%1 van %2 bestanden, %3 van %4</translation>
     </message>
     <message>
         <source>, %1 s left</source>
-        <translation type="unfinished" />
+        <translation>, nog %1 s</translation>
     </message>
     <message>
         <source>failed: %1</source>
-        <translation type="unfinished" />
+        <translation>mislukt: %1</translation>
     </message>
     <message>
         <source>not deleted: %1</source>
-        <translation type="unfinished" />
+        <translation>niet verwijderd: %1</translation>
     </message>
     <message>
         <source>usage: orvane-tool library index [--root DIR] FOLDER...
@@ -6619,15 +6652,25 @@ Als er geen browserpagina is geopend, open dan dit adres:
        orvane-tool library tags [--root DIR]
        orvane-tool library rebuild [--root DIR]
        orvane-tool library duplicates [--root DIR] [--similar N] [FOLDER...]</source>
-        <translation type="unfinished" />
+        <translation>gebruik: orvane-tool library index [--root MAP] MAP...
+       orvane-tool library rescan [--root MAP]
+       orvane-tool library search [--root MAP] [WOORDEN...] [--rating N] [--label L] [--pick|--reject]
+                                  [--from DATUM] [--to DATUM] [--camera TEKST] [--format F] [--tag T]
+                                  [--folder MAP] [--with-position|--without-position]
+       orvane-tool library set [--root MAP] [--rating N] [--label L] [--pick|--reject|--unpick]
+                               [--keywords a,b,Places/France/Paris] [--add-keywords LIJST]
+                               [--remove-keywords LIJST] [--caption TEKST] BESTAND...
+       orvane-tool library tags [--root MAP]
+       orvane-tool library rebuild [--root MAP]
+       orvane-tool library duplicates [--root MAP] [--similar N] [MAP...]</translation>
     </message>
     <message>
         <source>orvane-tool library: %1</source>
-        <translation type="unfinished" />
+        <translation>orvane-tool library: %1</translation>
     </message>
     <message>
         <source>%1 files: %2 added, %3 updated, %4 unchanged, %5 moved, %6 removed, %7 unreadable</source>
-        <translation type="unfinished" />
+        <translation>%1 bestanden: %2 toegevoegd, %3 bijgewerkt, %4 ongewijzigd, %5 verplaatst, %6 verwijderd, %7 onleesbaar</translation>
     </message>
     <message>
         <source>... and %1 more</source>
@@ -6635,91 +6678,91 @@ Als er geen browserpagina is geopend, open dan dit adres:
     </message>
     <message>
         <source>looking: %1 files</source>
-        <translation type="unfinished" />
+        <translation>zoeken: %1 bestanden</translation>
     </message>
     <message>
         <source>reading: %1 of %2</source>
-        <translation type="unfinished" />
+        <translation>lezen: %1 van %2</translation>
     </message>
     <message>
         <source>--rating takes %1 to 5</source>
-        <translation type="unfinished" />
+        <translation>--rating neemt %1 tot 5</translation>
     </message>
     <message>
         <source>unknown colour label "%1" (%2, none)</source>
-        <translation type="unfinished" />
+        <translation>onbekend kleurlabel "%1" (%2, none)</translation>
     </message>
     <message>
         <source>%1 takes a date such as 2023-05-01, 2023-05 or 2023, not "%2"</source>
-        <translation type="unfinished" />
+        <translation>%1 neemt een datum zoals 2023-05-01, 2023-05 of 2023, niet "%2"</translation>
     </message>
     <message>
         <source>--similar takes a distance from 0 (identical) to %1 (similar), not "%2"</source>
-        <translation type="unfinished" />
+        <translation>--similar neemt een afstand van 0 (identiek) tot %1 (vergelijkbaar), niet "%2"</translation>
     </message>
     <message>
         <source>unknown option %1</source>
-        <translation type="unfinished" />
+        <translation>onbekende optie %1</translation>
     </message>
     <message>
         <source>%1 belongs to search</source>
-        <translation type="unfinished" />
+        <translation>%1 hoort bij search</translation>
     </message>
     <message>
         <source>%1 belongs to set</source>
-        <translation type="unfinished" />
+        <translation>%1 hoort bij set</translation>
     </message>
     <message>
         <source>%1 belongs to duplicates</source>
-        <translation type="unfinished" />
+        <translation>%1 hoort bij duplicates</translation>
     </message>
     <message>
         <source>%1 belongs to search and set</source>
-        <translation type="unfinished" />
+        <translation>%1 hoort bij search en set</translation>
     </message>
     <message>
         <source>index needs a folder</source>
-        <translation type="unfinished" />
+        <translation>index vereist een map</translation>
     </message>
     <message>
         <source>not a folder: %1</source>
-        <translation type="unfinished" />
+        <translation>geen map: %1</translation>
     </message>
     <message>
         <source>%1 takes no arguments</source>
-        <translation type="unfinished" />
+        <translation>%1 neemt geen argumenten</translation>
     </message>
     <message>
         <source>tags takes no arguments</source>
-        <translation type="unfinished" />
+        <translation>tags neemt geen argumenten</translation>
     </message>
     <message>
         <source>set needs a file</source>
-        <translation type="unfinished" />
+        <translation>set vereist een bestand</translation>
     </message>
     <message>
         <source>set needs a mark to set</source>
-        <translation type="unfinished" />
+        <translation>set vereist een markering om in te stellen</translation>
     </message>
     <message>
         <source>not a file: %1</source>
-        <translation type="unfinished" />
+        <translation>geen bestand: %1</translation>
     </message>
     <message>
         <source>into the sidecar: %1</source>
-        <translation type="unfinished" />
+        <translation>in het sidecarbestand: %1</translation>
     </message>
     <message>
         <source>not written: %1</source>
-        <translation type="unfinished" />
+        <translation>niet geschreven: %1</translation>
     </message>
     <message>
         <source>comparing: %1 of %2</source>
-        <translation type="unfinished" />
+        <translation>vergelijken: %1 van %2</translation>
     </message>
     <message>
         <source>unknown command %1</source>
-        <translation type="unfinished" />
+        <translation>onbekende opdracht %1</translation>
     </message>
     <message>
         <source>library index [--root DIR] FOLDER...
@@ -6744,7 +6787,28 @@ Als er geen browserpagina is geopend, open dan dit adres:
     also groups pictures whose fingerprints differ in at most N of 64 bits (0 to 20; 4: the
     same picture in another size or format, 10: also recompressed, cropped a little or
     brightened, 16: similar)</source>
-        <translation type="unfinished" />
+        <translation>library index [--root MAP] MAP...
+    neemt de mappen op in de fotocatalogus van de hoofdmap MAP (standaard de huidige
+    map) en leest de nieuwe of gewijzigde afbeeldingen en video's; toont de totalen
+  library rescan [--root MAP] | library rebuild [--root MAP]
+    leest de opgenomen mappen opnieuw; rebuild gooit eerst de catalogus weg (de markeringen staan
+    in de bestanden)
+  library search [--root MAP] [WOORDEN...] [--rating N] [--label L] [--pick|--reject] [--from DATUM]
+                 [--to DATUM] [--camera TEKST] [--format F] [--tag T] [--folder MAP]
+    de gecatalogiseerde bestanden die overeenkomen, één pad per regel; elk woord komt overeen met het begin van een woord
+    van de naam, het bijschrift, de trefwoorden, camera- of albumnamen; --rating N: minstens N sterren
+  library set [--root MAP] [--rating N] [--label L] [--pick|--reject|--unpick]
+              [--keywords a,b,Places/France/Paris] [--caption TEKST] BESTAND...
+    schrijft de markeringen in de XMP van de bestanden (een sidecar BESTAND.xmp als een bestand ze niet kan bevatten)
+  library tags [--root MAP]
+    de labels met het aantal afbeeldingen onder elk
+  library duplicates [--root MAP] [--similar N] [MAP...]
+    de groepen kopieën onder de afbeeldingen van de mappen (eerst geïndexeerd en opgenomen; alle opgenomen
+    mappen als er geen is opgegeven): één pad per regel, de voorgestelde te bewaren eerst, een lege regel
+    tussen groepen. Zonder --similar alleen byte-identieke bestanden (helemaal vergeleken); --similar N
+    groepeert ook afbeeldingen waarvan de vingerafdrukken in hoogstens N van 64 bits verschillen (0 tot 20; 4: dezelfde
+    afbeelding in een ander formaat of andere grootte, 10: ook opnieuw gecomprimeerd, iets bijgesneden of
+    lichter gemaakt, 16: vergelijkbaar)</translation>
     </message>
     <message>
         <source>mail send --server HOST --port N --from ADDRESS --to ADDRESSES [--cc ADDRESSES]
@@ -6762,39 +6826,53 @@ Als er geen browserpagina is geopend, open dan dit adres:
                       treats port N as the TLS port instead of 465 or 995.
                       A server that offers no TLS gets no password unless
                       --allow-plain-login is given.</source>
-        <translation type="unfinished" />
+        <translation>mail send --server HOST --port N --from ADRES --to ADRESSEN [--cc ADRESSEN]
+            [--subject TEKST] [--body TEKST | --body-file BESTAND] [--attach BESTAND]...
+            [--user NAAM | --no-login] [--ca BESTAND] [--tls-port N] [--timeout SECONDEN]
+            [--allow-plain-login]
+                      een bericht verzenden via een SMTP-server (465: meteen TLS;
+                      andere poorten: STARTTLS als de server dat aanbiedt)
+  mail list --server HOST --port N --user NAAM [--last N] [--ca BESTAND] [--tls-port N]
+            [--timeout SECONDEN] [--allow-plain-login]
+                      de nieuwste berichten van een POP3-postvak: nummer, datum, afzender,
+                      onderwerp (995: meteen TLS; andere poorten: STLS als dat wordt aangeboden)
+                      Wachtwoorden worden gelezen uit de eerste regel van de standaardinvoer.
+                      --ca BESTAND vertrouwt die CA naast die van het systeem; --tls-port N
+                      behandelt poort N als TLS-poort in plaats van 465 of 995.
+                      Een server die geen TLS aanbiedt, krijgt geen wachtwoord tenzij
+                      --allow-plain-login is opgegeven.</translation>
     </message>
     <message>
         <source>%1 needs a number, not '%2'</source>
-        <translation type="unfinished" />
+        <translation>%1 vereist een getal, niet '%2'</translation>
     </message>
     <message>
         <source>--server and --port (1 to 65535) are needed</source>
-        <translation type="unfinished" />
+        <translation>--server en --port (1 tot 65535) zijn vereist</translation>
     </message>
     <message>
         <source>--timeout must be positive and --last not negative</source>
-        <translation type="unfinished" />
+        <translation>--timeout moet positief zijn en --last niet negatief</translation>
     </message>
     <message>
         <source>No certificate could be read from %1.</source>
-        <translation type="unfinished" />
+        <translation>Er kon geen certificaat worden gelezen uit %1.</translation>
     </message>
     <message>
         <source>mail send: --from and --to are needed</source>
-        <translation type="unfinished" />
+        <translation>mail send: --from en --to zijn vereist</translation>
     </message>
     <message>
         <source>mail send: cannot read %1: %2</source>
-        <translation type="unfinished" />
+        <translation>mail send: kan %1 niet lezen: %2</translation>
     </message>
     <message>
         <source>Sent %1 bytes to %2 recipient(s) %3%4: %5</source>
-        <translation type="unfinished" />
+        <translation>%1 bytes verzonden naar %2 ontvanger(s) %3%4: %5</translation>
     </message>
     <message>
         <source>over TLS</source>
-        <translation type="unfinished" />
+        <translation>via TLS</translation>
     </message>
     <message>
         <source>without TLS</source>
@@ -7225,7 +7303,7 @@ Als er geen browserpagina is geopend, open dan dit adres:
     </message>
     <message>
         <source>Cannot write "%1": %2</source>
-        <translation type="unfinished" />
+        <translation>Kan "%1" niet schrijven: %2</translation>
     </message>
 </context>
 <context>
@@ -7325,7 +7403,7 @@ Als er geen browserpagina is geopend, open dan dit adres:
     <name>PrintLayout</name>
     <message>
         <source>Date</source>
-        <translation type="unfinished" />
+        <translation>Datum</translation>
     </message>
     <message>
         <source>Time</source>
@@ -7390,7 +7468,7 @@ Als er geen browserpagina is geopend, open dan dit adres:
     <name>SaveWithMetadata</name>
     <message>
         <source>Cannot write "%1": %2</source>
-        <translation type="unfinished" />
+        <translation>Kan "%1" niet schrijven: %2</translation>
     </message>
     <message>
         <source>Cannot write "%1": there is no picture to save.</source>
@@ -7413,7 +7491,7 @@ No: save it re-encoded, keeping every pixel.</source>
     </message>
     <message>
         <source>the format cannot be written</source>
-        <translation type="unfinished" />
+        <translation>het formaat kan niet worden geschreven</translation>
     </message>
 </context>
 <context>
@@ -7740,7 +7818,7 @@ No: save it re-encoded, keeping every pixel.</source>
     </message>
     <message>
         <source>%1 Seconds</source>
-        <translation type="unfinished" />
+        <translation>%1 seconden</translation>
     </message>
     <message>
         <source>Slide shows</source>
@@ -7765,19 +7843,19 @@ No: save it re-encoded, keeping every pixel.</source>
     </message>
     <message>
         <source>Sort by Name</source>
-        <translation type="unfinished" />
+        <translation>Sorteren op naam</translation>
     </message>
     <message>
         <source>Sort by Location</source>
-        <translation type="unfinished" />
+        <translation>Sorteren op locatie</translation>
     </message>
     <message>
         <source>Sort by Date Added</source>
-        <translation type="unfinished" />
+        <translation>Sorteren op datum toegevoegd</translation>
     </message>
     <message>
         <source>Sort by File Type</source>
-        <translation type="unfinished" />
+        <translation>Sorteren op bestandstype</translation>
     </message>
     <message>
         <source>Save current Slide Show Information</source>
@@ -7802,11 +7880,11 @@ No: save it re-encoded, keeping every pixel.</source>
     </message>
     <message>
         <source>Stop</source>
-        <translation type="unfinished" />
+        <translation>Stoppen</translation>
     </message>
     <message>
         <source>Open Picture</source>
-        <translation type="unfinished" />
+        <translation>Afbeelding openen</translation>
     </message>
     <message>
         <source>All Picture Files</source>
@@ -8624,7 +8702,7 @@ No: save it re-encoded, keeping every pixel.</source>
     </message>
     <message>
         <source>EMail</source>
-        <translation type="unfinished" />
+        <translation>E-mail</translation>
     </message>
     <message>
         <source>Add EMail Address to User Account</source>
@@ -9348,7 +9426,7 @@ No: save it re-encoded, keeping every pixel.</source>
     </message>
     <message>
         <source>EMail</source>
-        <translation type="unfinished" />
+        <translation>E-mail</translation>
     </message>
     <message>
         <source>EMail Photo</source>
@@ -9754,7 +9832,7 @@ No: save it re-encoded, keeping every pixel.</source>
     </message>
     <message>
         <source>Transition progress</source>
-        <translation type="unfinished" />
+        <translation>Voortgang overgang</translation>
     </message>
 </context>
 <context>
@@ -9781,7 +9859,7 @@ No: save it re-encoded, keeping every pixel.</source>
     </message>
     <message>
         <source>Transition progress</source>
-        <translation type="unfinished" />
+        <translation>Voortgang overgang</translation>
     </message>
     <message>
         <source>Exit</source>
@@ -9851,7 +9929,7 @@ No: save it re-encoded, keeping every pixel.</source>
     <name>TSetOptn1</name>
     <message>
         <source>Orvane Options</source>
-        <translation type="unfinished" />
+        <translation>Orvane-opties</translation>
     </message>
     <message>
         <source>Option pages</source>
@@ -10123,11 +10201,11 @@ Open the window that makes the Table once (EMail Setup for EMailCfg.cds), then R
     </message>
     <message>
         <source>EMail</source>
-        <translation type="unfinished" />
+        <translation>E-mail</translation>
     </message>
     <message>
         <source>From EMail Address:</source>
-        <translation type="unfinished" />
+        <translation>Van e-mailadres:</translation>
     </message>
     <message>
         <source>To EMail Address %1</source>
@@ -10565,7 +10643,7 @@ Answer Yes only if both Computers show the same code.</source>
     </message>
     <message>
         <source>Organizer</source>
-        <translation type="unfinished" />
+        <translation>Ordenaar</translation>
     </message>
     <message>
         <source>The organizer file "%1" could not be read (%2). %3 A new, empty organizer was started.</source>
@@ -10593,7 +10671,7 @@ Answer Yes only if both Computers show the same code.</source>
     </message>
     <message>
         <source>EMail</source>
-        <translation type="unfinished" />
+        <translation>E-mail</translation>
     </message>
     <message>
         <source>The mail account file "%1" could not be read (%2). %3 The accounts start empty.</source>
@@ -11655,7 +11733,7 @@ Answer Yes only if both Computers show the same code.</source>
     </message>
     <message>
         <source>Group</source>
-        <translation type="unfinished" />
+        <translation>Groep</translation>
     </message>
     <message>
         <source>&amp;Previous group</source>
@@ -11993,7 +12071,7 @@ Answer Yes only if both Computers show the same code.</source>
     </message>
     <message>
         <source>%1 of %2 files, %3 of %4</source>
-        <translation type="unfinished" />
+        <translation>%1 van %2 bestanden, %3 van %4</translation>
     </message>
     <message>
         <source>%1, about %2 s left</source>
