@@ -6876,242 +6876,246 @@ Als er geen browserpagina is geopend, open dan dit adres:
     </message>
     <message>
         <source>without TLS</source>
-        <translation type="unfinished" />
+        <translation>zonder TLS</translation>
     </message>
     <message>
         <source>, login %1</source>
-        <translation type="unfinished" />
+        <translation>, aanmelding %1</translation>
     </message>
     <message>
         <source>mail list: --user is needed</source>
-        <translation type="unfinished" />
+        <translation>mail list: --user is vereist</translation>
     </message>
     <message>
         <source>%1 message(s)%2</source>
-        <translation type="unfinished" />
+        <translation>%1 bericht(en)%2</translation>
     </message>
     <message>
         <source> (TLS)</source>
-        <translation type="unfinished" />
+        <translation> (TLS)</translation>
     </message>
     <message>
         <source> (no TLS)</source>
-        <translation type="unfinished" />
+        <translation> (geen TLS)</translation>
     </message>
     <message>
         <source>usage: orvane-tool %1</source>
-        <translation type="unfinished" />
+        <translation>gebruik: orvane-tool %1</translation>
     </message>
     <message>
         <source>mail %1: %2</source>
-        <translation type="unfinished" />
+        <translation>mail %1: %2</translation>
     </message>
     <message>
         <source>usage: orvane-tool media info FILE</source>
-        <translation type="unfinished" />
+        <translation>gebruik: orvane-tool media info BESTAND</translation>
     </message>
     <message>
         <source>duration: %1 s</source>
-        <translation type="unfinished" />
+        <translation>duur: %1 s</translation>
     </message>
     <message>
         <source>bit rate: %1 kbit/s</source>
-        <translation type="unfinished" />
+        <translation>bitsnelheid: %1 kbit/s</translation>
     </message>
     <message>
         <source>stream %1: %2 %3</source>
-        <translation type="unfinished" />
+        <translation>stroom %1: %2 %3</translation>
     </message>
     <message>
         <source>(no decoder)</source>
-        <translation type="unfinished" />
+        <translation>(geen decoder)</translation>
     </message>
     <message>
         <source> %1 Hz %2 channels</source>
-        <translation type="unfinished" />
+        <translation> %1 Hz %2 kanalen</translation>
     </message>
     <message>
         <source>media play: --seconds needs a number of seconds</source>
-        <translation type="unfinished" />
+        <translation>media play: --seconds vereist een aantal seconden</translation>
     </message>
     <message>
         <source>media play: unknown option %1</source>
-        <translation type="unfinished" />
+        <translation>media play: onbekende optie %1</translation>
     </message>
     <message>
         <source>media play: unexpected argument %1</source>
-        <translation type="unfinished" />
+        <translation>media play: onverwacht argument %1</translation>
     </message>
     <message>
         <source>usage: orvane-tool media play FILE --seconds N [--speed half|double] [--grab OUT.png]</source>
-        <translation type="unfinished" />
+        <translation>gebruik: orvane-tool media play BESTAND --seconds N [--speed half|double] [--grab UIT.png]</translation>
     </message>
     <message>
         <source>media play: --speed is half, double or normal</source>
-        <translation type="unfinished" />
+        <translation>media play: --speed is half, double of normal</translation>
     </message>
     <message>
         <source>playing %1 (%2 s) at %3 speed</source>
-        <translation type="unfinished" />
+        <translation>%1 wordt afgespeeld (%2 s) op snelheid %3</translation>
     </message>
     <message>
         <source>position %1 s</source>
-        <translation type="unfinished" />
+        <translation>positie %1 s</translation>
     </message>
     <message>
         <source>position %1 s, %2 pictures shown, %3 dropped, largest audio/video drift %4 ms%5</source>
-        <translation type="unfinished" />
+        <translation>positie %1 s, %2 beelden getoond, %3 overgeslagen, grootste audio/video-afwijking %4 ms%5</translation>
     </message>
     <message>
         <source>, sound to %1</source>
-        <translation type="unfinished" />
+        <translation>, geluid naar %1</translation>
     </message>
     <message>
         <source>media play: no picture to grab</source>
-        <translation type="unfinished" />
+        <translation>media play: geen beeld om vast te leggen</translation>
     </message>
     <message>
         <source>media play: cannot write %1</source>
-        <translation type="unfinished" />
+        <translation>media play: kan %1 niet schrijven</translation>
     </message>
     <message>
         <source>picture %1x%2 written to %3</source>
-        <translation type="unfinished" />
+        <translation>beeld %1x%2 geschreven naar %3</translation>
     </message>
     <message>
         <source>usage: orvane-tool media info FILE | media play FILE --seconds N [--speed half|double] [--grab OUT.png]</source>
-        <translation type="unfinished" />
+        <translation>gebruik: orvane-tool media info BESTAND | media play BESTAND --seconds N [--speed half|double] [--grab UIT.png]</translation>
     </message>
     <message>
         <source>media: unknown sub-command %1</source>
-        <translation type="unfinished" />
+        <translation>media: onbekende subopdracht %1</translation>
     </message>
     <message>
         <source>media info FILE | media play FILE --seconds N [--speed half|double] [--grab OUT.png]</source>
-        <translation type="unfinished" />
+        <translation>media info BESTAND | media play BESTAND --seconds N [--speed half|double] [--grab UIT.png]</translation>
     </message>
     <message>
         <source>Usage: orvane-tool COMMAND [ARGUMENTS...]
 </source>
-        <translation type="unfinished" />
+        <translation>Gebruik: orvane-tool OPDRACHT [ARGUMENTEN...]
+</translation>
     </message>
     <message>
         <source>Commands:</source>
-        <translation type="unfinished" />
+        <translation>Opdrachten:</translation>
     </message>
     <message>
         <source>
   --help    this text</source>
-        <translation type="unfinished" />
+        <translation>
+  --help    deze tekst</translation>
     </message>
     <message>
         <source>orvane-tool: the commands for video, sound, mail and slide shows are in %1, which is missing (looked in %2)</source>
-        <translation type="unfinished" />
+        <translation>orvane-tool: de opdrachten voor video, geluid, e-mail en diavoorstellingen staan in %1, dat ontbreekt (gezocht in %2)</translation>
     </message>
     <message>
         <source>orvane-tool: cannot start %1: %2</source>
-        <translation type="unfinished" />
+        <translation>orvane-tool: kan %1 niet starten: %2</translation>
     </message>
     <message>
         <source>orvane-tool: cannot start %1</source>
-        <translation type="unfinished" />
+        <translation>orvane-tool: kan %1 niet starten</translation>
     </message>
     <message>
         <source>orvane-tool: unknown command '%1' (see --help)</source>
-        <translation type="unfinished" />
+        <translation>orvane-tool: onbekende opdracht '%1' (zie --help)</translation>
     </message>
     <message>
         <source>usage: orvane-tool show export SHOW OUT.mp4|OUT.webm|OUT.mkv [--size 1280x720|1920x1080|3840x2160] [--fps 24|25|30|50|60] [--quality 0-100] [--vp9] [--cpu] [--root FOLDER]</source>
-        <translation type="unfinished" />
+        <translation>gebruik: orvane-tool show export SHOW UIT.mp4|UIT.webm|UIT.mkv [--size 1280x720|1920x1080|3840x2160] [--fps 24|25|30|50|60] [--quality 0-100] [--vp9] [--cpu] [--root MAP]</translation>
     </message>
     <message>
         <source>orvane-tool show export: --size needs an even WIDTHxHEIGHT such as 1920x1080</source>
-        <translation type="unfinished" />
+        <translation>orvane-tool show export: --size vereist een even BREEDTExHOOGTE zoals 1920x1080</translation>
     </message>
     <message>
         <source>orvane-tool show export: --fps takes 24, 25, 30, 50 or 60</source>
-        <translation type="unfinished" />
+        <translation>orvane-tool show export: --fps neemt 24, 25, 30, 50 of 60</translation>
     </message>
     <message>
         <source>orvane-tool show export: --quality takes 0 to 100</source>
-        <translation type="unfinished" />
+        <translation>orvane-tool show export: --quality neemt 0 tot 100</translation>
     </message>
     <message>
         <source>orvane-tool show export: the file must end in .mp4, .webm or .mkv</source>
-        <translation type="unfinished" />
+        <translation>orvane-tool show export: het bestand moet eindigen op .mp4, .webm of .mkv</translation>
     </message>
     <message>
         <source>orvane-tool show export: this FFmpeg lacks the encoders %1</source>
-        <translation type="unfinished" />
+        <translation>orvane-tool show export: deze FFmpeg mist de encoders %1</translation>
     </message>
     <message>
         <source>orvane-tool show export: no slide shows in %1</source>
-        <translation type="unfinished" />
+        <translation>orvane-tool show export: geen diavoorstellingen in %1</translation>
     </message>
     <message>
         <source>orvane-tool show export: %1</source>
-        <translation type="unfinished" />
+        <translation>orvane-tool show export: %1</translation>
     </message>
     <message>
         <source>orvane-tool show export: no slide show named "%1"</source>
-        <translation type="unfinished" />
+        <translation>orvane-tool show export: geen diavoorstelling met de naam "%1"</translation>
     </message>
     <message>
         <source>frame %1 of %2 (%3 %)</source>
-        <translation type="unfinished" />
+        <translation>frame %1 van %2 (%3 %)</translation>
     </message>
     <message>
         <source>, %1 left</source>
-        <translation type="unfinished" />
+        <translation>, nog %1</translation>
     </message>
     <message>
         <source>passed over (cannot be read): %1</source>
-        <translation type="unfinished" />
+        <translation>overgeslagen (niet leesbaar): %1</translation>
     </message>
     <message>
         <source>orvane-tool show export: interrupted; no file written</source>
-        <translation type="unfinished" />
+        <translation>orvane-tool show export: onderbroken; geen bestand geschreven</translation>
     </message>
     <message>
         <source>%1: %2 frames, %3, %4x%5 at %6 fps, transitions on %7</source>
-        <translation type="unfinished" />
+        <translation>%1: %2 frames, %3, %4x%5 op %6 fps, overgangen op %7</translation>
     </message>
     <message>
         <source>show export SHOW OUT.mp4|OUT.webm|OUT.mkv [--size WxH] [--fps N] [--quality 0-100] [--vp9] [--cpu] [--root FOLDER]
             a slide show as a video file</source>
-        <translation type="unfinished" />
+        <translation>show export SHOW UIT.mp4|UIT.webm|UIT.mkv [--size BxH] [--fps N] [--quality 0-100] [--vp9] [--cpu] [--root MAP]
+            een diavoorstelling als videobestand</translation>
     </message>
     <message>
         <source>%1: duplicate %2 %3 in rows %4 and %5</source>
-        <translation type="unfinished" />
+        <translation>%1: dubbele %2 %3 in rijen %4 en %5</translation>
     </message>
     <message>
         <source>%1: %2 fields, %3 rows</source>
-        <translation type="unfinished" />
+        <translation>%1: %2 velden, %3 rijen</translation>
     </message>
     <message>
         <source>usage: orvane-tool table dump FILE | table check FILE</source>
-        <translation type="unfinished" />
+        <translation>gebruik: orvane-tool table dump BESTAND | table check BESTAND</translation>
     </message>
     <message>
         <source>table dump FILE     fields and rows of a table file as JSON
   table check FILE    whether a table file is sound (exit status 0) or not (1)</source>
-        <translation type="unfinished" />
+        <translation>table dump BESTAND  velden en rijen van een tabelbestand als JSON
+  table check BESTAND of een tabelbestand in orde is (afsluitstatus 0) of niet (1)</translation>
     </message>
 </context>
 <context>
     <name>Packages</name>
     <message>
         <source>Do you want to Send this Photo Album - %1 to selected PC or Device ?</source>
-        <translation type="unfinished" />
+        <translation>Wilt u dit fotoalbum - %1 naar de gekozen pc of het gekozen apparaat verzenden?</translation>
     </message>
     <message>
         <source>Do you want to Send this Slide Show - %1 to selected PC or Device ?</source>
-        <translation type="unfinished" />
+        <translation>Wilt u deze diavoorstelling - %1 naar de gekozen pc of het gekozen apparaat verzenden?</translation>
     </message>
     <message>
         <source>Do You want to Add this Photo Album or Slide Show %1 just Sent ?</source>
-        <translation type="unfinished" />
+        <translation>Wilt u het zojuist verzonden fotoalbum of de diavoorstelling %1 toevoegen?</translation>
     </message>
     <message>
         <source>Cancelled.</source>
@@ -7119,19 +7123,19 @@ Als er geen browserpagina is geopend, open dan dit adres:
     </message>
     <message>
         <source>The organizer table is not open.</source>
-        <translation type="unfinished" />
+        <translation>De ordenaartabel is niet geopend.</translation>
     </message>
     <message>
         <source>The slide show tables are not open.</source>
-        <translation type="unfinished" />
+        <translation>De tabellen van de diavoorstellingen zijn niet geopend.</translation>
     </message>
     <message>
         <source>The package table %1 is too large.</source>
-        <translation type="unfinished" />
+        <translation>De pakkettabel %1 is te groot.</translation>
     </message>
     <message>
         <source>There is not enough room on the disk for the package (%1 MB needed).</source>
-        <translation type="unfinished" />
+        <translation>Er is niet genoeg ruimte op de schijf voor het pakket (%1 MB nodig).</translation>
     </message>
     <message>
         <source>Cannot write into %1: %2</source>
@@ -7139,132 +7143,132 @@ Als er geen browserpagina is geopend, open dan dit adres:
     </message>
     <message>
         <source>Cannot write %1: a folder of that name exists.</source>
-        <translation type="unfinished" />
+        <translation>Kan %1 niet schrijven: er bestaat een map met die naam.</translation>
     </message>
     <message>
         <source>Could not write %1: %2</source>
-        <translation type="unfinished" />
+        <translation>Kon %1 niet schrijven: %2</translation>
     </message>
     <message>
         <source>The package table is too large.</source>
-        <translation type="unfinished" />
+        <translation>De pakkettabel is te groot.</translation>
     </message>
     <message>
         <source>The package table %1 does not have the expected fields (%2).</source>
-        <translation type="unfinished" />
+        <translation>De pakkettabel %1 heeft niet de verwachte velden (%2).</translation>
     </message>
     <message>
         <source>The package table %1 cannot be read: %2</source>
-        <translation type="unfinished" />
+        <translation>De pakkettabel %1 kan niet worden gelezen: %2</translation>
     </message>
 </context>
 <context>
     <name>PeerTransfers</name>
     <message>
         <source>Send to another Computer</source>
-        <translation type="unfinished" />
+        <translation>Naar een andere computer verzenden</translation>
     </message>
     <message>
         <source>No other Computer is chosen: choose one in the Options window first.</source>
-        <translation type="unfinished" />
+        <translation>Er is geen andere computer gekozen: kies er eerst een in het venster Opties.</translation>
     </message>
     <message>
         <source>A package is being packed; send the next one when it is done.</source>
-        <translation type="unfinished" />
+        <translation>Er wordt een pakket ingepakt; verzend het volgende als dat klaar is.</translation>
     </message>
     <message>
         <source>Packing %1</source>
-        <translation type="unfinished" />
+        <translation>%1 wordt ingepakt</translation>
     </message>
     <message>
         <source>%1 was cancelled; nothing was sent.</source>
-        <translation type="unfinished" />
+        <translation>%1 is geannuleerd; er is niets verzonden.</translation>
     </message>
     <message>
         <source>The package could not be written: %1</source>
-        <translation type="unfinished" />
+        <translation>Het pakket kon niet worden geschreven: %1</translation>
     </message>
     <message numerus="yes">
         <source>%n file(s) of the list were not found and are not in the package.</source>
-        <translation type="unfinished">
-            <numerusform />
-            <numerusform />
+        <translation>
+            <numerusform>%n bestand uit de lijst is niet gevonden en zit niet in het pakket.</numerusform>
+            <numerusform>%n bestanden uit de lijst zijn niet gevonden en zitten niet in het pakket.</numerusform>
         </translation>
     </message>
     <message>
         <source>Please, Select a Photo before Sending</source>
-        <translation type="unfinished" />
+        <translation>Kies een foto voordat u verzendt</translation>
     </message>
     <message>
         <source>The Photo could not be sent: the other Computer is not connected.</source>
-        <translation type="unfinished" />
+        <translation>De foto kon niet worden verzonden: de andere computer is niet verbonden.</translation>
     </message>
     <message>
         <source>Sending the Photo to %1</source>
-        <translation type="unfinished" />
+        <translation>De foto wordt naar %1 verzonden</translation>
     </message>
     <message>
         <source>The Photo could not be prepared for sending: %1</source>
-        <translation type="unfinished" />
+        <translation>De foto kon niet worden voorbereid voor verzenden: %1</translation>
     </message>
     <message>
         <source>Cannot open file "%1". No such file or directory.</source>
-        <translation type="unfinished" />
+        <translation>Kan bestand "%1" niet openen. Bestand of map bestaat niet.</translation>
     </message>
     <message>
         <source>The package could not be sent: the other Computer is not connected.</source>
-        <translation type="unfinished" />
+        <translation>Het pakket kon niet worden verzonden: de andere computer is niet verbonden.</translation>
     </message>
     <message>
         <source>Sending %1</source>
-        <translation type="unfinished" />
+        <translation>%1 wordt verzonden</translation>
     </message>
     <message>
         <source>%1 was sent.</source>
-        <translation type="unfinished" />
+        <translation>%1 is verzonden.</translation>
     </message>
     <message>
         <source>Sending %1 was cancelled.</source>
-        <translation type="unfinished" />
+        <translation>Verzenden van %1 is geannuleerd.</translation>
     </message>
     <message>
         <source>%1 could not be sent: %2</source>
-        <translation type="unfinished" />
+        <translation>%1 kon niet worden verzonden: %2</translation>
     </message>
     <message>
         <source>the photo albums are not open</source>
-        <translation type="unfinished" />
+        <translation>de fotoalbums zijn niet geopend</translation>
     </message>
     <message>
         <source>the slide shows are not open</source>
-        <translation type="unfinished" />
+        <translation>de diavoorstellingen zijn niet geopend</translation>
     </message>
     <message>
         <source>Add Photo Album</source>
-        <translation type="unfinished" />
+        <translation>Fotoalbum toevoegen</translation>
     </message>
     <message>
         <source>The Photo Album sent could not be added: %1</source>
-        <translation type="unfinished" />
+        <translation>Het verzonden fotoalbum kon niet worden toegevoegd: %1</translation>
     </message>
     <message>
         <source>Add Slide Show</source>
-        <translation type="unfinished" />
+        <translation>Diavoorstelling toevoegen</translation>
     </message>
     <message>
         <source>The Slide Show sent could not be added: %1</source>
-        <translation type="unfinished" />
+        <translation>De verzonden diavoorstelling kon niet worden toegevoegd: %1</translation>
     </message>
 </context>
 <context>
     <name>PhotoService</name>
     <message>
         <source>This service has no way to choose photos in the browser.</source>
-        <translation type="unfinished" />
+        <translation>Deze dienst kan geen foto's laten kiezen in de browser.</translation>
     </message>
     <message>
         <source>No photos were chosen in Google Photos in time.</source>
-        <translation type="unfinished" />
+        <translation>Er zijn niet op tijd foto's gekozen in Google Photos.</translation>
     </message>
     <message>
         <source>Cancelled.</source>
@@ -7272,14 +7276,14 @@ Als er geen browserpagina is geopend, open dan dit adres:
     </message>
     <message>
         <source>No Description</source>
-        <translation type="unfinished" />
+        <translation>Geen beschrijving</translation>
     </message>
 </context>
 <context>
     <name>PictureFiles</name>
     <message>
         <source>Warning: the file is damaged; only part of the picture could be read (the rest is grey)</source>
-        <translation type="unfinished" />
+        <translation>Waarschuwing: het bestand is beschadigd; slechts een deel van de afbeelding kon worden gelezen (de rest is grijs)</translation>
     </message>
     <message>
         <source>Cannot open file "%1". The file does not exist.</source>
@@ -7295,11 +7299,11 @@ Als er geen browserpagina is geopend, open dan dit adres:
     </message>
     <message>
         <source>Cannot write "%1": there is no picture to save.</source>
-        <translation type="unfinished" />
+        <translation>Kan "%1" niet schrijven: er is geen afbeelding om op te slaan.</translation>
     </message>
     <message>
         <source>Cannot write the picture: no file name was given.</source>
-        <translation type="unfinished" />
+        <translation>Kan de afbeelding niet schrijven: er is geen bestandsnaam opgegeven.</translation>
     </message>
     <message>
         <source>Cannot write "%1": %2</source>
@@ -7310,93 +7314,93 @@ Als er geen browserpagina is geopend, open dan dit adres:
     <name>PlaybackSession</name>
     <message>
         <source>No decoder for codec %1</source>
-        <translation type="unfinished" />
+        <translation>Geen decoder voor codec %1</translation>
     </message>
     <message>
         <source>Cannot open decoder %1: %2</source>
-        <translation type="unfinished" />
+        <translation>Kan decoder %1 niet openen: %2</translation>
     </message>
     <message>
         <source>Nothing to play in %1</source>
-        <translation type="unfinished" />
+        <translation>Niets af te spelen in %1</translation>
     </message>
 </context>
 <context>
     <name>Pop3Client</name>
     <message>
         <source>The mail server %1 does not offer a secure connection (%2), so the user name and password were not sent. Use the server's TLS port (995 for POP3, 465 for SMTP) or, only on a network you trust, turn on "Allow unencrypted login" for the account.</source>
-        <translation type="unfinished" />
+        <translation>De mailserver %1 biedt geen beveiligde verbinding (%2), dus de gebruikersnaam en het wachtwoord zijn niet verzonden. Gebruik de TLS-poort van de server (995 voor POP3, 465 voor SMTP) of zet, alleen op een netwerk dat u vertrouwt, "Onversleutelde aanmelding toestaan" aan voor het account.</translation>
     </message>
     <message>
         <source>The mail server %1 answered: %2</source>
-        <translation type="unfinished" />
+        <translation>De mailserver %1 antwoordde: %2</translation>
     </message>
     <message>
         <source>The mail server %1 does not answer as a POP3 server: %2</source>
-        <translation type="unfinished" />
+        <translation>De mailserver %1 antwoordt niet als een POP3-server: %2</translation>
     </message>
     <message>
         <source>The password holds a line break.</source>
-        <translation type="unfinished" />
+        <translation>Het wachtwoord bevat een regeleinde.</translation>
     </message>
     <message>
         <source>The user name holds a line break.</source>
-        <translation type="unfinished" />
+        <translation>De gebruikersnaam bevat een regeleinde.</translation>
     </message>
     <message>
         <source>The mail server %1 refused the user name or password (%2).</source>
-        <translation type="unfinished" />
+        <translation>De mailserver %1 heeft de gebruikersnaam of het wachtwoord geweigerd (%2).</translation>
     </message>
     <message>
         <source>There is no message number %1.</source>
-        <translation type="unfinished" />
+        <translation>Er is geen bericht met nummer %1.</translation>
     </message>
     <message>
         <source>The mail server %1 reported an unusable message count: %2</source>
-        <translation type="unfinished" />
+        <translation>De mailserver %1 gaf een onbruikbaar aantal berichten op: %2</translation>
     </message>
     <message>
         <source>The mail server %1 reported an unusable message size: %2</source>
-        <translation type="unfinished" />
+        <translation>De mailserver %1 gaf een onbruikbare berichtgrootte op: %2</translation>
     </message>
     <message>
         <source>The mail server %1 sent more than %2 bytes in one answer; the connection was closed.</source>
-        <translation type="unfinished" />
+        <translation>De mailserver %1 stuurde meer dan %2 bytes in één antwoord; de verbinding is gesloten.</translation>
     </message>
     <message>
         <source>Message %1 is %2 MB, more than the %3 MB this program reads; it was left on the server.</source>
-        <translation type="unfinished" />
+        <translation>Bericht %1 is %2 MB, meer dan de %3 MB die dit programma leest; het is op de server gelaten.</translation>
     </message>
 </context>
 <context>
     <name>PrintJobs</name>
     <message>
         <source>The printer could not be started. Check that a printer is chosen and ready, or print to a PDF file.</source>
-        <translation type="unfinished" />
+        <translation>De printer kon niet worden gestart. Controleer of er een printer is gekozen en gereed is, of druk af naar een PDF-bestand.</translation>
     </message>
     <message>
         <source>The printer did not take a new page.</source>
-        <translation type="unfinished" />
+        <translation>De printer heeft geen nieuwe pagina aangenomen.</translation>
     </message>
     <message>
         <source>The printer reported an error; the printout may be incomplete.</source>
-        <translation type="unfinished" />
+        <translation>De printer meldde een fout; de afdruk is mogelijk onvolledig.</translation>
     </message>
     <message>
         <source>There is no picture to print.</source>
-        <translation type="unfinished" />
+        <translation>Er is geen afbeelding om af te drukken.</translation>
     </message>
     <message>
         <source>The album has no pictures to print.</source>
-        <translation type="unfinished" />
+        <translation>Het album heeft geen afbeeldingen om af te drukken.</translation>
     </message>
     <message>
         <source>Picture not found</source>
-        <translation type="unfinished" />
+        <translation>Afbeelding niet gevonden</translation>
     </message>
     <message>
         <source>The slide show has no pictures or music to print.</source>
-        <translation type="unfinished" />
+        <translation>De diavoorstelling heeft geen afbeeldingen of muziek om af te drukken.</translation>
     </message>
 </context>
 <context>
@@ -7411,7 +7415,7 @@ Als er geen browserpagina is geopend, open dan dit adres:
     </message>
     <message>
         <source>Page No</source>
-        <translation type="unfinished" />
+        <translation>Paginanr.</translation>
     </message>
     <message>
         <source>Picture</source>
@@ -7419,49 +7423,49 @@ Als er geen browserpagina is geopend, open dan dit adres:
     </message>
     <message>
         <source>Picture Description</source>
-        <translation type="unfinished" />
+        <translation>Beschrijving afbeelding</translation>
     </message>
     <message>
         <source>Date Added/Updated</source>
-        <translation type="unfinished" />
+        <translation>Datum toegevoegd/bijgewerkt</translation>
     </message>
     <message>
         <source>Picture Path</source>
-        <translation type="unfinished" />
+        <translation>Pad afbeelding</translation>
     </message>
     <message>
         <source>Effect</source>
-        <translation type="unfinished" />
+        <translation>Effect</translation>
     </message>
 </context>
 <context>
     <name>QtCameraBackend</name>
     <message>
         <source>The camera stopped with an error.</source>
-        <translation type="unfinished" />
+        <translation>De camera is met een fout gestopt.</translation>
     </message>
 </context>
 <context>
     <name>Resources</name>
     <message>
         <source>it is not a style sheet Qt can read</source>
-        <translation type="unfinished" />
+        <translation>het is geen stijlblad dat Qt kan lezen</translation>
     </message>
     <message>
         <source>The style file "%1" does not exist.</source>
-        <translation type="unfinished" />
+        <translation>Het stijlbestand "%1" bestaat niet.</translation>
     </message>
     <message>
         <source>The style file "%1" was not used: %2. %3</source>
-        <translation type="unfinished" />
+        <translation>Het stijlbestand "%1" is niet gebruikt: %2. %3</translation>
     </message>
     <message>
         <source>Orvane shows its built-in %1 style.</source>
-        <translation type="unfinished" />
+        <translation>Orvane toont zijn ingebouwde stijl %1.</translation>
     </message>
     <message>
         <source>Orvane shows its plain look.</source>
-        <translation type="unfinished" />
+        <translation>Orvane toont zijn eenvoudige uiterlijk.</translation>
     </message>
 </context>
 <context>
@@ -7472,22 +7476,25 @@ Als er geen browserpagina is geopend, open dan dit adres:
     </message>
     <message>
         <source>Cannot write "%1": there is no picture to save.</source>
-        <translation type="unfinished" />
+        <translation>Kan "%1" niet schrijven: er is geen afbeelding om op te slaan.</translation>
     </message>
     <message>
         <source>Cannot write the picture: no file name was given.</source>
-        <translation type="unfinished" />
+        <translation>Kan de afbeelding niet schrijven: er is geen bestandsnaam opgegeven.</translation>
     </message>
     <message>
         <source>Turn without loss</source>
-        <translation type="unfinished" />
+        <translation>Draaien zonder verlies</translation>
     </message>
     <message>
         <source>
 
 Yes: trim the edge and turn the picture without any loss.
 No: save it re-encoded, keeping every pixel.</source>
-        <translation type="unfinished" />
+        <translation>
+
+Ja: de rand wegsnijden en de afbeelding zonder verlies draaien.
+Nee: opnieuw gecodeerd opslaan, met behoud van elke pixel.</translation>
     </message>
     <message>
         <source>the format cannot be written</source>
@@ -7498,80 +7505,80 @@ No: save it re-encoded, keeping every pixel.</source>
     <name>ShapePath</name>
     <message>
         <source>unexpected character</source>
-        <translation type="unfinished" />
+        <translation>onverwacht teken</translation>
     </message>
     <message>
         <source>missing or bad number</source>
-        <translation type="unfinished" />
+        <translation>ontbrekend of ongeldig getal</translation>
     </message>
     <message>
         <source>coordinate out of range</source>
-        <translation type="unfinished" />
+        <translation>coördinaat buiten bereik</translation>
     </message>
 </context>
 <context>
     <name>ShapesSubTab</name>
     <message>
         <source>Shapes</source>
-        <translation type="unfinished" />
+        <translation>Vormen</translation>
     </message>
     <message>
         <source>Select Shape to Add to Photo</source>
-        <translation type="unfinished" />
+        <translation>Vorm kiezen om aan foto toe te voegen</translation>
     </message>
     <message>
         <source>Shape preview</source>
-        <translation type="unfinished" />
+        <translation>Voorbeeld van vorm</translation>
     </message>
     <message>
         <source> INN </source>
         <comment>short title of the inner frame</comment>
-        <translation type="unfinished" />
+        <translation> Binnen </translation>
     </message>
     <message>
         <source>Inner frame</source>
-        <translation type="unfinished" />
+        <translation>Binnenlijst</translation>
     </message>
     <message>
         <source>Inner frame: add</source>
-        <translation type="unfinished" />
+        <translation>Binnenlijst: optellen</translation>
     </message>
     <message>
         <source>Inner frame: multiply</source>
-        <translation type="unfinished" />
+        <translation>Binnenlijst: vermenigvuldigen</translation>
     </message>
     <message>
         <source>Inner frame amount</source>
-        <translation type="unfinished" />
+        <translation>Sterkte binnenlijst</translation>
     </message>
     <message>
         <source> OUT </source>
         <comment>short title of the outer frame</comment>
-        <translation type="unfinished" />
+        <translation> Buiten </translation>
     </message>
     <message>
         <source>Outer frame</source>
-        <translation type="unfinished" />
+        <translation>Buitenlijst</translation>
     </message>
     <message>
         <source>Outer frame: add</source>
-        <translation type="unfinished" />
+        <translation>Buitenlijst: optellen</translation>
     </message>
     <message>
         <source>Outer frame: multiply</source>
-        <translation type="unfinished" />
+        <translation>Buitenlijst: vermenigvuldigen</translation>
     </message>
     <message>
         <source>Outer frame amount</source>
-        <translation type="unfinished" />
+        <translation>Sterkte buitenlijst</translation>
     </message>
     <message>
         <source> Color </source>
-        <translation type="unfinished" />
+        <translation> Kleur </translation>
     </message>
     <message>
         <source>Add Fill to structure</source>
-        <translation type="unfinished" />
+        <translation>Vulling aan structuur toevoegen</translation>
     </message>
     <message>
         <source>Fill</source>
@@ -7579,93 +7586,93 @@ No: save it re-encoded, keeping every pixel.</source>
     </message>
     <message>
         <source>Inner</source>
-        <translation type="unfinished" />
+        <translation>Binnen</translation>
     </message>
     <message>
         <source>Outer</source>
-        <translation type="unfinished" />
+        <translation>Buiten</translation>
     </message>
     <message>
         <source>Shape colour</source>
-        <translation type="unfinished" />
+        <translation>Kleur van vorm</translation>
     </message>
     <message>
         <source>Pen:</source>
-        <translation type="unfinished" />
+        <translation>Pen:</translation>
     </message>
     <message>
         <source>Add shape to Photo</source>
-        <translation type="unfinished" />
+        <translation>Vorm aan foto toevoegen</translation>
     </message>
     <message>
         <source>Activate add shape to Photo</source>
-        <translation type="unfinished" />
+        <translation>Vorm toevoegen aan foto inschakelen</translation>
     </message>
 </context>
 <context>
     <name>ShowExport</name>
     <message>
         <source>None of the pictures of the slide show "%1" can be read (they are missing or damaged), so it has no pictures to show.</source>
-        <translation type="unfinished" />
+        <translation>Geen van de afbeeldingen van de diavoorstelling "%1" kan worden gelezen (ze ontbreken of zijn beschadigd), dus er zijn geen afbeeldingen om te tonen.</translation>
     </message>
     <message>
         <source>The video cannot be put in place: %1</source>
-        <translation type="unfinished" />
+        <translation>De video kan niet op zijn plaats worden gezet: %1</translation>
     </message>
     <message>
         <source>The slide show "%1" has no pictures.</source>
-        <translation type="unfinished" />
+        <translation>De diavoorstelling "%1" heeft geen afbeeldingen.</translation>
     </message>
     <message>
         <source>The folder %1 does not exist.</source>
-        <translation type="unfinished" />
+        <translation>De map %1 bestaat niet.</translation>
     </message>
     <message>
         <source>%1 is a folder.</source>
-        <translation type="unfinished" />
+        <translation>%1 is een map.</translation>
     </message>
     <message>
         <source>The video could not be written.</source>
-        <translation type="unfinished" />
+        <translation>De video kon niet worden geschreven.</translation>
     </message>
     <message>
         <source>no OpenGL context could be made</source>
-        <translation type="unfinished" />
+        <translation>er kon geen OpenGL-context worden gemaakt</translation>
     </message>
     <message>
         <source>no offscreen surface could be made</source>
-        <translation type="unfinished" />
+        <translation>er kon geen offscreen-oppervlak worden gemaakt</translation>
     </message>
     <message>
         <source>the OpenGL context cannot be used</source>
-        <translation type="unfinished" />
+        <translation>de OpenGL-context kan niet worden gebruikt</translation>
     </message>
     <message>
         <source>offscreen OpenGL is made on the application's thread</source>
-        <translation type="unfinished" />
+        <translation>offscreen OpenGL wordt gemaakt op de thread van de toepassing</translation>
     </message>
     <message>
         <source>no graphical application</source>
-        <translation type="unfinished" />
+        <translation>geen grafische toepassing</translation>
     </message>
 </context>
 <context>
     <name>ShowTimeline</name>
     <message>
         <source>Pictures %1, no audio</source>
-        <translation type="unfinished" />
+        <translation>Afbeeldingen %1, geen audio</translation>
     </message>
     <message>
         <source>Pictures %1, audio %2, they end together</source>
-        <translation type="unfinished" />
+        <translation>Afbeeldingen %1, audio %2, ze eindigen samen</translation>
     </message>
     <message>
         <source>Pictures %1, audio %2, pictures %3 s shorter</source>
-        <translation type="unfinished" />
+        <translation>Afbeeldingen %1, audio %2, afbeeldingen %3 s korter</translation>
     </message>
     <message>
         <source>Pictures %1, audio %2, pictures %3 s longer</source>
-        <translation type="unfinished" />
+        <translation>Afbeeldingen %1, audio %2, afbeeldingen %3 s langer</translation>
     </message>
 </context>
 <context>
@@ -7688,83 +7695,83 @@ No: save it re-encoded, keeping every pixel.</source>
     </message>
     <message>
         <source>Show length</source>
-        <translation type="unfinished" />
+        <translation>Lengte van de show</translation>
     </message>
     <message>
         <source>Fit to Music</source>
-        <translation type="unfinished" />
+        <translation>Aanpassen aan muziek</translation>
     </message>
     <message>
         <source>Give the pictures times that make the show end with its music</source>
-        <translation type="unfinished" />
+        <translation>De afbeeldingen tijden geven waardoor de show samen met de muziek eindigt</translation>
     </message>
     <message>
         <source>Export Video...</source>
-        <translation type="unfinished" />
+        <translation>Video exporteren...</translation>
     </message>
     <message>
         <source>Save the slide show as a video file (MP4, WebM or MKV)</source>
-        <translation type="unfinished" />
+        <translation>De diavoorstelling opslaan als videobestand (MP4, WebM of MKV)</translation>
     </message>
     <message>
         <source>Ken Burns Motion</source>
-        <translation type="unfinished" />
+        <translation>Ken Burns-beweging</translation>
     </message>
     <message>
         <source>The selected picture's motion while it is shown</source>
-        <translation type="unfinished" />
+        <translation>De beweging van de gekozen afbeelding terwijl die wordt getoond</translation>
     </message>
     <message>
         <source>Ken Burns motion of the picture</source>
-        <translation type="unfinished" />
+        <translation>Ken Burns-beweging van de afbeelding</translation>
     </message>
     <message>
         <source>How the view moves over the selected picture while it is shown</source>
-        <translation type="unfinished" />
+        <translation>Hoe de weergave over de gekozen afbeelding beweegt terwijl die wordt getoond</translation>
     </message>
     <message>
         <source>For Every Picture</source>
-        <translation type="unfinished" />
+        <translation>Voor elke afbeelding</translation>
     </message>
     <message>
         <source>Give every picture of the show this motion (Random: each its own)</source>
-        <translation type="unfinished" />
+        <translation>Elke afbeelding van de show deze beweging geven (Willekeurig: elk een eigen)</translation>
     </message>
     <message>
         <source>Show length: select a slide show</source>
-        <translation type="unfinished" />
+        <translation>Lengte van de show: kies een diavoorstelling</translation>
     </message>
     <message>
         <source>Show length: %1</source>
-        <translation type="unfinished" />
+        <translation>Lengte van de show: %1</translation>
     </message>
     <message>
         <source>The slide show "%1" has no pictures to fit to its music.</source>
-        <translation type="unfinished" />
+        <translation>De diavoorstelling "%1" heeft geen afbeeldingen om aan de muziek aan te passen.</translation>
     </message>
     <message>
         <source>The slide show "%1" has no music that can be read. Add a sound file to it with the Open button first.</source>
-        <translation type="unfinished" />
+        <translation>De diavoorstelling "%1" heeft geen leesbare muziek. Voeg er eerst een geluidsbestand aan toe met de knop Openen.</translation>
     </message>
     <message>
         <source>The music of "%1" lasts %2, but its %3 pictures need at least %4: 3 seconds each, the shortest time a picture can have, and the %5 seconds of the transitions. %6 No times were changed.</source>
-        <translation type="unfinished" />
+        <translation>De muziek van "%1" duurt %2, maar de %3 afbeeldingen hebben minstens %4 nodig: elk 3 seconden, de kortste tijd die een afbeelding kan hebben, en de %5 seconden van de overgangen. %6 Er zijn geen tijden gewijzigd.</translation>
     </message>
     <message>
         <source>At most %1 pictures fit this music; remove pictures or add music.</source>
-        <translation type="unfinished" />
+        <translation>Er passen hoogstens %1 afbeeldingen bij deze muziek; verwijder afbeeldingen of voeg muziek toe.</translation>
     </message>
     <message>
         <source>The music is too short for even one picture; add music.</source>
-        <translation type="unfinished" />
+        <translation>De muziek is te kort voor zelfs één afbeelding; voeg muziek toe.</translation>
     </message>
     <message>
         <source>To end with the music (%1), each of the %2 pictures of "%3" would be shown for %4 seconds, longer than the 30 seconds the time list offers. Give the pictures these times anyway?</source>
-        <translation type="unfinished" />
+        <translation>Om samen met de muziek te eindigen (%1) zou elk van de %2 afbeeldingen van "%3" %4 seconden worden getoond, langer dan de 30 seconden uit de tijdlijst. De afbeeldingen toch deze tijden geven?</translation>
     </message>
     <message>
         <source>The pictures' times could not all be set.</source>
-        <translation type="unfinished" />
+        <translation>De tijden van de afbeeldingen konden niet allemaal worden ingesteld.</translation>
     </message>
     <message>
         <source>Export Video</source>
@@ -7772,30 +7779,30 @@ No: save it re-encoded, keeping every pixel.</source>
     </message>
     <message>
         <source>Choose the slide show to export first.</source>
-        <translation type="unfinished" />
+        <translation>Kies eerst de diavoorstelling die u wilt exporteren.</translation>
     </message>
     <message>
         <source>The slide show "%1" has no pictures to export.</source>
-        <translation type="unfinished" />
+        <translation>De diavoorstelling "%1" heeft geen afbeeldingen om te exporteren.</translation>
     </message>
     <message>
         <source>None of the pictures of the slide show "%1" can be read (they are missing or damaged), so it has no pictures to show. Add pictures that can be opened, then export it.</source>
-        <translation type="unfinished" />
+        <translation>Geen van de afbeeldingen van de diavoorstelling "%1" kan worden gelezen (ze ontbreken of zijn beschadigd), dus er zijn geen afbeeldingen om te tonen. Voeg afbeeldingen toe die kunnen worden geopend en exporteer dan.</translation>
     </message>
     <message>
         <source>The motion could not be given to every picture.</source>
-        <translation type="unfinished" />
+        <translation>De beweging kon niet aan elke afbeelding worden gegeven.</translation>
     </message>
 </context>
 <context>
     <name>SlideShowArea</name>
     <message>
         <source>Add the pictures of this photo album to the new slide show:</source>
-        <translation type="unfinished" />
+        <translation>De afbeeldingen van dit fotoalbum toevoegen aan de nieuwe diavoorstelling:</translation>
     </message>
     <message>
         <source>Add the pictures of this photo album to "%1":</source>
-        <translation type="unfinished" />
+        <translation>De afbeeldingen van dit fotoalbum toevoegen aan "%1":</translation>
     </message>
     <message>
         <source>Use Album</source>
@@ -7803,17 +7810,17 @@ No: save it re-encoded, keeping every pixel.</source>
     </message>
     <message>
         <source>The album "%1" has no picture to add%2</source>
-        <translation type="unfinished" />
+        <translation>Het album "%1" heeft geen afbeelding om toe te voegen%2</translation>
     </message>
     <message>
         <source>1 picture of the album "%1" added to the slide show "%2"%3</source>
-        <translation type="unfinished" />
+        <translation>1 afbeelding van het album "%1" toegevoegd aan de diavoorstelling "%2"%3</translation>
     </message>
     <message numerus="yes">
         <source>%n pictures of the album "%1" added to the slide show "%2"%3</source>
-        <translation type="unfinished">
-            <numerusform />
-            <numerusform />
+        <translation>
+            <numerusform>%n afbeelding van het album "%1" toegevoegd aan de diavoorstelling "%2"%3</numerusform>
+            <numerusform>%n afbeeldingen van het album "%1" toegevoegd aan de diavoorstelling "%2"%3</numerusform>
         </translation>
     </message>
     <message>
@@ -7822,20 +7829,20 @@ No: save it re-encoded, keeping every pixel.</source>
     </message>
     <message>
         <source>Slide shows</source>
-        <translation type="unfinished" />
+        <translation>Diavoorstellingen</translation>
     </message>
     <message>
         <source>Slide shows with their pictures and music; double click a picture to edit it</source>
-        <translation type="unfinished" />
+        <translation>Diavoorstellingen met hun afbeeldingen en muziek; dubbelklik op een afbeelding om die te bewerken</translation>
     </message>
     <message>
         <source>New Slide Show</source>
         <comment>command: make a new slide show</comment>
-        <translation type="unfinished" />
+        <translation>Nieuwe diavoorstelling</translation>
     </message>
     <message>
         <source>Delete File from Show</source>
-        <translation type="unfinished" />
+        <translation>Bestand uit show verwijderen</translation>
     </message>
     <message>
         <source>Delete All</source>
@@ -7859,24 +7866,24 @@ No: save it re-encoded, keeping every pixel.</source>
     </message>
     <message>
         <source>Save current Slide Show Information</source>
-        <translation type="unfinished" />
+        <translation>Huidige gegevens van de diavoorstelling opslaan</translation>
     </message>
     <message>
         <source>Old Show</source>
-        <translation type="unfinished" />
+        <translation>Oude show</translation>
     </message>
     <message>
         <source>New Slide Show</source>
         <comment>the name a new slide show gets unless the user types another</comment>
-        <translation type="unfinished" />
+        <translation>Nieuwe diavoorstelling</translation>
     </message>
     <message>
         <source>New Slide Show Description</source>
-        <translation type="unfinished" />
+        <translation>Beschrijving nieuwe diavoorstelling</translation>
     </message>
     <message>
         <source>New Show</source>
-        <translation type="unfinished" />
+        <translation>Nieuwe show</translation>
     </message>
     <message>
         <source>Stop</source>
@@ -7892,7 +7899,7 @@ No: save it re-encoded, keeping every pixel.</source>
     </message>
     <message>
         <source>it is a folder</source>
-        <translation type="unfinished" />
+        <translation>het is een map</translation>
     </message>
     <message>
         <source>the file does not exist</source>
@@ -7900,37 +7907,39 @@ No: save it re-encoded, keeping every pixel.</source>
     </message>
     <message>
         <source>a slide show shows pictures (such as JPG, PNG, GIF, TIF or BMP) and plays music (WAV, MP3, WMA, MID or RMI); this file is neither</source>
-        <translation type="unfinished" />
+        <translation>een diavoorstelling toont afbeeldingen (zoals JPG, PNG, GIF, TIF of BMP) en speelt muziek af (WAV, MP3, WMA, MID of RMI); dit bestand is geen van beide</translation>
     </message>
     <message>
         <source>it cannot be read as a picture (%1)</source>
-        <translation type="unfinished" />
+        <translation>het kan niet als afbeelding worden gelezen (%1)</translation>
     </message>
     <message>
         <source>Add to Slide Show</source>
-        <translation type="unfinished" />
+        <translation>Aan diavoorstelling toevoegen</translation>
     </message>
     <message>
         <source>Enter a name for the new slide show under "Create New Slide Show:" before adding pictures or music to it.</source>
-        <translation type="unfinished" />
+        <translation>Voer een naam voor de nieuwe diavoorstelling in bij "Nieuwe diavoorstelling maken:" voordat u er afbeeldingen of muziek aan toevoegt.</translation>
     </message>
     <message>
         <source>Choose a slide show under "Select Slide Show:" or click "New Show" to make one, then add pictures or music to it.</source>
-        <translation type="unfinished" />
+        <translation>Kies een diavoorstelling bij "Diavoorstelling kiezen:" of klik op "Nieuwe show" om er een te maken, en voeg er dan afbeeldingen of muziek aan toe.</translation>
     </message>
     <message>
         <source>This file was not added to the slide show "%1":
 %2</source>
-        <translation type="unfinished" />
+        <translation>Dit bestand is niet toegevoegd aan de diavoorstelling "%1":
+%2</translation>
     </message>
     <message>
         <source>These files were not added to the slide show "%1":
 %2</source>
-        <translation type="unfinished" />
+        <translation>Deze bestanden zijn niet toegevoegd aan de diavoorstelling "%1":
+%2</translation>
     </message>
     <message>
         <source>You must Enter a Slide Show Name and Description before saving.</source>
-        <translation type="unfinished" />
+        <translation>U moet een naam en beschrijving voor de diavoorstelling invoeren voordat u opslaat.</translation>
     </message>
     <message>
         <source>Delete</source>
@@ -7938,76 +7947,76 @@ No: save it re-encoded, keeping every pixel.</source>
     </message>
     <message>
         <source>Do you want to Delete this Slide Show - %1 ?</source>
-        <translation type="unfinished" />
+        <translation>Wilt u deze diavoorstelling - %1 verwijderen?</translation>
     </message>
     <message>
         <source>Do you want to Delete this Photo or Music - %1 from Slide Show %2 ?</source>
-        <translation type="unfinished" />
+        <translation>Wilt u deze foto of muziek - %1 uit diavoorstelling %2 verwijderen?</translation>
     </message>
     <message>
         <source>Do You Want to Delete - %1 from Slide Show - %2?</source>
-        <translation type="unfinished" />
+        <translation>Wilt u %1 verwijderen uit diavoorstelling %2?</translation>
     </message>
     <message>
         <source>Do You Want to Delete All Pictures from Slide Show - %1? If Creating a New Slide Show, Save with New Name before Deleting.</source>
-        <translation type="unfinished" />
+        <translation>Wilt u alle afbeeldingen uit diavoorstelling %1 verwijderen? Als u een nieuwe diavoorstelling maakt, sla die dan eerst op onder een nieuwe naam.</translation>
     </message>
     <message>
         <source>Run Show</source>
-        <translation type="unfinished" />
+        <translation>Show starten</translation>
     </message>
     <message>
         <source>Choose the slide show to run: select it under "Select Slide Show:" or click it in the list of slide shows, then click "Run Show".</source>
-        <translation type="unfinished" />
+        <translation>Kies de diavoorstelling die u wilt starten: kies die bij "Diavoorstelling kiezen:" of klik erop in de lijst met diavoorstellingen, en klik dan op "Show starten".</translation>
     </message>
     <message>
         <source>The slide show "%1" has no pictures yet. Add pictures to it with the Open button, then click "Run Show".</source>
-        <translation type="unfinished" />
+        <translation>De diavoorstelling "%1" heeft nog geen afbeeldingen. Voeg er afbeeldingen aan toe met de knop Openen en klik dan op "Show starten".</translation>
     </message>
     <message>
         <source>All</source>
         <comment>button: show all slide shows</comment>
-        <translation type="unfinished" />
+        <translation>Alle</translation>
     </message>
     <message>
         <source>Slide show settings</source>
-        <translation type="unfinished" />
+        <translation>Instellingen diavoorstelling</translation>
     </message>
     <message>
         <source>Select Slide Show:</source>
-        <translation type="unfinished" />
+        <translation>Diavoorstelling kiezen:</translation>
     </message>
     <message>
         <source>Select Slide Show</source>
-        <translation type="unfinished" />
+        <translation>Diavoorstelling kiezen</translation>
     </message>
     <message>
         <source>Select Slide Show or Enter Name for New Slide Show</source>
-        <translation type="unfinished" />
+        <translation>Diavoorstelling kiezen of naam voor nieuwe diavoorstelling invoeren</translation>
     </message>
     <message>
         <source>Create New Slide Show:</source>
-        <translation type="unfinished" />
+        <translation>Nieuwe diavoorstelling maken:</translation>
     </message>
     <message>
         <source>Create New Slide Show</source>
-        <translation type="unfinished" />
+        <translation>Nieuwe diavoorstelling maken</translation>
     </message>
     <message>
         <source>Enter Name for New Slide Show</source>
-        <translation type="unfinished" />
+        <translation>Naam voor nieuwe diavoorstelling invoeren</translation>
     </message>
     <message>
         <source>Slide Show Description:</source>
-        <translation type="unfinished" />
+        <translation>Beschrijving diavoorstelling:</translation>
     </message>
     <message>
         <source>Slide Show Description</source>
-        <translation type="unfinished" />
+        <translation>Beschrijving diavoorstelling</translation>
     </message>
     <message>
         <source>Enter Slide Show Description</source>
-        <translation type="unfinished" />
+        <translation>Beschrijving diavoorstelling invoeren</translation>
     </message>
     <message>
         <source>Save</source>
@@ -8015,15 +8024,15 @@ No: save it re-encoded, keeping every pixel.</source>
     </message>
     <message>
         <source>Save New Slide Show</source>
-        <translation type="unfinished" />
+        <translation>Nieuwe diavoorstelling opslaan</translation>
     </message>
     <message>
         <source>Play the Slide Show</source>
-        <translation type="unfinished" />
+        <translation>De diavoorstelling afspelen</translation>
     </message>
     <message>
         <source>Show All Slide Shows, Stop the Music</source>
-        <translation type="unfinished" />
+        <translation>Alle diavoorstellingen tonen, muziek stoppen</translation>
     </message>
     <message>
         <source>Use Album...</source>
@@ -8031,23 +8040,23 @@ No: save it re-encoded, keeping every pixel.</source>
     </message>
     <message>
         <source>Add the pictures of a photo album to this slide show</source>
-        <translation type="unfinished" />
+        <translation>De afbeeldingen van een fotoalbum aan deze diavoorstelling toevoegen</translation>
     </message>
     <message>
         <source>Select Seconds to Show Picture:</source>
-        <translation type="unfinished" />
+        <translation>Seconden per afbeelding kiezen:</translation>
     </message>
     <message>
         <source>Seconds to Show Picture</source>
-        <translation type="unfinished" />
+        <translation>Seconden per afbeelding</translation>
     </message>
     <message>
         <source>Select Time to Show Photo</source>
-        <translation type="unfinished" />
+        <translation>Tijd per foto kiezen</translation>
     </message>
     <message>
         <source>Select Transition:</source>
-        <translation type="unfinished" />
+        <translation>Overgang kiezen:</translation>
     </message>
     <message>
         <source>Transition</source>
@@ -8055,75 +8064,75 @@ No: save it re-encoded, keeping every pixel.</source>
     </message>
     <message>
         <source>Select Transition Effect between Photos</source>
-        <translation type="unfinished" />
+        <translation>Overgangseffect tussen foto's kiezen</translation>
     </message>
     <message>
         <source>Select Size of Slide Show Window</source>
-        <translation type="unfinished" />
+        <translation>Grootte van het diavoorstellingsvenster kiezen</translation>
     </message>
     <message>
         <source>25 Percent of Screen</source>
-        <translation type="unfinished" />
+        <translation>25 procent van het scherm</translation>
     </message>
     <message>
         <source>50 Percent of Screen</source>
-        <translation type="unfinished" />
+        <translation>50 procent van het scherm</translation>
     </message>
     <message>
         <source>75 Percent of Screen</source>
-        <translation type="unfinished" />
+        <translation>75 procent van het scherm</translation>
     </message>
     <message>
         <source>100 Percent of Screen</source>
-        <translation type="unfinished" />
+        <translation>100 procent van het scherm</translation>
     </message>
     <message>
         <source>2 or 3D</source>
-        <translation type="unfinished" />
+        <translation>2D of 3D</translation>
     </message>
     <message>
         <source>Select object to display Photo</source>
-        <translation type="unfinished" />
+        <translation>Object kiezen om de foto op te tonen</translation>
     </message>
     <message>
         <source>2D</source>
-        <translation type="unfinished" />
+        <translation>2D</translation>
     </message>
     <message>
         <source>Cube</source>
-        <translation type="unfinished" />
+        <translation>Kubus</translation>
     </message>
     <message>
         <source>Sphere</source>
-        <translation type="unfinished" />
+        <translation>Bol</translation>
     </message>
     <message>
         <source>Cone</source>
-        <translation type="unfinished" />
+        <translation>Kegel</translation>
     </message>
     <message>
         <source>Cylinder</source>
-        <translation type="unfinished" />
+        <translation>Cilinder</translation>
     </message>
     <message>
         <source>Set Background Color</source>
-        <translation type="unfinished" />
+        <translation>Achtergrondkleur instellen</translation>
     </message>
     <message>
         <source>Set Background or Frame Color</source>
-        <translation type="unfinished" />
+        <translation>Achtergrond- of lijstkleur instellen</translation>
     </message>
     <message>
         <source>Background</source>
-        <translation type="unfinished" />
+        <translation>Achtergrond</translation>
     </message>
     <message>
         <source>Inner Frame</source>
-        <translation type="unfinished" />
+        <translation>Binnenlijst</translation>
     </message>
     <message>
         <source>Outer Frame</source>
-        <translation type="unfinished" />
+        <translation>Buitenlijst</translation>
     </message>
     <message>
         <source>Colour</source>
@@ -8131,66 +8140,66 @@ No: save it re-encoded, keeping every pixel.</source>
     </message>
     <message>
         <source>Select BackGround, Inner or Outer Frame, set Color and Size.</source>
-        <translation type="unfinished" />
+        <translation>Kies achtergrond, binnen- of buitenlijst en stel kleur en grootte in.</translation>
     </message>
     <message>
         <source>Inner frame size</source>
-        <translation type="unfinished" />
+        <translation>Grootte binnenlijst</translation>
     </message>
     <message>
         <source>Select Frame Size</source>
-        <translation type="unfinished" />
+        <translation>Lijstgrootte kiezen</translation>
     </message>
     <message>
         <source>Outer frame size</source>
-        <translation type="unfinished" />
+        <translation>Grootte buitenlijst</translation>
     </message>
     <message>
         <source>Stretch Photo</source>
-        <translation type="unfinished" />
+        <translation>Foto uitrekken</translation>
     </message>
     <message>
         <source>Stretch the pictures to the window</source>
-        <translation type="unfinished" />
+        <translation>De afbeeldingen uitrekken tot het venster</translation>
     </message>
     <message>
         <source>Preview of the selected picture</source>
-        <translation type="unfinished" />
+        <translation>Voorbeeld van de gekozen afbeelding</translation>
     </message>
 </context>
 <context>
     <name>SlideShowStore</name>
     <message>
         <source>The slide table cannot take the %1.</source>
-        <translation type="unfinished" />
+        <translation>De diatabel kan de %1 niet opnemen.</translation>
     </message>
     <message>
         <source>Ken Burns fields</source>
-        <translation type="unfinished" />
+        <translation>Ken Burns-velden</translation>
     </message>
     <message>
         <source>exact display times</source>
-        <translation type="unfinished" />
+        <translation>exacte weergavetijden</translation>
     </message>
 </context>
 <context>
     <name>SmartAlbumBranch</name>
     <message>
         <source>Smart albums</source>
-        <translation type="unfinished" />
+        <translation>Slimme albums</translation>
     </message>
     <message>
         <source>Saved searches; double click to list the pictures that match now</source>
-        <translation type="unfinished" />
+        <translation>Opgeslagen zoekopdrachten; dubbelklik om de afbeeldingen te tonen die nu overeenkomen</translation>
     </message>
     <message>
         <source>Open</source>
         <comment>open the smart album</comment>
-        <translation type="unfinished" />
+        <translation>Openen</translation>
     </message>
     <message>
         <source>Rename…</source>
-        <translation type="unfinished" />
+        <translation>Naam wijzigen…</translation>
     </message>
     <message>
         <source>Delete</source>
@@ -8198,140 +8207,140 @@ No: save it re-encoded, keeping every pixel.</source>
     </message>
     <message>
         <source>Saved searches</source>
-        <translation type="unfinished" />
+        <translation>Opgeslagen zoekopdrachten</translation>
     </message>
     <message>
         <source>Smart album %1</source>
-        <translation type="unfinished" />
+        <translation>Slim album %1</translation>
     </message>
     <message numerus="yes">
         <source>Smart album %1: %n pictures</source>
-        <translation type="unfinished">
-            <numerusform />
-            <numerusform />
+        <translation>
+            <numerusform>Slim album %1: %n afbeelding</numerusform>
+            <numerusform>Slim album %1: %n afbeeldingen</numerusform>
         </translation>
     </message>
     <message>
         <source>Rename Smart Album</source>
-        <translation type="unfinished" />
+        <translation>Naam van slim album wijzigen</translation>
     </message>
     <message>
         <source>New name of the smart album:</source>
-        <translation type="unfinished" />
+        <translation>Nieuwe naam van het slimme album:</translation>
     </message>
     <message>
         <source>Delete Smart Album</source>
-        <translation type="unfinished" />
+        <translation>Slim album verwijderen</translation>
     </message>
     <message>
         <source>Delete the smart album "%1"? Its pictures stay where they are.</source>
-        <translation type="unfinished" />
+        <translation>Het slimme album "%1" verwijderen? De afbeeldingen blijven waar ze zijn.</translation>
     </message>
 </context>
 <context>
     <name>SmartAlbumsModel</name>
     <message>
         <source>%1 is not a list of smart albums</source>
-        <translation type="unfinished" />
+        <translation>%1 is geen lijst van slimme albums</translation>
     </message>
     <message>
         <source>A smart album needs a name</source>
-        <translation type="unfinished" />
+        <translation>Een slim album heeft een naam nodig</translation>
     </message>
     <message>
         <source>There is no smart album "%1"</source>
-        <translation type="unfinished" />
+        <translation>Er is geen slim album "%1"</translation>
     </message>
     <message>
         <source>There is a smart album "%1" already</source>
-        <translation type="unfinished" />
+        <translation>Er bestaat al een slim album "%1"</translation>
     </message>
     <message>
         <source>The smart albums' file is not open</source>
-        <translation type="unfinished" />
+        <translation>Het bestand van de slimme albums is niet geopend</translation>
     </message>
     <message>
         <source>%1 cannot be read and cannot be set aside</source>
-        <translation type="unfinished" />
+        <translation>%1 kan niet worden gelezen en niet opzij worden gezet</translation>
     </message>
 </context>
 <context>
     <name>SmtpClient</name>
     <message>
         <source>The mail server %1 does not answer as an SMTP server: %2</source>
-        <translation type="unfinished" />
+        <translation>De mailserver %1 antwoordt niet als een SMTP-server: %2</translation>
     </message>
     <message>
         <source>The mail server %1 sent an answer of too many lines.</source>
-        <translation type="unfinished" />
+        <translation>De mailserver %1 stuurde een antwoord met te veel regels.</translation>
     </message>
     <message>
         <source>The mail server %1 refused %2: %3 %4</source>
-        <translation type="unfinished" />
+        <translation>De mailserver %1 heeft %2 geweigerd: %3 %4</translation>
     </message>
     <message>
         <source>the greeting</source>
-        <translation type="unfinished" />
+        <translation>de begroeting</translation>
     </message>
     <message>
         <source>The %1 holds a line break.</source>
-        <translation type="unfinished" />
+        <translation>De %1 bevat een regeleinde.</translation>
     </message>
     <message>
         <source>user name</source>
-        <translation type="unfinished" />
+        <translation>gebruikersnaam</translation>
     </message>
     <message>
         <source>the login</source>
-        <translation type="unfinished" />
+        <translation>de aanmelding</translation>
     </message>
     <message>
         <source>The mail server %1 refused the user name or password (%2).</source>
-        <translation type="unfinished" />
+        <translation>De mailserver %1 heeft de gebruikersnaam of het wachtwoord geweigerd (%2).</translation>
     </message>
     <message>
         <source>The mail server %1 offers no login this program knows (it offers %2).</source>
-        <translation type="unfinished" />
+        <translation>De mailserver %1 biedt geen aanmeldmethode die dit programma kent (hij biedt %2).</translation>
     </message>
     <message>
         <source>the message</source>
-        <translation type="unfinished" />
+        <translation>het bericht</translation>
     </message>
     <message>
         <source>sender address</source>
-        <translation type="unfinished" />
+        <translation>afzenderadres</translation>
     </message>
     <message>
         <source>recipient address</source>
-        <translation type="unfinished" />
+        <translation>ontvangeradres</translation>
     </message>
     <message>
         <source>The message has no recipient: enter an address in To.</source>
-        <translation type="unfinished" />
+        <translation>Het bericht heeft geen ontvanger: voer een adres in bij Aan.</translation>
     </message>
     <message>
         <source>The mail server %1 does not take mail now: %2 %3</source>
-        <translation type="unfinished" />
+        <translation>De mailserver %1 neemt nu geen e-mail aan: %2 %3</translation>
     </message>
     <message>
         <source>a secure connection</source>
-        <translation type="unfinished" />
+        <translation>een beveiligde verbinding</translation>
     </message>
     <message>
         <source>The mail server %1 takes messages up to %2 KB; this one is %3 KB.</source>
-        <translation type="unfinished" />
+        <translation>De mailserver %1 neemt berichten tot %2 KB aan; dit bericht is %3 KB.</translation>
     </message>
     <message>
         <source>the sender %1</source>
-        <translation type="unfinished" />
+        <translation>de afzender %1</translation>
     </message>
     <message>
         <source>the recipient %1</source>
-        <translation type="unfinished" />
+        <translation>de ontvanger %1</translation>
     </message>
     <message>
         <source>The mail server %1 refused the message: %2 %3</source>
-        <translation type="unfinished" />
+        <translation>De mailserver %1 heeft het bericht geweigerd: %2 %3</translation>
     </message>
 </context>
 <context>
@@ -8342,7 +8351,7 @@ No: save it re-encoded, keeping every pixel.</source>
     </message>
     <message>
         <source>cannot encode the picture: %1</source>
-        <translation type="unfinished" />
+        <translation>kan de afbeelding niet coderen: %1</translation>
     </message>
     <message>
         <source>there is no picture to write</source>
@@ -8350,77 +8359,77 @@ No: save it re-encoded, keeping every pixel.</source>
     </message>
     <message>
         <source>the step before it was not kept</source>
-        <translation type="unfinished" />
+        <translation>de stap ervoor is niet bewaard</translation>
     </message>
     <message>
         <source>the changed area does not fit the step before it</source>
-        <translation type="unfinished" />
+        <translation>het gewijzigde gebied past niet bij de stap ervoor</translation>
     </message>
     <message>
         <source>unknown failure</source>
-        <translation type="unfinished" />
+        <translation>onbekende fout</translation>
     </message>
     <message>
         <source>the snapshot could not be written</source>
-        <translation type="unfinished" />
+        <translation>de momentopname kon niet worden geschreven</translation>
     </message>
 </context>
 <context>
     <name>TCameraWin1</name>
     <message>
         <source>Camera Capture Window</source>
-        <translation type="unfinished" />
+        <translation>Cameravenster</translation>
     </message>
     <message>
         <source>Camera tools</source>
-        <translation type="unfinished" />
+        <translation>Cameragereedschap</translation>
     </message>
     <message>
         <source>Start Camera</source>
-        <translation type="unfinished" />
+        <translation>Camera starten</translation>
     </message>
     <message>
         <source>Start or stop the camera</source>
-        <translation type="unfinished" />
+        <translation>De camera starten of stoppen</translation>
     </message>
     <message>
         <source>ThumbNail</source>
         <comment>button: take a snap shot</comment>
-        <translation type="unfinished" />
+        <translation>Miniatuur</translation>
     </message>
     <message>
         <source>Take Snap Shot</source>
-        <translation type="unfinished" />
+        <translation>Momentopname maken</translation>
     </message>
     <message>
         <source>Select Resolutions</source>
-        <translation type="unfinished" />
+        <translation>Resoluties kiezen</translation>
     </message>
     <message>
         <source>Front or Back Camera</source>
-        <translation type="unfinished" />
+        <translation>Camera voor of achter</translation>
     </message>
     <message>
         <source> Front or Back Camera </source>
-        <translation type="unfinished" />
+        <translation> Camera voor of achter </translation>
     </message>
     <message>
         <source>Front</source>
         <comment>camera</comment>
-        <translation type="unfinished" />
+        <translation>Voor</translation>
     </message>
     <message>
         <source>Use the front camera</source>
-        <translation type="unfinished" />
+        <translation>De camera aan de voorkant gebruiken</translation>
     </message>
     <message>
         <source>Back</source>
         <comment>camera</comment>
-        <translation type="unfinished" />
+        <translation>Achter</translation>
     </message>
     <message>
         <source>Use the back camera</source>
-        <translation type="unfinished" />
+        <translation>De camera aan de achterkant gebruiken</translation>
     </message>
     <message>
         <source>Save</source>
@@ -8428,23 +8437,23 @@ No: save it re-encoded, keeping every pixel.</source>
     </message>
     <message>
         <source>Save the chosen snap shot as a picture file</source>
-        <translation type="unfinished" />
+        <translation>De gekozen momentopname als afbeeldingsbestand opslaan</translation>
     </message>
     <message>
         <source>Save All</source>
-        <translation type="unfinished" />
+        <translation>Alles opslaan</translation>
     </message>
     <message>
         <source>Save every snap shot into a folder</source>
-        <translation type="unfinished" />
+        <translation>Elke momentopname in een map opslaan</translation>
     </message>
     <message>
         <source>Select</source>
-        <translation type="unfinished" />
+        <translation>Kiezen</translation>
     </message>
     <message>
         <source>Select Photo here to Edit</source>
-        <translation type="unfinished" />
+        <translation>Kies hier een foto om te bewerken</translation>
     </message>
     <message>
         <source>Help</source>
@@ -8452,152 +8461,153 @@ No: save it re-encoded, keeping every pixel.</source>
     </message>
     <message>
         <source>Help with the camera window</source>
-        <translation type="unfinished" />
+        <translation>Help bij het cameravenster</translation>
     </message>
     <message>
         <source>Live picture and snap shots</source>
-        <translation type="unfinished" />
+        <translation>Live beeld en momentopnamen</translation>
     </message>
     <message>
         <source>Live picture</source>
-        <translation type="unfinished" />
+        <translation>Live beeld</translation>
     </message>
     <message>
         <source>Live camera picture</source>
-        <translation type="unfinished" />
+        <translation>Live camerabeeld</translation>
     </message>
     <message>
         <source>What the camera sees</source>
-        <translation type="unfinished" />
+        <translation>Wat de camera ziet</translation>
     </message>
     <message>
         <source>Snap shots</source>
-        <translation type="unfinished" />
+        <translation>Momentopnamen</translation>
     </message>
     <message>
         <source>The pictures taken; choose one to save</source>
-        <translation type="unfinished" />
+        <translation>De gemaakte opnamen; kies er een om op te slaan</translation>
     </message>
     <message>
         <source>Status</source>
-        <translation type="unfinished" />
+        <translation>Status</translation>
     </message>
     <message>
         <source>Saving snap shots</source>
-        <translation type="unfinished" />
+        <translation>Momentopnamen opslaan</translation>
     </message>
     <message>
         <source>Pictures written</source>
-        <translation type="unfinished" />
+        <translation>Geschreven afbeeldingen</translation>
     </message>
     <message>
         <source>Save Photo in ThumbNail to Folder</source>
-        <translation type="unfinished" />
+        <translation>Foto uit miniatuur opslaan in map</translation>
     </message>
     <message>
         <source>any name</source>
         <comment>file name offered in the save dialog</comment>
-        <translation type="unfinished" />
+        <translation>willekeurige naam</translation>
     </message>
     <message>
         <source>Stop Camera</source>
-        <translation type="unfinished" />
+        <translation>Camera stoppen</translation>
     </message>
     <message>
         <source>Snap shot %1</source>
-        <translation type="unfinished" />
+        <translation>Momentopname %1</translation>
     </message>
     <message>
         <source>There is no picture to take: start the camera first.</source>
-        <translation type="unfinished" />
+        <translation>Er is geen beeld om vast te leggen: start eerst de camera.</translation>
     </message>
     <message>
         <source>%1 taken.</source>
-        <translation type="unfinished" />
+        <translation>%1 gemaakt.</translation>
     </message>
     <message>
         <source>There are no snap shots to save: no camera was found to take one.</source>
-        <translation type="unfinished" />
+        <translation>Er zijn geen momentopnamen om op te slaan: er is geen camera gevonden om er een te maken.</translation>
     </message>
     <message>
         <source>There are no snap shots yet: no camera was found to take one.</source>
-        <translation type="unfinished" />
+        <translation>Er zijn nog geen momentopnamen: er is geen camera gevonden om er een te maken.</translation>
     </message>
     <message>
         <source>There are no snap shots to save: click Start Camera, then ThumbNail to take one.</source>
-        <translation type="unfinished" />
+        <translation>Er zijn geen momentopnamen om op te slaan: klik op Camera starten en dan op Miniatuur om er een te maken.</translation>
     </message>
     <message>
         <source>There are no snap shots yet: click Start Camera, then ThumbNail to take one.</source>
-        <translation type="unfinished" />
+        <translation>Er zijn nog geen momentopnamen: klik op Camera starten en dan op Miniatuur om er een te maken.</translation>
     </message>
     <message>
         <source>There are no snap shots to save: click ThumbNail to take one.</source>
-        <translation type="unfinished" />
+        <translation>Er zijn geen momentopnamen om op te slaan: klik op Miniatuur om er een te maken.</translation>
     </message>
     <message>
         <source>There are no snap shots yet: click ThumbNail to take one.</source>
-        <translation type="unfinished" />
+        <translation>Er zijn nog geen momentopnamen: klik op Miniatuur om er een te maken.</translation>
     </message>
     <message>
         <source>Choose a snap shot in the list, then click Save.</source>
-        <translation type="unfinished" />
+        <translation>Kies een momentopname in de lijst en klik dan op Opslaan.</translation>
     </message>
     <message>
         <source>Save Photo in ThumbNail to a Folder</source>
-        <translation type="unfinished" />
+        <translation>Foto uit miniatuur opslaan in een map</translation>
     </message>
     <message>
         <source>Save All Photos in ThumbNails to Selected Folder</source>
-        <translation type="unfinished" />
+        <translation>Alle foto's uit de miniaturen opslaan in de gekozen map</translation>
     </message>
     <message>
         <source>1 snap shot of the Camera Capture Window is not saved. Do you want to save them in a folder?</source>
-        <translation type="unfinished" />
+        <translation>1 momentopname van het cameravenster is niet opgeslagen. Wilt u die in een map opslaan?</translation>
     </message>
     <message>
         <source>%1 snap shots of the Camera Capture Window are not saved. Do you want to save them in a folder?</source>
-        <translation type="unfinished" />
+        <translation>%1 momentopnamen van het cameravenster zijn niet opgeslagen. Wilt u ze in een map opslaan?</translation>
     </message>
     <message>
         <source>Save the Snap Shots not Saved to Selected Folder</source>
-        <translation type="unfinished" />
+        <translation>Niet-opgeslagen momentopnamen opslaan in de gekozen map</translation>
     </message>
     <message>
         <source>%1 Successfully Saved.</source>
-        <translation type="unfinished" />
+        <translation>%1 is opgeslagen.</translation>
     </message>
     <message>
         <source>%1 pictures saved in %2</source>
-        <translation type="unfinished" />
+        <translation>%1 afbeeldingen opgeslagen in %2</translation>
     </message>
     <message>
         <source>%1 of %2 pictures could not be saved.</source>
-        <translation type="unfinished" />
+        <translation>%1 van %2 afbeeldingen konden niet worden opgeslagen.</translation>
     </message>
     <message>
         <source>These pictures could not be saved:
 %1</source>
-        <translation type="unfinished" />
+        <translation>Deze afbeeldingen konden niet worden opgeslagen:
+%1</translation>
     </message>
     <message>
         <source>Then Select puts the camera's picture into the editor.</source>
-        <translation type="unfinished" />
+        <translation>Daarna zet Kiezen het camerabeeld in de editor.</translation>
     </message>
 </context>
 <context>
     <name>TEMailSet1</name>
     <message>
         <source>EMail Setup</source>
-        <translation type="unfinished" />
+        <translation>E-mail instellen</translation>
     </message>
     <message>
         <source>The mail accounts: the server that receives and the server that sends each account's mail</source>
-        <translation type="unfinished" />
+        <translation>De e-mailaccounts: de server die ontvangt en de server die de e-mail van elk account verzendt</translation>
     </message>
     <message>
         <source>Mail server settings</source>
-        <translation type="unfinished" />
+        <translation>Instellingen mailserver</translation>
     </message>
     <message>
         <source>Add</source>
@@ -8605,7 +8615,7 @@ No: save it re-encoded, keeping every pixel.</source>
     </message>
     <message>
         <source>Add EMail Account </source>
-        <translation type="unfinished" />
+        <translation>E-mailaccount toevoegen </translation>
     </message>
     <message>
         <source>Edit</source>
@@ -8613,7 +8623,7 @@ No: save it re-encoded, keeping every pixel.</source>
     </message>
     <message>
         <source>Edit EMail Account </source>
-        <translation type="unfinished" />
+        <translation>E-mailaccount bewerken </translation>
     </message>
     <message>
         <source>Save</source>
@@ -8621,7 +8631,7 @@ No: save it re-encoded, keeping every pixel.</source>
     </message>
     <message>
         <source>Save EMail Account </source>
-        <translation type="unfinished" />
+        <translation>E-mailaccount opslaan </translation>
     </message>
     <message>
         <source>Delete</source>
@@ -8629,23 +8639,23 @@ No: save it re-encoded, keeping every pixel.</source>
     </message>
     <message>
         <source>Delete EMail Account </source>
-        <translation type="unfinished" />
+        <translation>E-mailaccount verwijderen </translation>
     </message>
     <message>
         <source>Next</source>
-        <translation type="unfinished" />
+        <translation>Volgende</translation>
     </message>
     <message>
         <source>Next EMail Account </source>
-        <translation type="unfinished" />
+        <translation>Volgend e-mailaccount </translation>
     </message>
     <message>
         <source>Prior</source>
-        <translation type="unfinished" />
+        <translation>Vorige</translation>
     </message>
     <message>
         <source>Previous EMail Account </source>
-        <translation type="unfinished" />
+        <translation>Vorig e-mailaccount </translation>
     </message>
     <message>
         <source>OK</source>
@@ -8653,7 +8663,7 @@ No: save it re-encoded, keeping every pixel.</source>
     </message>
     <message>
         <source>Select EMail Address to Receive EMail</source>
-        <translation type="unfinished" />
+        <translation>E-mailadres kiezen om e-mail te ontvangen</translation>
     </message>
     <message>
         <source>Cancel</source>
@@ -8661,7 +8671,7 @@ No: save it re-encoded, keeping every pixel.</source>
     </message>
     <message>
         <source>Close EMail Setup Window</source>
-        <translation type="unfinished" />
+        <translation>Venster E-mail instellen sluiten</translation>
     </message>
     <message>
         <source>Help</source>
@@ -8669,11 +8679,11 @@ No: save it re-encoded, keeping every pixel.</source>
     </message>
     <message>
         <source>Help with EMail Setup</source>
-        <translation type="unfinished" />
+        <translation>Help bij E-mail instellen</translation>
     </message>
     <message>
         <source>Where passwords are kept</source>
-        <translation type="unfinished" />
+        <translation>Waar wachtwoorden worden bewaard</translation>
     </message>
     <message>
         <source>Passwords go into the system keyring when one runs and the Options window keeps them there</source>
@@ -8953,7 +8963,7 @@ No: save it re-encoded, keeping every pixel.</source>
     </message>
     <message>
         <source>Select</source>
-        <translation type="unfinished" />
+        <translation>Kiezen</translation>
     </message>
     <message>
         <source>Select Photo to View or Edit</source>
@@ -9219,7 +9229,7 @@ No: save it re-encoded, keeping every pixel.</source>
     </message>
     <message>
         <source>Next</source>
-        <translation type="unfinished" />
+        <translation>Volgende</translation>
     </message>
     <message>
         <source>Next Help Text</source>
@@ -9362,7 +9372,7 @@ No: save it re-encoded, keeping every pixel.</source>
     </message>
     <message>
         <source>Next</source>
-        <translation type="unfinished" />
+        <translation>Volgende</translation>
     </message>
     <message>
         <source>View Next Photo</source>
@@ -9709,7 +9719,7 @@ No: save it re-encoded, keeping every pixel.</source>
     </message>
     <message>
         <source>There is no picture to print.</source>
-        <translation type="unfinished" />
+        <translation>Er is geen afbeelding om af te drukken.</translation>
     </message>
     <message>
         <source>There is no photo album to print. Make an album on the Organize tab first.</source>
@@ -9777,7 +9787,7 @@ No: save it re-encoded, keeping every pixel.</source>
     </message>
     <message>
         <source>Next</source>
-        <translation type="unfinished" />
+        <translation>Volgende</translation>
     </message>
     <message>
         <source>Close</source>
@@ -9902,7 +9912,7 @@ No: save it re-encoded, keeping every pixel.</source>
     </message>
     <message>
         <source>Select</source>
-        <translation type="unfinished" />
+        <translation>Kiezen</translation>
     </message>
     <message>
         <source>Make the chosen album the current photo album</source>
@@ -10475,7 +10485,7 @@ The pictures stay where they are, with their marks and tags.</source>
     </message>
     <message>
         <source>Save All</source>
-        <translation type="unfinished" />
+        <translation>Alles opslaan</translation>
     </message>
     <message>
         <source>Save All Photos to a Folder</source>
@@ -10483,11 +10493,11 @@ The pictures stay where they are, with their marks and tags.</source>
     </message>
     <message>
         <source>Select</source>
-        <translation type="unfinished" />
+        <translation>Kiezen</translation>
     </message>
     <message>
         <source>Select Photo here to Edit</source>
-        <translation type="unfinished" />
+        <translation>Kies hier een foto om te bewerken</translation>
     </message>
     <message>
         <source>Help</source>
@@ -10523,7 +10533,7 @@ The pictures stay where they are, with their marks and tags.</source>
     </message>
     <message>
         <source>Status</source>
-        <translation type="unfinished" />
+        <translation>Status</translation>
     </message>
     <message>
         <source>Transfers between Computers are not available: %1</source>
@@ -10599,7 +10609,7 @@ Answer Yes only if both Computers show the same code.</source>
     </message>
     <message>
         <source>Save Photo in ThumbNail to a Folder</source>
-        <translation type="unfinished" />
+        <translation>Foto uit miniatuur opslaan in een map</translation>
     </message>
     <message>
         <source>The Photo could not be saved as %1: %2</source>
@@ -10607,11 +10617,11 @@ Answer Yes only if both Computers show the same code.</source>
     </message>
     <message>
         <source>%1 Successfully Saved.</source>
-        <translation type="unfinished" />
+        <translation>%1 is opgeslagen.</translation>
     </message>
     <message>
         <source>Save All Photos in ThumbNails to Selected Folder</source>
-        <translation type="unfinished" />
+        <translation>Alle foto's uit de miniaturen opslaan in de gekozen map</translation>
     </message>
     <message>
         <source>any name</source>
@@ -10774,7 +10784,7 @@ Answer Yes only if both Computers show the same code.</source>
     </message>
     <message>
         <source>it is a folder</source>
-        <translation type="unfinished" />
+        <translation>het is een map</translation>
     </message>
     <message>
         <source>it has %1 fields instead of %2</source>
@@ -11161,7 +11171,7 @@ Answer Yes only if both Computers show the same code.</source>
     </message>
     <message>
         <source>Slide shows</source>
-        <translation type="unfinished" />
+        <translation>Diavoorstellingen</translation>
     </message>
     <message>
         <source>Select Slide Show to Show</source>
@@ -11181,7 +11191,7 @@ Answer Yes only if both Computers show the same code.</source>
     </message>
     <message>
         <source>Save Photo in ThumbNail to Folder</source>
-        <translation type="unfinished" />
+        <translation>Foto uit miniatuur opslaan in map</translation>
     </message>
     <message>
         <source>Saved %1</source>
@@ -11514,7 +11524,7 @@ Answer Yes only if both Computers show the same code.</source>
     <name>ZipArchive</name>
     <message>
         <source>Could not write %1: %2</source>
-        <translation type="unfinished" />
+        <translation>Kon %1 niet schrijven: %2</translation>
     </message>
     <message>
         <source>Could not create %1: %2</source>
@@ -11622,7 +11632,7 @@ Answer Yes only if both Computers show the same code.</source>
     </message>
     <message>
         <source>Cannot write %1: a folder of that name exists.</source>
-        <translation type="unfinished" />
+        <translation>Kan %1 niet schrijven: er bestaat een map met die naam.</translation>
     </message>
     <message>
         <source>The archive holds no %1.</source>
