@@ -8687,28 +8687,28 @@ Nee: opnieuw gecodeerd opslaan, met behoud van elke pixel.</translation>
     </message>
     <message>
         <source>Passwords go into the system keyring when one runs and the Options window keeps them there</source>
-        <translation type="unfinished" />
+        <translation>Wachtwoorden gaan naar de sleutelbos van het systeem als die draait en het venster Opties ze daar houdt</translation>
     </message>
     <message>
         <source>None</source>
         <comment>no login at the SMTP server</comment>
-        <translation type="unfinished" />
+        <translation>Geen</translation>
     </message>
     <message>
         <source>Simple Login</source>
-        <translation type="unfinished" />
+        <translation>Eenvoudige aanmelding</translation>
     </message>
     <message>
         <source>POP 3 Settings</source>
-        <translation type="unfinished" />
+        <translation>POP3-instellingen</translation>
     </message>
     <message>
         <source>Your Email Address:</source>
-        <translation type="unfinished" />
+        <translation>Uw e-mailadres:</translation>
     </message>
     <message>
         <source>Enter EMail Address</source>
-        <translation type="unfinished" />
+        <translation>E-mailadres invoeren</translation>
     </message>
     <message>
         <source>EMail</source>
@@ -8716,219 +8716,219 @@ Nee: opnieuw gecodeerd opslaan, met behoud van elke pixel.</translation>
     </message>
     <message>
         <source>Add EMail Address to User Account</source>
-        <translation type="unfinished" />
+        <translation>E-mailadres aan gebruikersaccount toevoegen</translation>
     </message>
     <message>
         <source>EMail Account Name:</source>
-        <translation type="unfinished" />
+        <translation>Naam e-mailaccount:</translation>
     </message>
     <message>
         <source>Enter Name of EMail Account</source>
-        <translation type="unfinished" />
+        <translation>Naam van het e-mailaccount invoeren</translation>
     </message>
     <message>
         <source>Incoming Mail Server (POP):</source>
-        <translation type="unfinished" />
+        <translation>Inkomende mailserver (POP):</translation>
     </message>
     <message>
         <source>Enter EMail Account POP (Receive) Server Address - Click Go to select from list by Carrier</source>
-        <translation type="unfinished" />
+        <translation>Adres van de POP-server (ontvangen) van het e-mailaccount invoeren - klik op Ga om uit een lijst per provider te kiezen</translation>
     </message>
     <message>
         <source>Go</source>
-        <translation type="unfinished" />
+        <translation>Ga</translation>
     </message>
     <message>
         <source>Click Go to select from list by Carrier</source>
-        <translation type="unfinished" />
+        <translation>Klik op Ga om uit een lijst per provider te kiezen</translation>
     </message>
     <message>
         <source>Port:</source>
-        <translation type="unfinished" />
+        <translation>Poort:</translation>
     </message>
     <message>
         <source>Logical Port used to receive EMail</source>
-        <translation type="unfinished" />
+        <translation>Logische poort voor het ontvangen van e-mail</translation>
     </message>
     <message>
         <source>POP port</source>
-        <translation type="unfinished" />
+        <translation>POP-poort</translation>
     </message>
     <message>
         <source>Use most of the time</source>
-        <translation type="unfinished" />
+        <translation>Meestal gebruiken</translation>
     </message>
     <message>
         <source>Use SSL Connection</source>
-        <translation type="unfinished" />
+        <translation>SSL-verbinding gebruiken</translation>
     </message>
     <message>
         <source>Send the user name and password also to POP3 and SMTP servers that offer no secure connection (anyone on the network can read them). Off: such logins are refused</source>
-        <translation type="unfinished" />
+        <translation>De gebruikersnaam en het wachtwoord ook verzenden naar POP3- en SMTP-servers die geen beveiligde verbinding bieden (iedereen op het netwerk kan ze lezen). Uit: zulke aanmeldingen worden geweigerd</translation>
     </message>
     <message>
         <source>Allow unencrypted login</source>
-        <translation type="unfinished" />
+        <translation>Onversleutelde aanmelding toestaan</translation>
     </message>
     <message>
         <source>User Account:</source>
-        <translation type="unfinished" />
+        <translation>Gebruikersaccount:</translation>
     </message>
     <message>
         <source>Name or EMail Address - must match Carrier User ID</source>
-        <translation type="unfinished" />
+        <translation>Naam of e-mailadres - moet overeenkomen met de gebruikers-ID bij de provider</translation>
     </message>
     <message>
         <source>Password:</source>
-        <translation type="unfinished" />
+        <translation>Wachtwoord:</translation>
     </message>
     <message>
         <source>Enter Password - Click Edit button if only changing password</source>
-        <translation type="unfinished" />
+        <translation>Wachtwoord invoeren - klik op Bewerken als u alleen het wachtwoord wijzigt</translation>
     </message>
     <message>
         <source>POP password</source>
-        <translation type="unfinished" />
+        <translation>POP-wachtwoord</translation>
     </message>
     <message>
         <source>Password</source>
-        <translation type="unfinished" />
+        <translation>Wachtwoord</translation>
     </message>
     <message>
         <source>Show or Hide Password</source>
-        <translation type="unfinished" />
+        <translation>Wachtwoord tonen of verbergen</translation>
     </message>
     <message>
         <source>Show POP password</source>
-        <translation type="unfinished" />
+        <translation>POP-wachtwoord tonen</translation>
     </message>
     <message>
         <source>Mail server list</source>
-        <translation type="unfinished" />
+        <translation>Lijst van mailservers</translation>
     </message>
     <message>
         <source>SMTP 3 Settings</source>
-        <translation type="unfinished" />
+        <translation>SMTP-instellingen</translation>
     </message>
     <message>
         <source>Outgoing Mail Server (SMTP):</source>
-        <translation type="unfinished" />
+        <translation>Uitgaande mailserver (SMTP):</translation>
     </message>
     <message>
         <source>Enter EMail Account SMTP (Send) Server Address - Click Go to select from list by Carrier</source>
-        <translation type="unfinished" />
+        <translation>Adres van de SMTP-server (verzenden) van het e-mailaccount invoeren - klik op Ga om uit een lijst per provider te kiezen</translation>
     </message>
     <message>
         <source>Logical Port used to send EMail</source>
-        <translation type="unfinished" />
+        <translation>Logische poort voor het verzenden van e-mail</translation>
     </message>
     <message>
         <source>SMTP port</source>
-        <translation type="unfinished" />
+        <translation>SMTP-poort</translation>
     </message>
     <message>
         <source>Type:</source>
-        <translation type="unfinished" />
+        <translation>Type:</translation>
     </message>
     <message>
         <source>Type</source>
-        <translation type="unfinished" />
+        <translation>Type</translation>
     </message>
     <message>
         <source>Simple Login used most of the time</source>
-        <translation type="unfinished" />
+        <translation>Meestal wordt eenvoudige aanmelding gebruikt</translation>
     </message>
     <message>
         <source>Account:</source>
-        <translation type="unfinished" />
+        <translation>Account:</translation>
     </message>
     <message>
         <source>EMail Address or User ID that matches carrier email or user id</source>
-        <translation type="unfinished" />
+        <translation>E-mailadres of gebruikers-ID dat overeenkomt met dat bij de provider</translation>
     </message>
     <message>
         <source>SMTP account</source>
-        <translation type="unfinished" />
+        <translation>SMTP-account</translation>
     </message>
     <message>
         <source>Enter Password</source>
-        <translation type="unfinished" />
+        <translation>Wachtwoord invoeren</translation>
     </message>
     <message>
         <source>SMTP password</source>
-        <translation type="unfinished" />
+        <translation>SMTP-wachtwoord</translation>
     </message>
     <message>
         <source>Show SMTP password</source>
-        <translation type="unfinished" />
+        <translation>SMTP-wachtwoord tonen</translation>
     </message>
     <message>
         <source>The mail accounts cannot be kept in %1: %2</source>
-        <translation type="unfinished" />
+        <translation>De e-mailaccounts kunnen niet in %1 worden bewaard: %2</translation>
     </message>
     <message>
         <source>The mail account file %1 could not be read (%2). The accounts start empty and are not written over it.</source>
-        <translation type="unfinished" />
+        <translation>Het bestand met e-mailaccounts %1 kon niet worden gelezen (%2). De accounts beginnen leeg en het bestand wordt niet overschreven.</translation>
     </message>
     <message>
         <source>The mail account file %1 could not be read (%2). It was kept as %3; the accounts start empty.</source>
-        <translation type="unfinished" />
+        <translation>Het bestand met e-mailaccounts %1 kon niet worden gelezen (%2). Het is bewaard als %3; de accounts beginnen leeg.</translation>
     </message>
     <message>
         <source>No system keyring is available.</source>
-        <translation type="unfinished" />
+        <translation>Er is geen sleutelbos van het systeem beschikbaar.</translation>
     </message>
     <message>
         <source>The Options keep EMail passwords out of the system keyring.</source>
-        <translation type="unfinished" />
+        <translation>De opties houden e-mailwachtwoorden buiten de sleutelbos van het systeem.</translation>
     </message>
     <message>
         <source>The passwords are kept only scrambled, not encrypted, in %1, a file only you can read.</source>
-        <translation type="unfinished" />
+        <translation>De wachtwoorden worden alleen versluierd, niet versleuteld, bewaard in %1, een bestand dat alleen u kunt lezen.</translation>
     </message>
     <message>
         <source>The password cannot be stored with these characters: %1 (without a system keyring, blanks, ` and \ and letters outside plain ASCII cannot be kept).</source>
-        <translation type="unfinished" />
+        <translation>Het wachtwoord kan met deze tekens niet worden opgeslagen: %1 (zonder sleutelbos van het systeem kunnen spaties, ` en \ en letters buiten gewone ASCII niet worden bewaard).</translation>
     </message>
     <message>
         <source>Delete this EMail Account?</source>
-        <translation type="unfinished" />
+        <translation>Dit e-mailaccount verwijderen?</translation>
     </message>
     <message>
         <source>Delete the EMail Account "%1"?</source>
-        <translation type="unfinished" />
+        <translation>Het e-mailaccount "%1" verwijderen?</translation>
     </message>
     <message>
         <source>You must Enter a Name for the EMail Account.</source>
-        <translation type="unfinished" />
+        <translation>U moet een naam voor het e-mailaccount invoeren.</translation>
     </message>
     <message>
         <source>You must Enter Enter POP3 Server Address for the EMail Account.</source>
-        <translation type="unfinished" />
+        <translation>U moet het adres van de POP3-server voor het e-mailaccount invoeren.</translation>
     </message>
     <message>
         <source>You must Enter User Account Name - usually EMail Address for the EMail Account.</source>
-        <translation type="unfinished" />
+        <translation>U moet de naam van het gebruikersaccount invoeren - meestal het e-mailadres van het account.</translation>
     </message>
     <message>
         <source>You must Enter a Password for the POP User Account.</source>
-        <translation type="unfinished" />
+        <translation>U moet een wachtwoord voor het POP-gebruikersaccount invoeren.</translation>
     </message>
     <message>
         <source>You must Enter a EMail Address for the EMail Account.</source>
-        <translation type="unfinished" />
+        <translation>U moet een e-mailadres voor het e-mailaccount invoeren.</translation>
     </message>
     <message>
         <source>You must Enter SMTP Server Address for the EMail Account.</source>
-        <translation type="unfinished" />
+        <translation>U moet het adres van de SMTP-server voor het e-mailaccount invoeren.</translation>
     </message>
     <message>
         <source>You must Enter User Account for the EMail Account.</source>
-        <translation type="unfinished" />
+        <translation>U moet een gebruikersaccount voor het e-mailaccount invoeren.</translation>
     </message>
     <message>
         <source>You must Enter a Password for the EMail Account.</source>
-        <translation type="unfinished" />
+        <translation>U moet een wachtwoord voor het e-mailaccount invoeren.</translation>
     </message>
 </context>
 <context>
@@ -8936,30 +8936,30 @@ Nee: opnieuw gecodeerd opslaan, met behoud van elke pixel.</translation>
     <message>
         <source>a web page</source>
         <comment>the server sent ...</comment>
-        <translation type="unfinished" />
+        <translation>een webpagina</translation>
     </message>
     <message>
         <source>text</source>
         <comment>the server sent ...</comment>
-        <translation type="unfinished" />
+        <translation>tekst</translation>
     </message>
     <message>
         <source>a media file</source>
         <comment>the server sent ...</comment>
-        <translation type="unfinished" />
+        <translation>een mediabestand</translation>
     </message>
     <message>
         <source>data of no stated kind</source>
         <comment>the server sent ...</comment>
-        <translation type="unfinished" />
+        <translation>gegevens van onbekend soort</translation>
     </message>
     <message>
         <source>Get Photos and Multimedia Files over the Internet</source>
-        <translation type="unfinished" />
+        <translation>Foto's en multimediabestanden ophalen via internet</translation>
     </message>
     <message>
         <source>Internet tools</source>
-        <translation type="unfinished" />
+        <translation>Internetgereedschap</translation>
     </message>
     <message>
         <source>Select</source>
@@ -8967,15 +8967,15 @@ Nee: opnieuw gecodeerd opslaan, met behoud van elke pixel.</translation>
     </message>
     <message>
         <source>Select Photo to View or Edit</source>
-        <translation type="unfinished" />
+        <translation>Foto kiezen om te bekijken of bewerken</translation>
     </message>
     <message>
         <source>Web address</source>
-        <translation type="unfinished" />
+        <translation>Webadres</translation>
     </message>
     <message>
         <source>List of Photos on line select or enter new correct URL and press Enter</source>
-        <translation type="unfinished" />
+        <translation>Lijst van online foto's: kies er een of voer een nieuwe, juiste URL in en druk op Enter</translation>
     </message>
     <message>
         <source>Background colour</source>
@@ -8983,11 +8983,11 @@ Nee: opnieuw gecodeerd opslaan, met behoud van elke pixel.</translation>
     </message>
     <message>
         <source>Background colour of the view</source>
-        <translation type="unfinished" />
+        <translation>Achtergrondkleur van de weergave</translation>
     </message>
     <message>
         <source>Dim Gray</source>
-        <translation type="unfinished" />
+        <translation>Donkergrijs</translation>
     </message>
     <message>
         <source>Black</source>
@@ -9007,7 +9007,7 @@ Nee: opnieuw gecodeerd opslaan, met behoud van elke pixel.</translation>
     </message>
     <message>
         <source>Dark Green</source>
-        <translation type="unfinished" />
+        <translation>Donkergroen</translation>
     </message>
     <message>
         <source>Maroon</source>
@@ -9015,7 +9015,7 @@ Nee: opnieuw gecodeerd opslaan, met behoud van elke pixel.</translation>
     </message>
     <message>
         <source>Sky Blue</source>
-        <translation type="unfinished" />
+        <translation>Hemelsblauw</translation>
     </message>
     <message>
         <source>Close</source>
@@ -9023,7 +9023,7 @@ Nee: opnieuw gecodeerd opslaan, met behoud van elke pixel.</translation>
     </message>
     <message>
         <source>Close Window</source>
-        <translation type="unfinished" />
+        <translation>Venster sluiten</translation>
     </message>
     <message>
         <source>Help</source>
@@ -9031,35 +9031,35 @@ Nee: opnieuw gecodeerd opslaan, met behoud van elke pixel.</translation>
     </message>
     <message>
         <source>Help with View Photo on the Internet</source>
-        <translation type="unfinished" />
+        <translation>Help bij Foto op internet bekijken</translation>
     </message>
     <message>
         <source>Saved addresses</source>
-        <translation type="unfinished" />
+        <translation>Opgeslagen adressen</translation>
     </message>
     <message>
         <source>Click an address to show it; Delete removes it from the list</source>
-        <translation type="unfinished" />
+        <translation>Klik op een adres om het te tonen; Del verwijdert het uit de lijst</translation>
     </message>
     <message>
         <source>Downloaded picture</source>
-        <translation type="unfinished" />
+        <translation>Gedownloade afbeelding</translation>
     </message>
     <message>
         <source>Downloaded picture on a turning cube</source>
-        <translation type="unfinished" />
+        <translation>Gedownloade afbeelding op een draaiende kubus</translation>
     </message>
     <message>
         <source>Download progress</source>
-        <translation type="unfinished" />
+        <translation>Voortgang download</translation>
     </message>
     <message>
         <source>Cancel download</source>
-        <translation type="unfinished" />
+        <translation>Download annuleren</translation>
     </message>
     <message>
         <source>Stop the download</source>
-        <translation type="unfinished" />
+        <translation>De download stoppen</translation>
     </message>
     <message>
         <source>Cancel</source>
@@ -9067,23 +9067,23 @@ Nee: opnieuw gecodeerd opslaan, met behoud van elke pixel.</translation>
     </message>
     <message>
         <source>The list of addresses could not be saved: %1</source>
-        <translation type="unfinished" />
+        <translation>De lijst met adressen kon niet worden opgeslagen: %1</translation>
     </message>
     <message>
         <source>The download cannot be stored in "%1".</source>
-        <translation type="unfinished" />
+        <translation>De download kan niet worden opgeslagen in "%1".</translation>
     </message>
     <message>
         <source>The picture at %1 could not be downloaded. %2</source>
-        <translation type="unfinished" />
+        <translation>De afbeelding op %1 kon niet worden gedownload. %2</translation>
     </message>
     <message>
         <source>The address %1 did not give a picture: the server sent %2.</source>
-        <translation type="unfinished" />
+        <translation>Het adres %1 gaf geen afbeelding: de server stuurde %2.</translation>
     </message>
     <message>
         <source>The address %1 did not give a picture: the server sent %2 (%3).</source>
-        <translation type="unfinished" />
+        <translation>Het adres %1 gaf geen afbeelding: de server stuurde %2 (%3).</translation>
     </message>
     <message>
         <source>Downloading %1</source>
@@ -9091,18 +9091,18 @@ Nee: opnieuw gecodeerd opslaan, met behoud van elke pixel.</translation>
     </message>
     <message>
         <source>Download cancelled: %1</source>
-        <translation type="unfinished" />
+        <translation>Download geannuleerd: %1</translation>
     </message>
 </context>
 <context>
     <name>TGroup1</name>
     <message>
         <source>Group Maintenance</source>
-        <translation type="unfinished" />
+        <translation>Groepenbeheer</translation>
     </message>
     <message>
         <source>ID</source>
-        <translation type="unfinished" />
+        <translation>ID</translation>
     </message>
     <message>
         <source>Name</source>
@@ -9114,15 +9114,15 @@ Nee: opnieuw gecodeerd opslaan, met behoud van elke pixel.</translation>
     </message>
     <message>
         <source>DateCreated</source>
-        <translation type="unfinished" />
+        <translation>Aanmaakdatum</translation>
     </message>
     <message>
         <source>The groups that classify the records of the organizer</source>
-        <translation type="unfinished" />
+        <translation>De groepen die de records van de ordenaar indelen</translation>
     </message>
     <message>
         <source>Group tools</source>
-        <translation type="unfinished" />
+        <translation>Groepgereedschap</translation>
     </message>
     <message>
         <source>Add</source>
@@ -9130,7 +9130,7 @@ Nee: opnieuw gecodeerd opslaan, met behoud van elke pixel.</translation>
     </message>
     <message>
         <source>Add New Group</source>
-        <translation type="unfinished" />
+        <translation>Nieuwe groep toevoegen</translation>
     </message>
     <message>
         <source>Edit</source>
@@ -9138,7 +9138,7 @@ Nee: opnieuw gecodeerd opslaan, met behoud van elke pixel.</translation>
     </message>
     <message>
         <source>Edit Group Information</source>
-        <translation type="unfinished" />
+        <translation>Groepsgegevens bewerken</translation>
     </message>
     <message>
         <source>Save</source>
@@ -9146,7 +9146,7 @@ Nee: opnieuw gecodeerd opslaan, met behoud van elke pixel.</translation>
     </message>
     <message>
         <source>Save Group Information</source>
-        <translation type="unfinished" />
+        <translation>Groepsgegevens opslaan</translation>
     </message>
     <message>
         <source>Delete</source>
@@ -9154,78 +9154,78 @@ Nee: opnieuw gecodeerd opslaan, met behoud van elke pixel.</translation>
     </message>
     <message>
         <source>Delete Group Information</source>
-        <translation type="unfinished" />
+        <translation>Groepsgegevens verwijderen</translation>
     </message>
     <message>
         <source>Groups</source>
-        <translation type="unfinished" />
+        <translation>Groepen</translation>
     </message>
     <message>
         <source>Every group with its name, description and creation date; double-click a cell to edit it</source>
-        <translation type="unfinished" />
+        <translation>Elke groep met naam, beschrijving en aanmaakdatum; dubbelklik op een cel om die te bewerken</translation>
     </message>
     <message>
         <source>Enter Name of Group</source>
-        <translation type="unfinished" />
+        <translation>Naam van de groep invoeren</translation>
     </message>
     <message>
         <source>Enter Description of Group</source>
-        <translation type="unfinished" />
+        <translation>Beschrijving van de groep invoeren</translation>
     </message>
     <message>
         <source>Date Created</source>
-        <translation type="unfinished" />
+        <translation>Aanmaakdatum</translation>
     </message>
     <message>
         <source>When the group was created (year, month, day, time)</source>
-        <translation type="unfinished" />
+        <translation>Wanneer de groep is gemaakt (jaar, maand, dag, tijd)</translation>
     </message>
     <message>
         <source>The group file "%1" cannot be read (%2) and cannot be moved aside. Orvane uses the default groups for now and does not change the file.</source>
-        <translation type="unfinished" />
+        <translation>Het groepenbestand "%1" kan niet worden gelezen (%2) en niet opzij worden gezet. Orvane gebruikt voorlopig de standaardgroepen en wijzigt het bestand niet.</translation>
     </message>
     <message>
         <source>The group file "%1" cannot be read (%2). It was kept as "%3" and Orvane starts a new group table with the default groups.</source>
-        <translation type="unfinished" />
+        <translation>Het groepenbestand "%1" kan niet worden gelezen (%2). Het is bewaard als "%3" en Orvane begint een nieuwe groepentabel met de standaardgroepen.</translation>
     </message>
     <message>
         <source>The groups cannot be opened: %1</source>
-        <translation type="unfinished" />
+        <translation>De groepen kunnen niet worden geopend: %1</translation>
     </message>
     <message>
         <source>The groups cannot be saved to "%1": %2</source>
-        <translation type="unfinished" />
+        <translation>De groepen kunnen niet worden opgeslagen in "%1": %2</translation>
     </message>
     <message>
         <source>The albums and lists of the group "%1" could not be moved to "%2": %3</source>
-        <translation type="unfinished" />
+        <translation>De albums en lijsten van de groep "%1" konden niet naar "%2" worden verplaatst: %3</translation>
     </message>
     <message>
         <source>This Group is being used in Organizer. Cannot Delete this Group.</source>
-        <translation type="unfinished" />
+        <translation>Deze groep wordt gebruikt in de ordenaar en kan niet worden verwijderd.</translation>
     </message>
     <message>
         <source>Delete the group "%1"?</source>
-        <translation type="unfinished" />
+        <translation>De groep "%1" verwijderen?</translation>
     </message>
 </context>
 <context>
     <name>THelpWin1</name>
     <message>
         <source>Orvane Help</source>
-        <translation type="unfinished" />
+        <translation>Orvane Help</translation>
     </message>
     <message>
         <source>Help tools</source>
-        <translation type="unfinished" />
+        <translation>Helpgereedschap</translation>
     </message>
     <message>
         <source>Previous</source>
-        <translation type="unfinished" />
+        <translation>Vorige</translation>
     </message>
     <message>
         <source>Previous Help Text</source>
-        <translation type="unfinished" />
+        <translation>Vorige helptekst</translation>
     </message>
     <message>
         <source>Next</source>
@@ -9233,46 +9233,46 @@ Nee: opnieuw gecodeerd opslaan, met behoud van elke pixel.</translation>
     </message>
     <message>
         <source>Next Help Text</source>
-        <translation type="unfinished" />
+        <translation>Volgende helptekst</translation>
     </message>
     <message>
         <source>Contents</source>
-        <translation type="unfinished" />
+        <translation>Inhoud</translation>
     </message>
     <message>
         <source>Help Table of Contents</source>
-        <translation type="unfinished" />
+        <translation>Inhoudsopgave van de help</translation>
     </message>
     <message>
         <source>Help text</source>
-        <translation type="unfinished" />
+        <translation>Helptekst</translation>
     </message>
     <message>
         <source>Double Click to Enlarge Text</source>
-        <translation type="unfinished" />
+        <translation>Dubbelklik om de tekst te vergroten</translation>
     </message>
     <message>
         <source>Help contents</source>
-        <translation type="unfinished" />
+        <translation>Inhoud van de help</translation>
     </message>
     <message>
         <source>Select a Help Topic</source>
-        <translation type="unfinished" />
+        <translation>Kies een helponderwerp</translation>
     </message>
     <message>
         <source>Help: %1</source>
-        <translation type="unfinished" />
+        <translation>Help: %1</translation>
     </message>
     <message>
         <source>Contents Off</source>
-        <translation type="unfinished" />
+        <translation>Inhoud uit</translation>
     </message>
 </context>
 <context>
     <name>TMessageWin1</name>
     <message>
         <source>Message Window</source>
-        <translation type="unfinished" />
+        <translation>Berichtvenster</translation>
     </message>
     <message>
         <source>OK</source>
@@ -9287,7 +9287,7 @@ Nee: opnieuw gecodeerd opslaan, met behoud van elke pixel.</translation>
     <name>TOrvane1</name>
     <message>
         <source>ThumbNails</source>
-        <translation type="unfinished" />
+        <translation>Miniaturen</translation>
     </message>
     <message>
         <source>Edit</source>
@@ -9311,31 +9311,31 @@ Nee: opnieuw gecodeerd opslaan, met behoud van elke pixel.</translation>
     </message>
     <message>
         <source>Cloud / EMail</source>
-        <translation type="unfinished" />
+        <translation>Cloud / e-mail</translation>
     </message>
     <message>
         <source>Orvane 8 for Windows</source>
-        <translation type="unfinished" />
+        <translation>Orvane 8 voor Windows</translation>
     </message>
     <message>
         <source>Orvane 8 for Linux</source>
-        <translation type="unfinished" />
+        <translation>Orvane 8 voor Linux</translation>
     </message>
     <message>
         <source>Status: the current folder, picture, album or slide show</source>
-        <translation type="unfinished" />
+        <translation>Status: de huidige map, afbeelding, album of diavoorstelling</translation>
     </message>
     <message>
         <source>The settings file "%1" was not read: %2. Orvane uses the default settings.</source>
-        <translation type="unfinished" />
+        <translation>Het instellingenbestand "%1" is niet gelezen: %2. Orvane gebruikt de standaardinstellingen.</translation>
     </message>
     <message>
         <source>Options</source>
-        <translation type="unfinished" />
+        <translation>Opties</translation>
     </message>
     <message>
         <source>The options could not be saved: %1</source>
-        <translation type="unfinished" />
+        <translation>De opties konden niet worden opgeslagen: %1</translation>
     </message>
     <message>
         <source>Favorite</source>
@@ -9344,31 +9344,31 @@ Nee: opnieuw gecodeerd opslaan, met behoud van elke pixel.</translation>
     <message>
         <source>%1 - %2</source>
         <comment>window title: program - place</comment>
-        <translation type="unfinished" />
+        <translation>%1 - %2</translation>
     </message>
     <message>
         <source>Open Pictures To View or Add To Favorites or Slide Show</source>
-        <translation type="unfinished" />
+        <translation>Afbeeldingen openen om te bekijken of aan favorieten of diavoorstelling toe te voegen</translation>
     </message>
     <message>
         <source>Toolbar</source>
-        <translation type="unfinished" />
+        <translation>Werkbalk</translation>
     </message>
     <message>
         <source>Open</source>
-        <translation type="unfinished" />
+        <translation>Openen</translation>
     </message>
     <message>
         <source>Open Photo or Multimedia File for Tab Function</source>
-        <translation type="unfinished" />
+        <translation>Foto of multimediabestand openen voor het huidige tabblad</translation>
     </message>
     <message>
         <source>Previous</source>
-        <translation type="unfinished" />
+        <translation>Vorige</translation>
     </message>
     <message>
         <source>View Previous Photo</source>
-        <translation type="unfinished" />
+        <translation>Vorige foto bekijken</translation>
     </message>
     <message>
         <source>Next</source>
@@ -9376,19 +9376,19 @@ Nee: opnieuw gecodeerd opslaan, met behoud van elke pixel.</translation>
     </message>
     <message>
         <source>View Next Photo</source>
-        <translation type="unfinished" />
+        <translation>Volgende foto bekijken</translation>
     </message>
     <message>
         <source>Undo</source>
-        <translation type="unfinished" />
+        <translation>Ongedaan maken</translation>
     </message>
     <message>
         <source>Undo Last Edit</source>
-        <translation type="unfinished" />
+        <translation>Laatste bewerking ongedaan maken</translation>
     </message>
     <message>
         <source>Save current Photo to Favorites</source>
-        <translation type="unfinished" />
+        <translation>Huidige foto opslaan in favorieten</translation>
     </message>
     <message>
         <source>Save</source>
@@ -9400,15 +9400,15 @@ Nee: opnieuw gecodeerd opslaan, met behoud van elke pixel.</translation>
     </message>
     <message>
         <source>Print</source>
-        <translation type="unfinished" />
+        <translation>Afdrukken</translation>
     </message>
     <message>
         <source>Print Photo</source>
-        <translation type="unfinished" />
+        <translation>Foto afdrukken</translation>
     </message>
     <message>
         <source>Set Orvane Options</source>
-        <translation type="unfinished" />
+        <translation>Orvane-opties instellen</translation>
     </message>
     <message>
         <source>Delete</source>
@@ -9416,7 +9416,7 @@ Nee: opnieuw gecodeerd opslaan, met behoud van elke pixel.</translation>
     </message>
     <message>
         <source>Delete Photo, Photo in Organizer or Photo in Slide Show</source>
-        <translation type="unfinished" />
+        <translation>Foto, foto in ordenaar of foto in diavoorstelling verwijderen</translation>
     </message>
     <message>
         <source>Send</source>
@@ -9424,15 +9424,15 @@ Nee: opnieuw gecodeerd opslaan, met behoud van elke pixel.</translation>
     </message>
     <message>
         <source>Send Photo to another User on the LAN</source>
-        <translation type="unfinished" />
+        <translation>Foto naar een andere gebruiker op het lokale netwerk verzenden</translation>
     </message>
     <message>
         <source>Groups</source>
-        <translation type="unfinished" />
+        <translation>Groepen</translation>
     </message>
     <message>
         <source>Create Groups for Photo Organizer or Favorites</source>
-        <translation type="unfinished" />
+        <translation>Groepen maken voor de fotoordenaar of favorieten</translation>
     </message>
     <message>
         <source>EMail</source>
@@ -9440,15 +9440,15 @@ Nee: opnieuw gecodeerd opslaan, met behoud van elke pixel.</translation>
     </message>
     <message>
         <source>EMail Photo</source>
-        <translation type="unfinished" />
+        <translation>Foto e-mailen</translation>
     </message>
     <message>
         <source>Internet</source>
-        <translation type="unfinished" />
+        <translation>Internet</translation>
     </message>
     <message>
         <source>Load Photo on the Internet</source>
-        <translation type="unfinished" />
+        <translation>Foto van internet laden</translation>
     </message>
     <message>
         <source>Camera</source>
@@ -9456,31 +9456,31 @@ Nee: opnieuw gecodeerd opslaan, met behoud van elke pixel.</translation>
     </message>
     <message>
         <source>Take Photo on Device Camera</source>
-        <translation type="unfinished" />
+        <translation>Foto maken met camera van apparaat</translation>
     </message>
     <message>
         <source>Google</source>
-        <translation type="unfinished" />
+        <translation>Google</translation>
     </message>
     <message>
         <source>Upload Album to Google Photos</source>
-        <translation type="unfinished" />
+        <translation>Album uploaden naar Google Photos</translation>
     </message>
     <message>
         <source>Facebook</source>
-        <translation type="unfinished" />
+        <translation>Facebook</translation>
     </message>
     <message>
         <source>Upload Photo to Facebook</source>
-        <translation type="unfinished" />
+        <translation>Foto uploaden naar Facebook</translation>
     </message>
     <message>
         <source>Flickr</source>
-        <translation type="unfinished" />
+        <translation>Flickr</translation>
     </message>
     <message>
         <source>Upload Photo to Flickr</source>
-        <translation type="unfinished" />
+        <translation>Foto uploaden naar Flickr</translation>
     </message>
     <message>
         <source>Help</source>
@@ -9488,174 +9488,174 @@ Nee: opnieuw gecodeerd opslaan, met behoud van elke pixel.</translation>
     </message>
     <message>
         <source>Help with Orvane</source>
-        <translation type="unfinished" />
+        <translation>Help bij Orvane</translation>
     </message>
     <message>
         <source>Import from Camera, Phone or Card...</source>
-        <translation type="unfinished" />
+        <translation>Importeren van camera, telefoon of kaart...</translation>
     </message>
     <message>
         <source>Import Photos from a Camera, Phone or Memory Card</source>
-        <translation type="unfinished" />
+        <translation>Foto's importeren van een camera, telefoon of geheugenkaart</translation>
     </message>
     <message>
         <source>Menu</source>
-        <translation type="unfinished" />
+        <translation>Menu</translation>
     </message>
     <message>
         <source>The menu of the tab in use</source>
-        <translation type="unfinished" />
+        <translation>Het menu van het gebruikte tabblad</translation>
     </message>
     <message>
         <source>Date and time</source>
-        <translation type="unfinished" />
+        <translation>Datum en tijd</translation>
     </message>
     <message>
         <source>Opening picture</source>
-        <translation type="unfinished" />
+        <translation>Afbeelding wordt geopend</translation>
     </message>
     <message>
         <source>Reading the picture</source>
-        <translation type="unfinished" />
+        <translation>Afbeelding wordt gelezen</translation>
     </message>
     <message>
         <source>Tabs</source>
-        <translation type="unfinished" />
+        <translation>Tabbladen</translation>
     </message>
 </context>
 <context>
     <name>TPrntPrmpt1</name>
     <message>
         <source>Print Pictures, Favorites, and Slide Show Selections</source>
-        <translation type="unfinished" />
+        <translation>Afbeeldingen, favorieten en diavoorstellingen afdrukken</translation>
     </message>
     <message>
         <source>What to print</source>
-        <translation type="unfinished" />
+        <translation>Wat afdrukken</translation>
     </message>
     <message>
         <source>Pictures</source>
-        <translation type="unfinished" />
+        <translation>Afbeeldingen</translation>
     </message>
     <message>
         <source>Paper</source>
-        <translation type="unfinished" />
+        <translation>Papier</translation>
     </message>
     <message>
         <source>The printed page</source>
-        <translation type="unfinished" />
+        <translation>De afgedrukte pagina</translation>
     </message>
     <message>
         <source>The whole printable page; the picture on it shows where it prints</source>
-        <translation type="unfinished" />
+        <translation>De hele afdrukbare pagina; de afbeelding erop toont waar die wordt afgedrukt</translation>
     </message>
     <message>
         <source>Picture on the paper</source>
-        <translation type="unfinished" />
+        <translation>Afbeelding op het papier</translation>
     </message>
     <message>
         <source>Photo Postion on Paper</source>
-        <translation type="unfinished" />
+        <translation>Positie van foto op papier</translation>
     </message>
     <message>
         <source>Horizontal size or place</source>
-        <translation type="unfinished" />
+        <translation>Horizontale grootte of plaats</translation>
     </message>
     <message>
         <source>Select Photo Size or Position on Paper to Move or Enlarge</source>
-        <translation type="unfinished" />
+        <translation>Kies grootte of positie van de foto op papier om te verplaatsen of vergroten</translation>
     </message>
     <message>
         <source>Vertical size or place</source>
-        <translation type="unfinished" />
+        <translation>Verticale grootte of plaats</translation>
     </message>
     <message>
         <source>Select</source>
         <comment>what the sliders change</comment>
-        <translation type="unfinished" />
+        <translation>Kiezen</translation>
     </message>
     <message>
         <source> Select </source>
         <comment>what the sliders change</comment>
-        <translation type="unfinished" />
+        <translation> Kiezen </translation>
     </message>
     <message>
         <source>Size</source>
         <comment>of the printed picture</comment>
-        <translation type="unfinished" />
+        <translation>Grootte</translation>
     </message>
     <message>
         <source>The sliders change the picture's size</source>
-        <translation type="unfinished" />
+        <translation>De schuifregelaars wijzigen de grootte van de afbeelding</translation>
     </message>
     <message>
         <source>Place</source>
         <comment>of the printed picture</comment>
-        <translation type="unfinished" />
+        <translation>Plaats</translation>
     </message>
     <message>
         <source>The sliders move the picture on the paper</source>
-        <translation type="unfinished" />
+        <translation>De schuifregelaars verplaatsen de afbeelding op het papier</translation>
     </message>
     <message>
         <source>Enter Picture Title</source>
-        <translation type="unfinished" />
+        <translation>Titel van afbeelding invoeren</translation>
     </message>
     <message>
         <source>Printed above the picture</source>
-        <translation type="unfinished" />
+        <translation>Boven de afbeelding afgedrukt</translation>
     </message>
     <message>
         <source>Enter Picture Description</source>
-        <translation type="unfinished" />
+        <translation>Beschrijving van afbeelding invoeren</translation>
     </message>
     <message>
         <source>Printed below the picture</source>
-        <translation type="unfinished" />
+        <translation>Onder de afbeelding afgedrukt</translation>
     </message>
     <message>
         <source>Enter Picture Title:</source>
-        <translation type="unfinished" />
+        <translation>Titel van afbeelding:</translation>
     </message>
     <message>
         <source>Enter Picture Description:</source>
-        <translation type="unfinished" />
+        <translation>Beschrijving van afbeelding:</translation>
     </message>
     <message>
         <source>Favorites</source>
-        <translation type="unfinished" />
+        <translation>Favorieten</translation>
     </message>
     <message>
         <source>The photo album whose pictures are listed</source>
-        <translation type="unfinished" />
+        <translation>Het fotoalbum waarvan de afbeeldingen worden getoond</translation>
     </message>
     <message>
         <source>Select Photo Album:</source>
-        <translation type="unfinished" />
+        <translation>Fotoalbum kiezen:</translation>
     </message>
     <message>
         <source>Click OK to Print a List of Favorite Pictures</source>
-        <translation type="unfinished" />
+        <translation>Klik op OK om een lijst van favoriete afbeeldingen af te drukken</translation>
     </message>
     <message>
         <source>Slide Show Selections</source>
-        <translation type="unfinished" />
+        <translation>Diavoorstellingen</translation>
     </message>
     <message>
         <source>The slide show whose pictures and music are listed</source>
-        <translation type="unfinished" />
+        <translation>De diavoorstelling waarvan de afbeeldingen en muziek worden getoond</translation>
     </message>
     <message>
         <source>Select Slide Show of List to Print:</source>
-        <translation type="unfinished" />
+        <translation>Diavoorstelling kiezen voor afdruk van lijst:</translation>
     </message>
     <message>
         <source>Click OK to Print a List of Pictures and Music for Slide Shows</source>
-        <translation type="unfinished" />
+        <translation>Klik op OK om een lijst van afbeeldingen en muziek van diavoorstellingen af te drukken</translation>
     </message>
     <message>
         <source>Double Click Field above to locate Slide Show to Print.</source>
-        <translation type="unfinished" />
+        <translation>Dubbelklik op het veld hierboven om de af te drukken diavoorstelling te kiezen.</translation>
     </message>
     <message>
         <source>Printing</source>
@@ -9663,7 +9663,7 @@ Nee: opnieuw gecodeerd opslaan, met behoud van elke pixel.</translation>
     </message>
     <message>
         <source>How much of the job is printed</source>
-        <translation type="unfinished" />
+        <translation>Hoeveel van de taak is afgedrukt</translation>
     </message>
     <message>
         <source>OK</source>
@@ -9671,7 +9671,7 @@ Nee: opnieuw gecodeerd opslaan, met behoud van elke pixel.</translation>
     </message>
     <message>
         <source>Print Photo</source>
-        <translation type="unfinished" />
+        <translation>Foto afdrukken</translation>
     </message>
     <message>
         <source>Cancel</source>
@@ -9679,7 +9679,7 @@ Nee: opnieuw gecodeerd opslaan, met behoud van elke pixel.</translation>
     </message>
     <message>
         <source>Close Photo Print Window</source>
-        <translation type="unfinished" />
+        <translation>Venster Foto afdrukken sluiten</translation>
     </message>
     <message>
         <source>Help</source>
@@ -9687,35 +9687,35 @@ Nee: opnieuw gecodeerd opslaan, met behoud van elke pixel.</translation>
     </message>
     <message>
         <source>Help with Printing Photos</source>
-        <translation type="unfinished" />
+        <translation>Help bij het afdrukken van foto's</translation>
     </message>
     <message>
         <source>Preview</source>
-        <translation type="unfinished" />
+        <translation>Afdrukvoorbeeld</translation>
     </message>
     <message>
         <source>Show the pages as they will print</source>
-        <translation type="unfinished" />
+        <translation>De pagina's tonen zoals ze worden afgedrukt</translation>
     </message>
     <message>
         <source>There is no picture to print: open a picture in the editor first.</source>
-        <translation type="unfinished" />
+        <translation>Er is geen afbeelding om af te drukken: open eerst een afbeelding in de editor.</translation>
     </message>
     <message>
         <source>Picture of %1</source>
-        <translation type="unfinished" />
+        <translation>Afbeelding van %1</translation>
     </message>
     <message>
         <source>%1 Description</source>
-        <translation type="unfinished" />
+        <translation>Beschrijving %1</translation>
     </message>
     <message>
         <source>Print Preview - %1</source>
-        <translation type="unfinished" />
+        <translation>Afdrukvoorbeeld - %1</translation>
     </message>
     <message>
         <source>Printing %1 of %2...</source>
-        <translation type="unfinished" />
+        <translation>%1 van %2 wordt afgedrukt...</translation>
     </message>
     <message>
         <source>There is no picture to print.</source>
@@ -9723,52 +9723,53 @@ Nee: opnieuw gecodeerd opslaan, met behoud van elke pixel.</translation>
     </message>
     <message>
         <source>There is no photo album to print. Make an album on the Organize tab first.</source>
-        <translation type="unfinished" />
+        <translation>Er is geen fotoalbum om af te drukken. Maak eerst een album op het tabblad Ordenen.</translation>
     </message>
     <message>
         <source>The album "%1" has no pictures to print.</source>
-        <translation type="unfinished" />
+        <translation>Het album "%1" heeft geen afbeeldingen om af te drukken.</translation>
     </message>
     <message>
         <source>There is no slide show to print. Make a slide show on the Slide Show tab first.</source>
-        <translation type="unfinished" />
+        <translation>Er is geen diavoorstelling om af te drukken. Maak eerst een diavoorstelling op het tabblad Diavoorstelling.</translation>
     </message>
     <message>
         <source>The slide show "%1" has no pictures or music to print.</source>
-        <translation type="unfinished" />
+        <translation>De diavoorstelling "%1" heeft geen afbeeldingen of muziek om af te drukken.</translation>
     </message>
     <message>
         <source>Printing...</source>
-        <translation type="unfinished" />
+        <translation>Afdrukken...</translation>
     </message>
     <message>
         <source>Stop printing</source>
-        <translation type="unfinished" />
+        <translation>Afdrukken stoppen</translation>
     </message>
     <message>
         <source>Printing was cancelled.</source>
-        <translation type="unfinished" />
+        <translation>Het afdrukken is geannuleerd.</translation>
     </message>
     <message>
         <source>Printed 1 page to %1.</source>
-        <translation type="unfinished" />
+        <translation>1 pagina afgedrukt naar %1.</translation>
     </message>
     <message>
         <source>Printed %1 pages to %2.</source>
-        <translation type="unfinished" />
+        <translation>%1 pagina's afgedrukt naar %2.</translation>
     </message>
     <message>
         <source>Printed 1 page.</source>
-        <translation type="unfinished" />
+        <translation>1 pagina afgedrukt.</translation>
     </message>
     <message>
         <source>Printed %1 pages.</source>
-        <translation type="unfinished" />
+        <translation>%1 pagina's afgedrukt.</translation>
     </message>
     <message>
         <source>These pictures could not be read and were printed as empty frames:
 %1</source>
-        <translation type="unfinished" />
+        <translation>Deze afbeeldingen konden niet worden gelezen en zijn als lege kaders afgedrukt:
+%1</translation>
     </message>
     <message>
         <source>Cancelling...</source>
@@ -9779,7 +9780,7 @@ Nee: opnieuw gecodeerd opslaan, met behoud van elke pixel.</translation>
     <name>TQuikStart1</name>
     <message>
         <source>Getting Started</source>
-        <translation type="unfinished" />
+        <translation>Aan de slag</translation>
     </message>
     <message>
         <source>Back</source>
@@ -9795,50 +9796,50 @@ Nee: opnieuw gecodeerd opslaan, met behoud van elke pixel.</translation>
     </message>
     <message>
         <source>Do Not Dipslay Start Up Tips Next Start Up.</source>
-        <translation type="unfinished" />
+        <translation>Opstarttips de volgende keer niet tonen.</translation>
     </message>
 </context>
 <context>
     <name>TSLSRun2</name>
     <message>
         <source>Slide Show 3D</source>
-        <translation type="unfinished" />
+        <translation>Diavoorstelling 3D</translation>
     </message>
     <message>
         <source>Slide Show 3D %1</source>
-        <translation type="unfinished" />
+        <translation>Diavoorstelling 3D %1</translation>
     </message>
     <message>
         <source>sphere</source>
         <comment>the turning object</comment>
-        <translation type="unfinished" />
+        <translation>bol</translation>
     </message>
     <message>
         <source>cone</source>
         <comment>the turning object</comment>
-        <translation type="unfinished" />
+        <translation>kegel</translation>
     </message>
     <message>
         <source>cylinder</source>
         <comment>the turning object</comment>
-        <translation type="unfinished" />
+        <translation>cilinder</translation>
     </message>
     <message>
         <source>cube</source>
         <comment>the turning object</comment>
-        <translation type="unfinished" />
+        <translation>kubus</translation>
     </message>
     <message>
         <source>Plays the slide show on a turning %1. Escape ends it at any time; once the last picture has been shown, any key ends it.</source>
-        <translation type="unfinished" />
+        <translation>Speelt de diavoorstelling af op een draaiende %1. Escape beëindigt haar op elk moment; na de laatste afbeelding beëindigt elke toets haar.</translation>
     </message>
     <message>
         <source>Slide Show 3D picture</source>
-        <translation type="unfinished" />
+        <translation>Afbeelding van diavoorstelling 3D</translation>
     </message>
     <message>
         <source>The show's picture on a turning %1</source>
-        <translation type="unfinished" />
+        <translation>De afbeelding van de show op een draaiende %1</translation>
     </message>
     <message>
         <source>Transition progress</source>
@@ -9849,23 +9850,23 @@ Nee: opnieuw gecodeerd opslaan, met behoud van elke pixel.</translation>
     <name>TSSRun1</name>
     <message>
         <source>Slide Show - %1</source>
-        <translation type="unfinished" />
+        <translation>Diavoorstelling - %1</translation>
     </message>
     <message>
         <source>Slide Show %1</source>
-        <translation type="unfinished" />
+        <translation>Diavoorstelling %1</translation>
     </message>
     <message>
         <source>Plays the slide show. Escape ends it at any time; once the last picture has been shown, any key or a click ends it.</source>
-        <translation type="unfinished" />
+        <translation>Speelt de diavoorstelling af. Escape beëindigt haar op elk moment; na de laatste afbeelding beëindigt elke toets of klik haar.</translation>
     </message>
     <message>
         <source>Slide Show picture</source>
-        <translation type="unfinished" />
+        <translation>Afbeelding van diavoorstelling</translation>
     </message>
     <message>
         <source>The picture being shown; double-click to switch between its own size and stretched over the window</source>
-        <translation type="unfinished" />
+        <translation>De getoonde afbeelding; dubbelklik om te wisselen tussen de eigen grootte en uitgerekt over het venster</translation>
     </message>
     <message>
         <source>Transition progress</source>
@@ -9873,18 +9874,18 @@ Nee: opnieuw gecodeerd opslaan, met behoud van elke pixel.</translation>
     </message>
     <message>
         <source>Exit</source>
-        <translation type="unfinished" />
+        <translation>Afsluiten</translation>
     </message>
     <message>
         <source>End the Slide Show</source>
-        <translation type="unfinished" />
+        <translation>De diavoorstelling beëindigen</translation>
     </message>
 </context>
 <context>
     <name>TSelectFile1</name>
     <message>
         <source>Select Favorite or Slide Show</source>
-        <translation type="unfinished" />
+        <translation>Favoriet of diavoorstelling kiezen</translation>
     </message>
     <message>
         <source>Photo albums</source>
@@ -9892,15 +9893,15 @@ Nee: opnieuw gecodeerd opslaan, met behoud van elke pixel.</translation>
     </message>
     <message>
         <source>Choose a photo album, then Select</source>
-        <translation type="unfinished" />
+        <translation>Kies een fotoalbum en dan Kiezen</translation>
     </message>
     <message>
         <source>The photo albums of the organizer, three to a row; double-click one to select it</source>
-        <translation type="unfinished" />
+        <translation>De fotoalbums van de ordenaar, drie per rij; dubbelklik op een album om het te kiezen</translation>
     </message>
     <message>
         <source>Enter File Name for Favorites:</source>
-        <translation type="unfinished" />
+        <translation>Bestandsnaam voor favorieten invoeren:</translation>
     </message>
     <message>
         <source>File name</source>
@@ -9908,7 +9909,7 @@ Nee: opnieuw gecodeerd opslaan, met behoud van elke pixel.</translation>
     </message>
     <message>
         <source>Enter File Name for Favorites</source>
-        <translation type="unfinished" />
+        <translation>Bestandsnaam voor favorieten invoeren</translation>
     </message>
     <message>
         <source>Select</source>
@@ -9916,7 +9917,7 @@ Nee: opnieuw gecodeerd opslaan, met behoud van elke pixel.</translation>
     </message>
     <message>
         <source>Make the chosen album the current photo album</source>
-        <translation type="unfinished" />
+        <translation>Het gekozen album het huidige fotoalbum maken</translation>
     </message>
     <message>
         <source>OK</source>
@@ -9928,11 +9929,11 @@ Nee: opnieuw gecodeerd opslaan, met behoud van elke pixel.</translation>
     </message>
     <message>
         <source>Close without choosing</source>
-        <translation type="unfinished" />
+        <translation>Sluiten zonder te kiezen</translation>
     </message>
     <message>
         <source>Select Favorite File</source>
-        <translation type="unfinished" />
+        <translation>Favorietenbestand kiezen</translation>
     </message>
 </context>
 <context>
@@ -9943,199 +9944,203 @@ Nee: opnieuw gecodeerd opslaan, met behoud van elke pixel.</translation>
     </message>
     <message>
         <source>Option pages</source>
-        <translation type="unfinished" />
+        <translation>Optiepagina's</translation>
     </message>
     <message>
         <source>The settings file "%1" cannot be read (%2). Orvane uses the default settings and leaves the file as it is until you confirm the options.</source>
-        <translation type="unfinished" />
+        <translation>Het instellingenbestand "%1" kan niet worden gelezen (%2). Orvane gebruikt de standaardinstellingen en laat het bestand ongemoeid totdat u de opties bevestigt.</translation>
     </message>
     <message>
         <source>The settings cannot be saved: %1</source>
-        <translation type="unfinished" />
+        <translation>De instellingen kunnen niet worden opgeslagen: %1</translation>
     </message>
     <message>
         <source>Orvane speaks the chosen language from its next start.</source>
-        <translation type="unfinished" />
+        <translation>Orvane gebruikt de gekozen taal vanaf de volgende start.</translation>
     </message>
     <message>
         <source>Select ThumbNail Startup Folder</source>
-        <translation type="unfinished" />
+        <translation>Startmap voor miniaturen kiezen</translation>
     </message>
     <message>
         <source>Select Folder for Mobile Photo Transfers</source>
-        <translation type="unfinished" />
+        <translation>Map kiezen voor foto-overdrachten van mobiele apparaten</translation>
     </message>
     <message>
         <source>Save Favorites.cds to Public Folder for Photo Album Transfer</source>
-        <translation type="unfinished" />
+        <translation>Favorites.cds opslaan in een openbare map voor overdracht van fotoalbums</translation>
     </message>
     <message>
         <source>There are no Photo Albums to copy yet: "%1" does not exist.</source>
-        <translation type="unfinished" />
+        <translation>Er zijn nog geen fotoalbums om te kopiëren: "%1" bestaat niet.</translation>
     </message>
     <message>
         <source>The Photo Albums cannot be copied: %1</source>
-        <translation type="unfinished" />
+        <translation>De fotoalbums kunnen niet worden gekopieerd: %1</translation>
     </message>
     <message>
         <source>Other Computers cannot be looked for: transfers between Computers are not available in this Copy of Orvane.</source>
-        <translation type="unfinished" />
+        <translation>Er kan niet naar andere computers worden gezocht: overdrachten tussen computers zijn niet beschikbaar in deze versie van Orvane.</translation>
     </message>
     <message>
         <source>Other Computers on your Local Network will see your User Name and can offer you Photos and Files. Find Computers on the Local Network?</source>
-        <translation type="unfinished" />
+        <translation>Andere computers op uw lokale netwerk zien uw gebruikersnaam en kunnen u foto's en bestanden aanbieden. Computers op het lokale netwerk zoeken?</translation>
     </message>
     <message>
         <source>The Folder "%1" for received Files does not exist and cannot be created. Please, choose another Folder.</source>
-        <translation type="unfinished" />
+        <translation>De map "%1" voor ontvangen bestanden bestaat niet en kan niet worden aangemaakt. Kies een andere map.</translation>
     </message>
     <message>
         <source>File: %1 AlreadyExists. Do you want to Replace the File ?</source>
-        <translation type="unfinished" />
+        <translation>Bestand %1 bestaat al. Wilt u het bestand vervangen?</translation>
     </message>
     <message>
         <source>Select the Folder for the Backup Copies</source>
-        <translation type="unfinished" />
+        <translation>Map voor de reservekopieën kiezen</translation>
     </message>
     <message>
         <source>Copying Files</source>
-        <translation type="unfinished" />
+        <translation>Bestanden kopiëren</translation>
     </message>
     <message>
         <source>Backup</source>
-        <translation type="unfinished" />
+        <translation>Reservekopie</translation>
     </message>
     <message>
         <source> Files not Copied.</source>
-        <translation type="unfinished" />
+        <translation> bestanden niet gekopieerd.</translation>
     </message>
     <message>
         <source>The Backup stopped: %1</source>
-        <translation type="unfinished" />
+        <translation>De reservekopie is gestopt: %1</translation>
     </message>
     <message>
         <source> Files Copied.</source>
-        <translation type="unfinished" />
+        <translation> bestanden gekopieerd.</translation>
     </message>
     <message>
         <source>These Tables cannot be read and were not copied:
 %1</source>
-        <translation type="unfinished" />
+        <translation>Deze tabellen kunnen niet worden gelezen en zijn niet gekopieerd:
+%1</translation>
     </message>
     <message>
         <source>Select a Backup Copy in the Folder to Restore from</source>
-        <translation type="unfinished" />
+        <translation>Kies een reservekopie in de map om van terug te zetten</translation>
     </message>
     <message>
         <source>CDS Files</source>
-        <translation type="unfinished" />
+        <translation>CDS-bestanden</translation>
     </message>
     <message>
         <source> Nothing Restored.</source>
-        <translation type="unfinished" />
+        <translation> Niets teruggezet.</translation>
     </message>
     <message>
         <source>Restore</source>
-        <translation type="unfinished" />
+        <translation>Terugzetten</translation>
     </message>
     <message>
         <source>Nothing was restored, your Tables are unchanged. These Backup Copies cannot be read:
 %1</source>
-        <translation type="unfinished" />
+        <translation>Er is niets teruggezet, uw tabellen zijn ongewijzigd. Deze reservekopieën kunnen niet worden gelezen:
+%1</translation>
     </message>
     <message>
         <source>These Backup Copies were not restored:
 %1
 Open the window that makes the Table once (EMail Setup for EMailCfg.cds), then Restore again to bring them back.</source>
-        <translation type="unfinished" />
+        <translation>Deze reservekopieën zijn niet teruggezet:
+%1
+Open eenmaal het venster dat de tabel maakt (E-mail instellen voor EMailCfg.cds) en zet dan opnieuw terug om ze terug te halen.</translation>
     </message>
     <message>
         <source> No Backup Copies found in %1.</source>
-        <translation type="unfinished" />
+        <translation> Geen reservekopieën gevonden in %1.</translation>
     </message>
     <message>
         <source> Some Files Restored.</source>
-        <translation type="unfinished" />
+        <translation> Sommige bestanden teruggezet.</translation>
     </message>
     <message>
         <source>The Restore stopped: %1</source>
-        <translation type="unfinished" />
+        <translation>Het terugzetten is gestopt: %1</translation>
     </message>
     <message>
         <source> Files Restored.</source>
-        <translation type="unfinished" />
+        <translation> bestanden teruggezet.</translation>
     </message>
     <message>
         <source>Choose %1</source>
-        <translation type="unfinished" />
+        <translation>%1 kiezen</translation>
     </message>
     <message>
         <source>Choose %1 in a Dialog Box</source>
-        <translation type="unfinished" />
+        <translation>%1 kiezen in een dialoogvenster</translation>
     </message>
     <message>
         <source>Styles</source>
-        <translation type="unfinished" />
+        <translation>Stijlen</translation>
     </message>
     <message>
         <source>Select Style for Window</source>
-        <translation type="unfinished" />
+        <translation>Stijl voor venster kiezen</translation>
     </message>
     <message>
         <source>Options</source>
-        <translation type="unfinished" />
+        <translation>Opties</translation>
     </message>
     <message>
         <source>Startup ThumbNail Folder:</source>
-        <translation type="unfinished" />
+        <translation>Startmap voor miniaturen:</translation>
     </message>
     <message>
         <source>Folder shown as ThumbNails at Start Up: Double Click to Locate</source>
-        <translation type="unfinished" />
+        <translation>Map die bij het starten als miniaturen wordt getoond: dubbelklik om te kiezen</translation>
     </message>
     <message>
         <source>ThumbNail Folder</source>
-        <translation type="unfinished" />
+        <translation>Map voor miniaturen</translation>
     </message>
     <message>
         <source>Startup Slide Show:</source>
-        <translation type="unfinished" />
+        <translation>Diavoorstelling bij starten:</translation>
     </message>
     <message>
         <source>Slide Show selected at Start Up</source>
-        <translation type="unfinished" />
+        <translation>Diavoorstelling die bij het starten is gekozen</translation>
     </message>
     <message>
         <source>Startup Photo Album:</source>
-        <translation type="unfinished" />
+        <translation>Fotoalbum bij starten:</translation>
     </message>
     <message>
         <source>Photo Album selected at Start Up</source>
-        <translation type="unfinished" />
+        <translation>Fotoalbum dat bij het starten is gekozen</translation>
     </message>
     <message>
         <source>Save Phone Photos To Folder:</source>
-        <translation type="unfinished" />
+        <translation>Telefoonfoto's opslaan in map:</translation>
     </message>
     <message>
         <source>Folder for Photos and Files received from other Computers: Double Click to Locate</source>
-        <translation type="unfinished" />
+        <translation>Map voor foto's en bestanden van andere computers: dubbelklik om te kiezen</translation>
     </message>
     <message>
         <source>Folder for Received Files</source>
-        <translation type="unfinished" />
+        <translation>Map voor ontvangen bestanden</translation>
     </message>
     <message>
         <source>Automatically Save Transfered Files to above Location</source>
-        <translation type="unfinished" />
+        <translation>Overgedragen bestanden automatisch op bovenstaande locatie opslaan</translation>
     </message>
     <message>
         <source>Other Computers</source>
-        <translation type="unfinished" />
+        <translation>Andere computers</translation>
     </message>
     <message>
         <source>Other Computers running Orvane found on the Network</source>
-        <translation type="unfinished" />
+        <translation>Andere computers met Orvane gevonden op het netwerk</translation>
     </message>
     <message>
         <source>Connect</source>
@@ -10143,71 +10148,71 @@ Open the window that makes the Table once (EMail Setup for EMailCfg.cds), then R
     </message>
     <message>
         <source>Look again for other Computers running Orvane</source>
-        <translation type="unfinished" />
+        <translation>Opnieuw zoeken naar andere computers met Orvane</translation>
     </message>
     <message>
         <source>Other Computers:</source>
-        <translation type="unfinished" />
+        <translation>Andere computers:</translation>
     </message>
     <message>
         <source>Enter User Name Visible to other Users</source>
-        <translation type="unfinished" />
+        <translation>Gebruikersnaam invoeren die andere gebruikers zien</translation>
     </message>
     <message>
         <source>Album List Counter</source>
-        <translation type="unfinished" />
+        <translation>Teller albumlijst</translation>
     </message>
     <message>
         <source>Video List Counter</source>
-        <translation type="unfinished" />
+        <translation>Teller videolijst</translation>
     </message>
     <message>
         <source>Music List Counter</source>
-        <translation type="unfinished" />
+        <translation>Teller muzieklijst</translation>
     </message>
     <message>
         <source>Album / Video / Music List Counter</source>
-        <translation type="unfinished" />
+        <translation>Teller album-/video-/muzieklijst</translation>
     </message>
     <message>
         <source>Copy Favorites to Folder for Upload Sharing:</source>
-        <translation type="unfinished" />
+        <translation>Favorieten kopiëren naar map om te delen:</translation>
     </message>
     <message>
         <source>Double Click to Save a Copy of the Photo Albums in a Folder you Share</source>
-        <translation type="unfinished" />
+        <translation>Dubbelklik om een kopie van de fotoalbums op te slaan in een map die u deelt</translation>
     </message>
     <message>
         <source>Folder for the Copy of Favorites</source>
-        <translation type="unfinished" />
+        <translation>Map voor de kopie van favorieten</translation>
     </message>
     <message>
         <source>Do Not Display Quick Start Window on Start Up.</source>
-        <translation type="unfinished" />
+        <translation>Venster Snel starten niet tonen bij het opstarten.</translation>
     </message>
     <message>
         <source>Select Font Size for Printout:</source>
-        <translation type="unfinished" />
+        <translation>Lettergrootte voor afdruk kiezen:</translation>
     </message>
     <message>
         <source>Select JPG Save Quality:</source>
-        <translation type="unfinished" />
+        <translation>JPG-opslagkwaliteit kiezen:</translation>
     </message>
     <message>
         <source>Language:</source>
-        <translation type="unfinished" />
+        <translation>Taal:</translation>
     </message>
     <message>
         <source>The language of Orvane's windows, from its next start</source>
-        <translation type="unfinished" />
+        <translation>De taal van de vensters van Orvane, vanaf de volgende start</translation>
     </message>
     <message>
         <source>System</source>
-        <translation type="unfinished" />
+        <translation>Systeem</translation>
     </message>
     <message>
         <source>Double Click Folder Fields for Dialog Box to Locate.</source>
-        <translation type="unfinished" />
+        <translation>Dubbelklik op mapvelden voor een dialoogvenster om te kiezen.</translation>
     </message>
     <message>
         <source>EMail</source>
@@ -10219,123 +10224,123 @@ Open the window that makes the Table once (EMail Setup for EMailCfg.cds), then R
     </message>
     <message>
         <source>To EMail Address %1</source>
-        <translation type="unfinished" />
+        <translation>Naar e-mailadres %1</translation>
     </message>
     <message>
         <source>To EMail Addresses:</source>
-        <translation type="unfinished" />
+        <translation>Naar e-mailadressen:</translation>
     </message>
     <message>
         <source>Automatically Fill To EMail Address with above Addresses</source>
-        <translation type="unfinished" />
+        <translation>Het veld Naar e-mailadres automatisch vullen met bovenstaande adressen</translation>
     </message>
     <message>
         <source>Select Number of EMails to Read on Receive</source>
-        <translation type="unfinished" />
+        <translation>Aantal te lezen e-mails bij ontvangen kiezen</translation>
     </message>
     <message>
         <source>Use Horizontal Grid Lines</source>
-        <translation type="unfinished" />
+        <translation>Horizontale rasterlijnen gebruiken</translation>
     </message>
     <message>
         <source>Use Vertical Grid Lines</source>
-        <translation type="unfinished" />
+        <translation>Verticale rasterlijnen gebruiken</translation>
     </message>
     <message>
         <source>Backup or Restore All Files</source>
-        <translation type="unfinished" />
+        <translation>Reservekopie of terugzetten van alle bestanden</translation>
     </message>
     <message>
         <source> Backup or Restore All Files </source>
-        <translation type="unfinished" />
+        <translation> Reservekopie of terugzetten van alle bestanden </translation>
     </message>
     <message>
         <source>Backup All Orvane Files</source>
-        <translation type="unfinished" />
+        <translation>Reservekopie van alle Orvane-bestanden</translation>
     </message>
     <message>
         <source>Copy every Orvane Table to a Folder you choose</source>
-        <translation type="unfinished" />
+        <translation>Elke Orvane-tabel kopiëren naar een map naar keuze</translation>
     </message>
     <message>
         <source>Restore All Orvane Files</source>
-        <translation type="unfinished" />
+        <translation>Alle Orvane-bestanden terugzetten</translation>
     </message>
     <message>
         <source>Replace the Orvane Tables by their Copies in a Folder you choose</source>
-        <translation type="unfinished" />
+        <translation>De Orvane-tabellen vervangen door hun kopieën in een map naar keuze</translation>
     </message>
     <message>
         <source>Choose Backup or Restore, then press OK and select the Folder of the Copies.</source>
-        <translation type="unfinished" />
+        <translation>Kies Reservekopie of Terugzetten, druk op OK en kies de map met de kopieën.</translation>
     </message>
     <message>
         <source>Sharing</source>
-        <translation type="unfinished" />
+        <translation>Delen</translation>
     </message>
     <message>
         <source>Local Network</source>
-        <translation type="unfinished" />
+        <translation>Lokaal netwerk</translation>
     </message>
     <message>
         <source> Local Network </source>
-        <translation type="unfinished" />
+        <translation> Lokaal netwerk </translation>
     </message>
     <message>
         <source>Find Computers on the Local Network</source>
-        <translation type="unfinished" />
+        <translation>Computers op het lokale netwerk zoeken</translation>
     </message>
     <message>
         <source>Off: only other copies of Orvane on this Computer are found</source>
-        <translation type="unfinished" />
+        <translation>Uit: alleen andere exemplaren van Orvane op deze computer worden gevonden</translation>
     </message>
     <message>
         <source>Confirm the Code of each new Computer</source>
-        <translation type="unfinished" />
+        <translation>De code van elke nieuwe computer bevestigen</translation>
     </message>
     <message>
         <source>Transfers with a Computer of the Local Network start after you confirmed the same Code on both Computers</source>
-        <translation type="unfinished" />
+        <translation>Overdrachten met een computer op het lokale netwerk beginnen nadat u dezelfde code op beide computers hebt bevestigd</translation>
     </message>
     <message>
         <source>Cloud Application Keys</source>
-        <translation type="unfinished" />
+        <translation>Applicatiesleutels voor de cloud</translation>
     </message>
     <message>
         <source> Cloud Application Keys </source>
-        <translation type="unfinished" />
+        <translation> Applicatiesleutels voor de cloud </translation>
     </message>
     <message>
         <source>%1 Key:</source>
-        <translation type="unfinished" />
+        <translation>%1-sleutel:</translation>
     </message>
     <message>
         <source>The Application Key (Client ID) you received from %1</source>
-        <translation type="unfinished" />
+        <translation>De applicatiesleutel (client-ID) die u van %1 hebt gekregen</translation>
     </message>
     <message>
         <source>%1 Secret:</source>
-        <translation type="unfinished" />
+        <translation>%1-geheim:</translation>
     </message>
     <message>
         <source>The Application Secret you received from %1</source>
-        <translation type="unfinished" />
+        <translation>Het applicatiegeheim dat u van %1 hebt gekregen</translation>
     </message>
     <message>
         <source>EMail Passwords</source>
-        <translation type="unfinished" />
+        <translation>E-mailwachtwoorden</translation>
     </message>
     <message>
         <source> EMail Passwords </source>
-        <translation type="unfinished" />
+        <translation> E-mailwachtwoorden </translation>
     </message>
     <message>
         <source>Keep EMail Passwords in the System Keyring</source>
-        <translation type="unfinished" />
+        <translation>E-mailwachtwoorden in de sleutelbos van het systeem bewaren</translation>
     </message>
     <message>
         <source>When the Desktop runs a Keyring, Passwords are kept there and not in EMailCfg.cds</source>
-        <translation type="unfinished" />
+        <translation>Als het bureaublad een sleutelbos heeft, worden wachtwoorden daar bewaard en niet in EMailCfg.cds</translation>
     </message>
     <message>
         <source>OK</source>
@@ -10343,7 +10348,7 @@ Open the window that makes the Table once (EMail Setup for EMailCfg.cds), then R
     </message>
     <message>
         <source>Save Options for Tab or run Backup/Restore</source>
-        <translation type="unfinished" />
+        <translation>Opties voor tabblad opslaan of reservekopie/terugzetten uitvoeren</translation>
     </message>
     <message>
         <source>Cancel</source>
@@ -10351,7 +10356,7 @@ Open the window that makes the Table once (EMail Setup for EMailCfg.cds), then R
     </message>
     <message>
         <source>Close Options Window</source>
-        <translation type="unfinished" />
+        <translation>Venster Opties sluiten</translation>
     </message>
     <message>
         <source>Help</source>
@@ -10359,65 +10364,67 @@ Open the window that makes the Table once (EMail Setup for EMailCfg.cds), then R
     </message>
     <message>
         <source>Help with Options</source>
-        <translation type="unfinished" />
+        <translation>Help bij opties</translation>
     </message>
     <message>
         <source>Library</source>
-        <translation type="unfinished" />
+        <translation>Bibliotheek</translation>
     </message>
     <message>
         <source>Library folders</source>
-        <translation type="unfinished" />
+        <translation>Bibliotheekmappen</translation>
     </message>
     <message>
         <source>The folders whose pictures the library keeps: their stars, labels and tags are shown and searched</source>
-        <translation type="unfinished" />
+        <translation>De mappen waarvan de bibliotheek de afbeeldingen bijhoudt: hun sterren, kleurlabels en labels worden getoond en doorzocht</translation>
     </message>
     <message>
         <source>Library folders:</source>
-        <translation type="unfinished" />
+        <translation>Bibliotheekmappen:</translation>
     </message>
     <message>
         <source>Add folder</source>
-        <translation type="unfinished" />
+        <translation>Map toevoegen</translation>
     </message>
     <message>
         <source>Add a folder to the library (its pictures are read at once)</source>
-        <translation type="unfinished" />
+        <translation>Een map aan de bibliotheek toevoegen (de afbeeldingen worden meteen gelezen)</translation>
     </message>
     <message>
         <source>Add...</source>
-        <translation type="unfinished" />
+        <translation>Toevoegen...</translation>
     </message>
     <message>
         <source>Remove folder</source>
-        <translation type="unfinished" />
+        <translation>Map verwijderen</translation>
     </message>
     <message>
         <source>Remove the chosen folder from the library (the pictures and the marks in them stay)</source>
-        <translation type="unfinished" />
+        <translation>De gekozen map uit de bibliotheek verwijderen (de afbeeldingen en de markeringen erin blijven)</translation>
     </message>
     <message>
         <source>Remove</source>
-        <translation type="unfinished" />
+        <translation>Verwijderen</translation>
     </message>
     <message>
         <source>Marks and tags are kept in the picture files; the library finds them again.</source>
-        <translation type="unfinished" />
+        <translation>Markeringen en labels worden in de afbeeldingsbestanden bewaard; de bibliotheek vindt ze terug.</translation>
     </message>
     <message>
         <source>Select a Folder to Add to the Library</source>
-        <translation type="unfinished" />
+        <translation>Kies een map om aan de bibliotheek toe te voegen</translation>
     </message>
     <message>
         <source>The folder %1 cannot be found.</source>
-        <translation type="unfinished" />
+        <translation>De map %1 kan niet worden gevonden.</translation>
     </message>
     <message>
         <source>Remove %1 from the library?
 
 The pictures stay where they are, with their marks and tags.</source>
-        <translation type="unfinished" />
+        <translation>%1 uit de bibliotheek verwijderen?
+
+De afbeeldingen blijven waar ze zijn, met hun markeringen en labels.</translation>
     </message>
 </context>
 <context>
@@ -10425,15 +10432,15 @@ The pictures stay where they are, with their marks and tags.</source>
     <message>
         <source>%1%</source>
         <comment>a percentage</comment>
-        <translation type="unfinished" />
+        <translation>%1%</translation>
     </message>
     <message>
         <source>Transfer progress</source>
-        <translation type="unfinished" />
+        <translation>Voortgang overdracht</translation>
     </message>
     <message>
         <source>Transfer progress in percent</source>
-        <translation type="unfinished" />
+        <translation>Voortgang overdracht in procenten</translation>
     </message>
     <message>
         <source>Cancel</source>
@@ -10441,39 +10448,39 @@ The pictures stay where they are, with their marks and tags.</source>
     </message>
     <message>
         <source>Cancel transfer</source>
-        <translation type="unfinished" />
+        <translation>Overdracht annuleren</translation>
     </message>
     <message>
         <source>Stopping…</source>
-        <translation type="unfinished" />
+        <translation>Stoppen…</translation>
     </message>
     <message>
         <source>Stopping %1</source>
-        <translation type="unfinished" />
+        <translation>%1 wordt gestopt</translation>
     </message>
     <message>
         <source>Stops %1</source>
-        <translation type="unfinished" />
+        <translation>Stopt %1</translation>
     </message>
     <message>
         <source>Stopping: %1</source>
-        <translation type="unfinished" />
+        <translation>Stoppen: %1</translation>
     </message>
     <message>
         <source>Photos Sent from another Computer or Device</source>
-        <translation type="unfinished" />
+        <translation>Foto's verzonden vanaf een andere computer of apparaat</translation>
     </message>
     <message>
         <source>Pair with another Computer</source>
-        <translation type="unfinished" />
+        <translation>Koppelen met een andere computer</translation>
     </message>
     <message>
         <source>no picture format for this file name</source>
-        <translation type="unfinished" />
+        <translation>geen afbeeldingsformaat voor deze bestandsnaam</translation>
     </message>
     <message>
         <source>Received photos tools</source>
-        <translation type="unfinished" />
+        <translation>Gereedschap ontvangen foto's</translation>
     </message>
     <message>
         <source>Save</source>
@@ -10481,7 +10488,7 @@ The pictures stay where they are, with their marks and tags.</source>
     </message>
     <message>
         <source>Save the selected Photo to a Folder</source>
-        <translation type="unfinished" />
+        <translation>De gekozen foto in een map opslaan</translation>
     </message>
     <message>
         <source>Save All</source>
@@ -10489,7 +10496,7 @@ The pictures stay where they are, with their marks and tags.</source>
     </message>
     <message>
         <source>Save All Photos to a Folder</source>
-        <translation type="unfinished" />
+        <translation>Alle foto's in een map opslaan</translation>
     </message>
     <message>
         <source>Select</source>
@@ -10505,31 +10512,31 @@ The pictures stay where they are, with their marks and tags.</source>
     </message>
     <message>
         <source>Help on Photos sent from another Computer</source>
-        <translation type="unfinished" />
+        <translation>Help bij foto's verzonden vanaf een andere computer</translation>
     </message>
     <message>
         <source>ThumbNail</source>
-        <translation type="unfinished" />
+        <translation>Miniatuur</translation>
     </message>
     <message>
         <source>Add the Photo to the ThumbNails</source>
-        <translation type="unfinished" />
+        <translation>De foto aan de miniaturen toevoegen</translation>
     </message>
     <message>
         <source>Received photo</source>
-        <translation type="unfinished" />
+        <translation>Ontvangen foto</translation>
     </message>
     <message>
         <source>The photo selected in the list</source>
-        <translation type="unfinished" />
+        <translation>De foto die in de lijst is gekozen</translation>
     </message>
     <message>
         <source>Received photos</source>
-        <translation type="unfinished" />
+        <translation>Ontvangen foto's</translation>
     </message>
     <message>
         <source>Photos received, newest last</source>
-        <translation type="unfinished" />
+        <translation>Ontvangen foto's, nieuwste onderaan</translation>
     </message>
     <message>
         <source>Status</source>
@@ -10537,23 +10544,23 @@ The pictures stay where they are, with their marks and tags.</source>
     </message>
     <message>
         <source>Transfers between Computers are not available: %1</source>
-        <translation type="unfinished" />
+        <translation>Overdrachten tussen computers zijn niet beschikbaar: %1</translation>
     </message>
     <message>
         <source>Receiving %1</source>
-        <translation type="unfinished" />
+        <translation>%1 wordt ontvangen</translation>
     </message>
     <message>
         <source>%1 was cancelled.</source>
-        <translation type="unfinished" />
+        <translation>%1 is geannuleerd.</translation>
     </message>
     <message>
         <source>Receiving %1 was cancelled by the other Computer.</source>
-        <translation type="unfinished" />
+        <translation>Ontvangen van %1 is geannuleerd door de andere computer.</translation>
     </message>
     <message>
         <source>Pairing code</source>
-        <translation type="unfinished" />
+        <translation>Koppelcode</translation>
     </message>
     <message>
         <source>Another Computer wants to exchange Photos with this one.
@@ -10561,19 +10568,23 @@ The pictures stay where they are, with their marks and tags.</source>
 Does it show the code %1 ?
 
 Answer Yes only if both Computers show the same code.</source>
-        <translation type="unfinished" />
+        <translation>Een andere computer wil foto's uitwisselen met deze computer.
+
+Toont die de code %1?
+
+Antwoord alleen Ja als beide computers dezelfde code tonen.</translation>
     </message>
     <message>
         <source>Yes</source>
-        <translation type="unfinished" />
+        <translation>Ja</translation>
     </message>
     <message>
         <source>Both Computers show the same code</source>
-        <translation type="unfinished" />
+        <translation>Beide computers tonen dezelfde code</translation>
     </message>
     <message>
         <source>No</source>
-        <translation type="unfinished" />
+        <translation>Nee</translation>
     </message>
     <message>
         <source>The codes differ, or you did not ask for this</source>
@@ -10693,7 +10704,7 @@ Answer Yes only if both Computers show the same code.</source>
     </message>
     <message>
         <source>Library</source>
-        <translation type="unfinished" />
+        <translation>Bibliotheek</translation>
     </message>
     <message>
         <source>The picture library cannot be opened: %1. Marks and tags are still read from and written into the pictures.</source>
@@ -11960,7 +11971,7 @@ Answer Yes only if both Computers show the same code.</source>
     </message>
     <message>
         <source>Preview</source>
-        <translation type="unfinished" />
+        <translation>Afdrukvoorbeeld</translation>
     </message>
     <message>
         <source>Where the first picture will go</source>
