@@ -10588,35 +10588,35 @@ Antwoord alleen Ja als beide computers dezelfde code tonen.</translation>
     </message>
     <message>
         <source>The codes differ, or you did not ask for this</source>
-        <translation type="unfinished" />
+        <translation>De codes verschillen, of u hebt hier niet om gevraagd</translation>
     </message>
     <message>
         <source>The other Computer stopped the pairing before the code was confirmed; nothing was paired.</source>
-        <translation type="unfinished" />
+        <translation>De andere computer heeft het koppelen gestopt voordat de code was bevestigd; er is niets gekoppeld.</translation>
     </message>
     <message>
         <source>Transfers between Computers</source>
-        <translation type="unfinished" />
+        <translation>Overdrachten tussen computers</translation>
     </message>
     <message>
         <source>The received package could not be stored as %1.</source>
-        <translation type="unfinished" />
+        <translation>Het ontvangen pakket kon niet worden opgeslagen als %1.</translation>
     </message>
     <message>
         <source>Adding the received Photos</source>
-        <translation type="unfinished" />
+        <translation>De ontvangen foto's worden toegevoegd</translation>
     </message>
     <message>
         <source>%1 was cancelled; nothing was added.</source>
-        <translation type="unfinished" />
+        <translation>%1 is geannuleerd; er is niets toegevoegd.</translation>
     </message>
     <message>
         <source>The Photos sent could not be added: %1</source>
-        <translation type="unfinished" />
+        <translation>De verzonden foto's konden niet worden toegevoegd: %1</translation>
     </message>
     <message>
         <source>The Photos sent were added.</source>
-        <translation type="unfinished" />
+        <translation>De verzonden foto's zijn toegevoegd.</translation>
     </message>
     <message>
         <source>Save Photo in ThumbNail to a Folder</source>
@@ -10624,7 +10624,7 @@ Antwoord alleen Ja als beide computers dezelfde code tonen.</translation>
     </message>
     <message>
         <source>The Photo could not be saved as %1: %2</source>
-        <translation type="unfinished" />
+        <translation>De foto kon niet worden opgeslagen als %1: %2</translation>
     </message>
     <message>
         <source>%1 Successfully Saved.</source>
@@ -10637,30 +10637,31 @@ Antwoord alleen Ja als beide computers dezelfde code tonen.</translation>
     <message>
         <source>any name</source>
         <comment>a file name: only the folder chosen is used</comment>
-        <translation type="unfinished" />
+        <translation>willekeurige naam</translation>
     </message>
     <message>
         <source>These Photos could not be saved:
 %1</source>
-        <translation type="unfinished" />
+        <translation>Deze foto's konden niet worden opgeslagen:
+%1</translation>
     </message>
 </context>
 <context>
     <name>TabArea</name>
     <message>
         <source>Orvane</source>
-        <translation type="unfinished" />
+        <translation>Orvane</translation>
     </message>
 </context>
 <context>
     <name>TabAreas</name>
     <message>
         <source>It could not be moved aside and is left as it is; changes made now are not saved.</source>
-        <translation type="unfinished" />
+        <translation>Het kon niet opzij worden gezet en is gelaten zoals het is; wijzigingen die u nu maakt, worden niet opgeslagen.</translation>
     </message>
     <message>
         <source>It was kept as "%1".</source>
-        <translation type="unfinished" />
+        <translation>Het is bewaard als "%1".</translation>
     </message>
     <message>
         <source>Organizer</source>
@@ -10668,27 +10669,27 @@ Antwoord alleen Ja als beide computers dezelfde code tonen.</translation>
     </message>
     <message>
         <source>The organizer file "%1" could not be read (%2). %3 A new, empty organizer was started.</source>
-        <translation type="unfinished" />
+        <translation>Het ordenaarbestand "%1" kon niet worden gelezen (%2). %3 Er is een nieuwe, lege ordenaar gestart.</translation>
     </message>
     <message>
         <source>Slide Shows</source>
-        <translation type="unfinished" />
+        <translation>Diavoorstellingen</translation>
     </message>
     <message>
         <source>These slide show files could not be read: %1. %2 New, empty tables were started.</source>
-        <translation type="unfinished" />
+        <translation>Deze diavoorstellingsbestanden konden niet worden gelezen: %1. %2 Er zijn nieuwe, lege tabellen gestart.</translation>
     </message>
     <message>
         <source>They are left as they are and not written over.</source>
-        <translation type="unfinished" />
+        <translation>Ze zijn gelaten zoals ze zijn en worden niet overschreven.</translation>
     </message>
     <message>
         <source>They were kept as %1.</source>
-        <translation type="unfinished" />
+        <translation>Ze zijn bewaard als %1.</translation>
     </message>
     <message>
         <source>It could not be moved aside and is left as it is.</source>
-        <translation type="unfinished" />
+        <translation>Het kon niet opzij worden gezet en is gelaten zoals het is.</translation>
     </message>
     <message>
         <source>EMail</source>
@@ -10696,11 +10697,11 @@ Antwoord alleen Ja als beide computers dezelfde code tonen.</translation>
     </message>
     <message>
         <source>The mail account file "%1" could not be read (%2). %3 The accounts start empty.</source>
-        <translation type="unfinished" />
+        <translation>Het bestand met e-mailaccounts "%1" kon niet worden gelezen (%2). %3 De accounts beginnen leeg.</translation>
     </message>
     <message>
         <source>The mail accounts cannot be read: %1</source>
-        <translation type="unfinished" />
+        <translation>De e-mailaccounts kunnen niet worden gelezen: %1</translation>
     </message>
     <message>
         <source>Library</source>
@@ -10708,58 +10709,58 @@ Antwoord alleen Ja als beide computers dezelfde code tonen.</translation>
     </message>
     <message>
         <source>The picture library cannot be opened: %1. Marks and tags are still read from and written into the pictures.</source>
-        <translation type="unfinished" />
+        <translation>De afbeeldingenbibliotheek kan niet worden geopend: %1. Markeringen en labels worden nog steeds uit de afbeeldingen gelezen en erin geschreven.</translation>
     </message>
 </context>
 <context>
     <name>Table</name>
     <message>
         <source>Cannot open table file '%1': the file does not exist</source>
-        <translation type="unfinished" />
+        <translation>Kan tabelbestand '%1' niet openen: het bestand bestaat niet</translation>
     </message>
     <message>
         <source>Cannot open table file '%1': %2</source>
-        <translation type="unfinished" />
+        <translation>Kan tabelbestand '%1' niet openen: %2</translation>
     </message>
     <message>
         <source>the file is too large (%1 bytes; a table file holds at most %2 MB)</source>
-        <translation type="unfinished" />
+        <translation>het bestand is te groot (%1 bytes; een tabelbestand bevat maximaal %2 MB)</translation>
     </message>
     <message>
         <source>Cannot write table file '%1': the unreadable file there cannot be moved aside</source>
-        <translation type="unfinished" />
+        <translation>Kan tabelbestand '%1' niet schrijven: het onleesbare bestand daar kan niet opzij worden gezet</translation>
     </message>
     <message>
         <source>the packet is too large (%1 bytes; a table holds at most %2 MB)</source>
-        <translation type="unfinished" />
+        <translation>het pakket is te groot (%1 bytes; een tabel bevat maximaal %2 MB)</translation>
     </message>
     <message>
         <source>a field definition has no name</source>
-        <translation type="unfinished" />
+        <translation>een velddefinitie heeft geen naam</translation>
     </message>
     <message>
         <source>field '%1' has the unsupported type '%2'</source>
-        <translation type="unfinished" />
+        <translation>veld '%1' heeft het niet-ondersteunde type '%2'</translation>
     </message>
     <message>
         <source>field '%1' has the invalid width '%2'</source>
-        <translation type="unfinished" />
+        <translation>veld '%1' heeft de ongeldige breedte '%2'</translation>
     </message>
     <message>
         <source>not a table file (no DATAPACKET element)</source>
-        <translation type="unfinished" />
+        <translation>geen tabelbestand (geen DATAPACKET-element)</translation>
     </message>
     <message>
         <source>the field definitions are missing</source>
-        <translation type="unfinished" />
+        <translation>de velddefinities ontbreken</translation>
     </message>
     <message>
         <source>the table has no fields</source>
-        <translation type="unfinished" />
+        <translation>de tabel heeft geen velden</translation>
     </message>
     <message>
         <source>row %1: '%2' is not a valid value for field '%3'</source>
-        <translation type="unfinished" />
+        <translation>rij %1: '%2' is geen geldige waarde voor veld '%3'</translation>
     </message>
     <message>
         <source>the file is empty</source>
@@ -10767,31 +10768,31 @@ Antwoord alleen Ja als beide computers dezelfde code tonen.</translation>
     </message>
     <message>
         <source>Cannot read table file '%1': %2</source>
-        <translation type="unfinished" />
+        <translation>Kan tabelbestand '%1' niet lezen: %2</translation>
     </message>
     <message>
         <source>The table is too large to be written: a table file holds at most %1 MB, and %2 of its %3 rows fit within that</source>
-        <translation type="unfinished" />
+        <translation>De tabel is te groot om te schrijven: een tabelbestand bevat maximaal %1 MB, en %2 van de %3 rijen passen daarin</translation>
     </message>
     <message>
         <source>Table file '%1' was changed by another program since it was read; it was not written over, and the changes made here could not be kept beside it</source>
-        <translation type="unfinished" />
+        <translation>Tabelbestand '%1' is sinds het lezen door een ander programma gewijzigd; het is niet overschreven en de wijzigingen die hier zijn gemaakt, konden er niet naast worden bewaard</translation>
     </message>
     <message>
         <source>Table file '%1' was changed by another program since it was read; it was not written over, and the changes made here were kept in '%2'</source>
-        <translation type="unfinished" />
+        <translation>Tabelbestand '%1' is sinds het lezen door een ander programma gewijzigd; het is niet overschreven en de wijzigingen die hier zijn gemaakt, zijn bewaard in '%2'</translation>
     </message>
     <message>
         <source>The text for field '%1' is too long (%2 characters)</source>
-        <translation type="unfinished" />
+        <translation>De tekst voor veld '%1' is te lang (%2 tekens)</translation>
     </message>
     <message>
         <source>Cannot write table file '%1': %2</source>
-        <translation type="unfinished" />
+        <translation>Kan tabelbestand '%1' niet schrijven: %2</translation>
     </message>
     <message>
         <source>the folder does not exist</source>
-        <translation type="unfinished" />
+        <translation>de map bestaat niet</translation>
     </message>
     <message>
         <source>it is a folder</source>
@@ -10799,11 +10800,11 @@ Antwoord alleen Ja als beide computers dezelfde code tonen.</translation>
     </message>
     <message>
         <source>it has %1 fields instead of %2</source>
-        <translation type="unfinished" />
+        <translation>het heeft %1 velden in plaats van %2</translation>
     </message>
     <message>
         <source>field %1 is '%2' instead of '%3'</source>
-        <translation type="unfinished" />
+        <translation>veld %1 is '%2' in plaats van '%3'</translation>
     </message>
 </context>
 <context>
@@ -10814,11 +10815,11 @@ Antwoord alleen Ja als beide computers dezelfde code tonen.</translation>
     </message>
     <message>
         <source>its fields are not those of the table it would replace</source>
-        <translation type="unfinished" />
+        <translation>de velden komen niet overeen met die van de tabel die het zou vervangen</translation>
     </message>
     <message>
         <source>%1: there is no %2 here to replace</source>
-        <translation type="unfinished" />
+        <translation>%1: er is hier geen %2 om te vervangen</translation>
     </message>
 </context>
 <context>
@@ -10830,29 +10831,29 @@ Antwoord alleen Ja als beide computers dezelfde code tonen.</translation>
     <message>
         <source>New</source>
         <comment>make a new tag</comment>
-        <translation type="unfinished" />
+        <translation>Nieuw</translation>
     </message>
     <message>
         <source>Make a tag under the one chosen; the pictures chosen in the thumbnails get it</source>
-        <translation type="unfinished" />
+        <translation>Een label maken onder het gekozen label; de in de miniaturen gekozen afbeeldingen krijgen het</translation>
     </message>
     <message>
         <source>Rename</source>
         <comment>rename a tag</comment>
-        <translation type="unfinished" />
+        <translation>Naam wijzigen</translation>
     </message>
     <message>
         <source>Rename the chosen tag in every picture that has it</source>
-        <translation type="unfinished" />
+        <translation>De naam van het gekozen label wijzigen in elke afbeelding die het heeft</translation>
     </message>
     <message>
         <source>Delete</source>
         <comment>delete a tag</comment>
-        <translation type="unfinished" />
+        <translation>Verwijderen</translation>
     </message>
     <message>
         <source>Remove the chosen tag from every picture that has it</source>
-        <translation type="unfinished" />
+        <translation>Het gekozen label verwijderen uit elke afbeelding die het heeft</translation>
     </message>
     <message>
         <source>Tag tree</source>
@@ -10860,51 +10861,51 @@ Antwoord alleen Ja als beide computers dezelfde code tonen.</translation>
     </message>
     <message>
         <source>Click a tag to show its pictures; drag a tag onto another to move it, onto the thumbnails to tag the chosen pictures; drop pictures on a tag to tag them</source>
-        <translation type="unfinished" />
+        <translation>Klik op een label om de afbeeldingen ervan te tonen; sleep een label naar een ander om het te verplaatsen, naar de miniaturen om de gekozen afbeeldingen te labelen; zet afbeeldingen op een label neer om ze te labelen</translation>
     </message>
     <message>
         <source>Tags being written</source>
-        <translation type="unfinished" />
+        <translation>Labels worden geschreven</translation>
     </message>
     <message>
         <source>Pictures written with the changed tag</source>
-        <translation type="unfinished" />
+        <translation>Afbeeldingen geschreven met het gewijzigde label</translation>
     </message>
     <message>
         <source>%1, %2 picture</source>
-        <translation type="unfinished" />
+        <translation>%1, %2 afbeelding</translation>
     </message>
     <message>
         <source>%1, %2 pictures</source>
-        <translation type="unfinished" />
+        <translation>%1, %2 afbeeldingen</translation>
     </message>
     <message>
         <source>New Tag</source>
-        <translation type="unfinished" />
+        <translation>Nieuw label</translation>
     </message>
     <message>
         <source>Name of the new tag:</source>
-        <translation type="unfinished" />
+        <translation>Naam van het nieuwe label:</translation>
     </message>
     <message>
         <source>Name of the new tag under %1:</source>
-        <translation type="unfinished" />
+        <translation>Naam van het nieuwe label onder %1:</translation>
     </message>
     <message>
         <source>Rename Tag</source>
-        <translation type="unfinished" />
+        <translation>Naam van label wijzigen</translation>
     </message>
     <message>
         <source>New name of the tag %1 (in every picture that has it):</source>
-        <translation type="unfinished" />
+        <translation>Nieuwe naam van het label %1 (in elke afbeelding die het heeft):</translation>
     </message>
     <message>
         <source>Delete Tag</source>
-        <translation type="unfinished" />
+        <translation>Label verwijderen</translation>
     </message>
     <message>
         <source>Remove the tag %1 and the tags under it from %2 pictures? It is removed from the files themselves.</source>
-        <translation type="unfinished" />
+        <translation>Het label %1 en de labels eronder uit %2 afbeeldingen verwijderen? Het wordt uit de bestanden zelf verwijderd.</translation>
     </message>
 </context>
 <context>
@@ -10915,52 +10916,52 @@ Antwoord alleen Ja als beide computers dezelfde code tonen.</translation>
     </message>
     <message>
         <source>Enter Text to Add to Photo</source>
-        <translation type="unfinished" />
+        <translation>Tekst invoeren om aan foto toe te voegen</translation>
     </message>
     <message>
         <source>Font</source>
-        <translation type="unfinished" />
+        <translation>Lettertype</translation>
     </message>
     <message>
         <source>Select Font to Add to Photo</source>
-        <translation type="unfinished" />
+        <translation>Lettertype kiezen om aan foto toe te voegen</translation>
     </message>
     <message>
         <source>Size</source>
         <comment>of the font</comment>
-        <translation type="unfinished" />
+        <translation>Grootte</translation>
     </message>
     <message>
         <source>Set Size of Font</source>
-        <translation type="unfinished" />
+        <translation>Lettergrootte instellen</translation>
     </message>
     <message>
         <source>Bold</source>
-        <translation type="unfinished" />
+        <translation>Vet</translation>
     </message>
     <message>
         <source>Italic</source>
-        <translation type="unfinished" />
+        <translation>Cursief</translation>
     </message>
     <message>
         <source>UnderLine</source>
-        <translation type="unfinished" />
+        <translation>Onderstrepen</translation>
     </message>
     <message>
         <source>Strike</source>
-        <translation type="unfinished" />
+        <translation>Doorhalen</translation>
     </message>
     <message>
         <source>Select Font Color:</source>
-        <translation type="unfinished" />
+        <translation>Tekstkleur kiezen:</translation>
     </message>
     <message>
         <source>Add Text to Photo</source>
-        <translation type="unfinished" />
+        <translation>Tekst aan foto toevoegen</translation>
     </message>
     <message>
         <source>Activate Add Text to Photo</source>
-        <translation type="unfinished" />
+        <translation>Tekst toevoegen aan foto inschakelen</translation>
     </message>
 </context>
 <context>
@@ -10968,7 +10969,7 @@ Antwoord alleen Ja als beide computers dezelfde code tonen.</translation>
     <message>
         <source>%1 picture</source>
         <comment>a file format: JPG picture</comment>
-        <translation type="unfinished" />
+        <translation>%1-afbeelding</translation>
     </message>
     <message>
         <source>%1 x %2 pixels</source>
@@ -10979,43 +10980,43 @@ Antwoord alleen Ja als beide computers dezelfde code tonen.</translation>
     <name>ThumbMark</name>
     <message>
         <source>Unreadable picture</source>
-        <translation type="unfinished" />
+        <translation>Onleesbare afbeelding</translation>
     </message>
     <message>
         <source>Damaged picture</source>
-        <translation type="unfinished" />
+        <translation>Beschadigde afbeelding</translation>
     </message>
     <message>
         <source>The file is damaged: only part of the picture could be read.</source>
-        <translation type="unfinished" />
+        <translation>Het bestand is beschadigd: slechts een deel van de afbeelding kon worden gelezen.</translation>
     </message>
     <message>
         <source>The file cannot be read.</source>
-        <translation type="unfinished" />
+        <translation>Het bestand kan niet worden gelezen.</translation>
     </message>
     <message>
         <source>The file cannot be read (%1).</source>
-        <translation type="unfinished" />
+        <translation>Het bestand kan niet worden gelezen (%1).</translation>
     </message>
     <message>
         <source>Unreadable</source>
         <comment>drawn on a picture that cannot be read</comment>
-        <translation type="unfinished" />
+        <translation>Onleesbaar</translation>
     </message>
 </context>
 <context>
     <name>ThumbMarking</name>
     <message>
         <source>No stars</source>
-        <translation type="unfinished" />
+        <translation>Geen sterren</translation>
     </message>
     <message>
         <source>1 star</source>
-        <translation type="unfinished" />
+        <translation>1 ster</translation>
     </message>
     <message>
         <source>%1 stars</source>
-        <translation type="unfinished" />
+        <translation>%1 sterren</translation>
     </message>
     <message>
         <source>Rejected</source>
@@ -11027,7 +11028,7 @@ Antwoord alleen Ja als beide computers dezelfde code tonen.</translation>
     </message>
     <message>
         <source>Pick removed</source>
-        <translation type="unfinished" />
+        <translation>Keuze verwijderd</translation>
     </message>
     <message>
         <source>Unmarked</source>
@@ -11035,96 +11036,98 @@ Antwoord alleen Ja als beide computers dezelfde code tonen.</translation>
     </message>
     <message>
         <source>Label removed</source>
-        <translation type="unfinished" />
+        <translation>Kleurlabel verwijderd</translation>
     </message>
     <message>
         <source>%1 label</source>
         <comment>a colour label: Red label</comment>
-        <translation type="unfinished" />
+        <translation>Kleurlabel %1</translation>
     </message>
     <message>
         <source>Marks changed</source>
-        <translation type="unfinished" />
+        <translation>Markeringen gewijzigd</translation>
     </message>
     <message>
         <source>1 picture</source>
-        <translation type="unfinished" />
+        <translation>1 afbeelding</translation>
     </message>
     <message>
         <source>%1 pictures</source>
-        <translation type="unfinished" />
+        <translation>%1 afbeeldingen</translation>
     </message>
     <message>
         <source>Marks restored</source>
-        <translation type="unfinished" />
+        <translation>Markeringen hersteld</translation>
     </message>
     <message>
         <source>The marks could not be written into %1, nor into a sidecar file beside it:
 
 %2</source>
-        <translation type="unfinished" />
+        <translation>De markeringen konden niet in %1 worden geschreven, en ook niet in een sidecarbestand ernaast:
+
+%2</translation>
     </message>
     <message>
         <source>… and %1 more.</source>
-        <translation type="unfinished" />
+        <translation>… en nog %1.</translation>
     </message>
     <message>
         <source>%1: %2</source>
         <comment>what was done: on how many pictures</comment>
-        <translation type="unfinished" />
+        <translation>%1: %2</translation>
     </message>
     <message>
         <source>%1 (%2 in sidecar files: the pictures cannot be written)</source>
-        <translation type="unfinished" />
+        <translation>%1 (%2 in sidecarbestanden: de afbeeldingen kunnen niet worden geschreven)</translation>
     </message>
     <message>
         <source>all</source>
         <comment>all of the pictures</comment>
-        <translation type="unfinished" />
+        <translation>alle</translation>
     </message>
     <message>
         <source>Marks</source>
-        <translation type="unfinished" />
+        <translation>Markeringen</translation>
     </message>
     <message>
         <source>%1 on the chosen pictures</source>
         <comment>a mark: 4 stars on the chosen pictures</comment>
-        <translation type="unfinished" />
+        <translation>%1 op de gekozen afbeeldingen</translation>
     </message>
     <message>
         <source>Rating</source>
-        <translation type="unfinished" />
+        <translation>Waardering</translation>
     </message>
     <message>
         <source>Label</source>
         <comment>a colour label</comment>
-        <translation type="unfinished" />
+        <translation>Kleurlabel</translation>
     </message>
     <message>
         <source>No label</source>
-        <translation type="unfinished" />
+        <translation>Geen kleurlabel</translation>
     </message>
     <message>
         <source>Pick</source>
         <comment>verb: mark as picked</comment>
-        <translation type="unfinished" />
+        <translation>Kiezen</translation>
     </message>
     <message>
         <source>Reject</source>
         <comment>verb: mark as rejected</comment>
-        <translation type="unfinished" />
+        <translation>Afwijzen</translation>
     </message>
     <message>
         <source>Unmark</source>
-        <translation type="unfinished" />
+        <translation>Markering wissen</translation>
     </message>
     <message>
         <source>Undo marks</source>
-        <translation type="unfinished" />
+        <translation>Markeringen ongedaan maken</translation>
     </message>
     <message>
         <source>Give the pictures of the last change the marks they had before</source>
-        <translation type="unfinished" />
+        <translation>De afbeeldingen van de laatste wijziging de markeringen van daarvoor teruggeven</translation>
     </message>
 </context>
 <context>
@@ -11135,11 +11138,11 @@ Antwoord alleen Ja als beide computers dezelfde code tonen.</translation>
     </message>
     <message>
         <source>1 star</source>
-        <translation type="unfinished" />
+        <translation>1 ster</translation>
     </message>
     <message>
         <source>%1 stars</source>
-        <translation type="unfinished" />
+        <translation>%1 sterren</translation>
     </message>
     <message>
         <source>picked</source>
@@ -11148,7 +11151,7 @@ Antwoord alleen Ja als beide computers dezelfde code tonen.</translation>
     <message>
         <source>%1 label</source>
         <comment>a colour label: Red label</comment>
-        <translation type="unfinished" />
+        <translation>Kleurlabel %1</translation>
     </message>
 </context>
 <context>
@@ -11159,18 +11162,18 @@ Antwoord alleen Ja als beide computers dezelfde code tonen.</translation>
     </message>
     <message>
         <source>not a decodable picture</source>
-        <translation type="unfinished" />
+        <translation>geen decodeerbare afbeelding</translation>
     </message>
 </context>
 <context>
     <name>ThumbsArea</name>
     <message>
         <source>Picture types</source>
-        <translation type="unfinished" />
+        <translation>Afbeeldingstypen</translation>
     </message>
     <message>
         <source>Select Picture Types to Show</source>
-        <translation type="unfinished" />
+        <translation>Afbeeldingstypen kiezen om te tonen</translation>
     </message>
     <message>
         <source>Photo albums</source>
@@ -11178,7 +11181,7 @@ Antwoord alleen Ja als beide computers dezelfde code tonen.</translation>
     </message>
     <message>
         <source>Select Photo Album to Show</source>
-        <translation type="unfinished" />
+        <translation>Fotoalbum kiezen om te tonen</translation>
     </message>
     <message>
         <source>Slide shows</source>
@@ -11186,19 +11189,19 @@ Antwoord alleen Ja als beide computers dezelfde code tonen.</translation>
     </message>
     <message>
         <source>Select Slide Show to Show</source>
-        <translation type="unfinished" />
+        <translation>Diavoorstelling kiezen om te tonen</translation>
     </message>
     <message>
         <source>Thumbnails</source>
-        <translation type="unfinished" />
+        <translation>Miniaturen</translation>
     </message>
     <message>
         <source>Marks</source>
-        <translation type="unfinished" />
+        <translation>Markeringen</translation>
     </message>
     <message>
         <source>Loading Thumbnails</source>
-        <translation type="unfinished" />
+        <translation>Miniaturen worden geladen</translation>
     </message>
     <message>
         <source>Save Photo in ThumbNail to Folder</source>
@@ -11206,179 +11209,181 @@ Antwoord alleen Ja als beide computers dezelfde code tonen.</translation>
     </message>
     <message>
         <source>Saved %1</source>
-        <translation type="unfinished" />
+        <translation>%1 opgeslagen</translation>
     </message>
     <message>
         <source>Saved %1. %2</source>
-        <translation type="unfinished" />
+        <translation>%1 opgeslagen. %2</translation>
     </message>
     <message>
         <source>Save Photo in ThumbNail</source>
-        <translation type="unfinished" />
+        <translation>Foto uit miniatuur opslaan</translation>
     </message>
     <message>
         <source>Saved %1.
 
 %2</source>
-        <translation type="unfinished" />
+        <translation>%1 opgeslagen.
+
+%2</translation>
     </message>
     <message>
         <source>Find similar pictures</source>
-        <translation type="unfinished" />
+        <translation>Vergelijkbare afbeeldingen zoeken</translation>
     </message>
     <message>
         <source>The pictures of the library that look like the chosen one, nearest first</source>
-        <translation type="unfinished" />
+        <translation>De afbeeldingen uit de bibliotheek die op de gekozen afbeelding lijken, meest gelijkende eerst</translation>
     </message>
     <message>
         <source>Find duplicates...</source>
-        <translation type="unfinished" />
+        <translation>Duplicaten zoeken...</translation>
     </message>
     <message>
         <source>Groups of copies among the library's pictures, to keep one of each</source>
-        <translation type="unfinished" />
+        <translation>Groepen kopieën onder de afbeeldingen van de bibliotheek, om er één van elk te bewaren</translation>
     </message>
 </context>
 <context>
     <name>Timeline</name>
     <message>
         <source>Timeline of the dates taken</source>
-        <translation type="unfinished" />
+        <translation>Tijdlijn van de opnamedatums</translation>
     </message>
     <message>
         <source>Zoom out</source>
-        <translation type="unfinished" />
+        <translation>Uitzoomen</translation>
     </message>
     <message>
         <source>Back to the months or years around this period</source>
-        <translation type="unfinished" />
+        <translation>Terug naar de maanden of jaren rond deze periode</translation>
     </message>
     <message>
         <source>Pictures per year taken: %1</source>
-        <translation type="unfinished" />
+        <translation>Afbeeldingen per opnamejaar: %1</translation>
     </message>
     <message>
         <source>Pictures per month taken: %1</source>
-        <translation type="unfinished" />
+        <translation>Afbeeldingen per opnamemaand: %1</translation>
     </message>
     <message>
         <source>Pictures per day taken: %1</source>
-        <translation type="unfinished" />
+        <translation>Afbeeldingen per opnamedag: %1</translation>
     </message>
 </context>
 <context>
     <name>TimelineChart</name>
     <message>
         <source>Pictures by date taken</source>
-        <translation type="unfinished" />
+        <translation>Afbeeldingen per opnamedatum</translation>
     </message>
     <message>
         <source>No dated pictures</source>
-        <translation type="unfinished" />
+        <translation>Geen gedateerde afbeeldingen</translation>
     </message>
     <message>
         <source>%1: %2 pictures</source>
         <comment>a month or year: how many pictures</comment>
-        <translation type="unfinished" />
+        <translation>%1: %2 afbeeldingen</translation>
     </message>
     <message>
         <source>%1 years from %2 to %3</source>
-        <translation type="unfinished" />
+        <translation>%1 jaar van %2 tot %3</translation>
     </message>
     <message>
         <source>%1 months from %2 to %3</source>
-        <translation type="unfinished" />
+        <translation>%1 maanden van %2 tot %3</translation>
     </message>
     <message>
         <source>%1 days from %2 to %3</source>
-        <translation type="unfinished" />
+        <translation>%1 dagen van %2 tot %3</translation>
     </message>
     <message>
         <source>%1; chosen %2, %3 pictures; arrow keys choose, Return shows it</source>
-        <translation type="unfinished" />
+        <translation>%1; gekozen %2, %3 afbeeldingen; pijltoetsen kiezen, Enter toont het</translation>
     </message>
 </context>
 <context>
     <name>TransferMessages</name>
     <message>
         <source>Cannot open the transfer port: %1</source>
-        <translation type="unfinished" />
+        <translation>Kan de overdrachtspoort niet openen: %1</translation>
     </message>
     <message>
         <source>Cannot open a discovery port (%1 to %2): %3</source>
-        <translation type="unfinished" />
+        <translation>Kan geen zoekpoort openen (%1 tot %2): %3</translation>
     </message>
     <message>
         <source>Copies on other computers are not looked for.</source>
-        <translation type="unfinished" />
+        <translation>Er wordt niet gezocht naar exemplaren op andere computers.</translation>
     </message>
     <message>
         <source>The other computer closed the connection.</source>
-        <translation type="unfinished" />
+        <translation>De andere computer heeft de verbinding gesloten.</translation>
     </message>
     <message>
         <source>The connection was closed.</source>
-        <translation type="unfinished" />
+        <translation>De verbinding is gesloten.</translation>
     </message>
     <message>
         <source>The other computer did not answer in time.</source>
-        <translation type="unfinished" />
+        <translation>De andere computer heeft niet op tijd geantwoord.</translation>
     </message>
     <message>
         <source>The pairing with the other computer was not confirmed in time; nothing was paired.</source>
-        <translation type="unfinished" />
+        <translation>Het koppelen met de andere computer is niet op tijd bevestigd; er is niets gekoppeld.</translation>
     </message>
     <message>
         <source>The pairing was not confirmed.</source>
-        <translation type="unfinished" />
+        <translation>Het koppelen is niet bevestigd.</translation>
     </message>
     <message>
         <source>The other user did not confirm the pairing code.</source>
-        <translation type="unfinished" />
+        <translation>De andere gebruiker heeft de koppelcode niet bevestigd.</translation>
     </message>
     <message>
         <source>Another pairing is waiting for an answer; try again in a moment.</source>
-        <translation type="unfinished" />
+        <translation>Er wacht al een andere koppeling op antwoord; probeer het zo meteen opnieuw.</translation>
     </message>
     <message>
         <source>The other computer answered with a wrong password.</source>
-        <translation type="unfinished" />
+        <translation>De andere computer antwoordde met een verkeerd wachtwoord.</translation>
     </message>
     <message>
         <source>The other computer runs a version of the program this one cannot talk to.</source>
-        <translation type="unfinished" />
+        <translation>De andere computer draait een versie van het programma waarmee deze niet kan communiceren.</translation>
     </message>
     <message>
         <source>The other computer is not a copy of this program.</source>
-        <translation type="unfinished" />
+        <translation>De andere computer is geen exemplaar van dit programma.</translation>
     </message>
     <message>
         <source>The other computer did not say who it is.</source>
-        <translation type="unfinished" />
+        <translation>De andere computer heeft niet gezegd wie hij is.</translation>
     </message>
     <message>
         <source>Warning: the other computer (%1) presents a different certificate than the one you trusted before. The connection was refused; if that computer's program was reinstalled, pair it again.</source>
-        <translation type="unfinished" />
+        <translation>Waarschuwing: de andere computer (%1) toont een ander certificaat dan het certificaat dat u eerder vertrouwde. De verbinding is geweigerd; als het programma op die computer opnieuw is geïnstalleerd, koppel hem dan opnieuw.</translation>
     </message>
     <message>
         <source>Connections from other computers are not accepted.</source>
-        <translation type="unfinished" />
+        <translation>Verbindingen van andere computers worden niet geaccepteerd.</translation>
     </message>
     <message>
         <source>The other computer presented no certificate.</source>
-        <translation type="unfinished" />
+        <translation>De andere computer heeft geen certificaat getoond.</translation>
     </message>
     <message>
         <source>The other computer sent something this program does not understand (%1); the connection was closed.</source>
-        <translation type="unfinished" />
+        <translation>De andere computer stuurde iets wat dit programma niet begrijpt (%1); de verbinding is gesloten.</translation>
     </message>
     <message>
         <source>The other computer refused the connection.</source>
-        <translation type="unfinished" />
+        <translation>De andere computer heeft de verbinding geweigerd.</translation>
     </message>
     <message>
         <source>The transfer stalled and was stopped.</source>
-        <translation type="unfinished" />
+        <translation>De overdracht liep vast en is gestopt.</translation>
     </message>
     <message>
         <source>Cancelled.</source>
@@ -11386,111 +11391,111 @@ Antwoord alleen Ja als beide computers dezelfde code tonen.</translation>
     </message>
     <message>
         <source>Something was sent that this program does not accept; it was refused.</source>
-        <translation type="unfinished" />
+        <translation>Er is iets verzonden wat dit programma niet accepteert; het is geweigerd.</translation>
     </message>
     <message>
         <source>A transfer of %1 MB was refused: it is larger than this program accepts.</source>
-        <translation type="unfinished" />
+        <translation>Een overdracht van %1 MB is geweigerd: die is groter dan dit programma accepteert.</translation>
     </message>
     <message>
         <source>Too many transfers at once.</source>
-        <translation type="unfinished" />
+        <translation>Te veel overdrachten tegelijk.</translation>
     </message>
     <message>
         <source>The received file cannot be written in %1.</source>
-        <translation type="unfinished" />
+        <translation>Het ontvangen bestand kan niet in %1 worden geschreven.</translation>
     </message>
     <message>
         <source>The transfer cannot be received: %1</source>
-        <translation type="unfinished" />
+        <translation>De overdracht kan niet worden ontvangen: %1</translation>
     </message>
     <message>
         <source>A transfer arrived incomplete and was dropped: %1</source>
-        <translation type="unfinished" />
+        <translation>Een overdracht kwam onvolledig aan en is weggegooid: %1</translation>
     </message>
     <message>
         <source>The other computer refused the transfer: %1</source>
-        <translation type="unfinished" />
+        <translation>De andere computer heeft de overdracht geweigerd: %1</translation>
     </message>
     <message>
         <source>The other computer ignored the transfer.</source>
-        <translation type="unfinished" />
+        <translation>De andere computer heeft de overdracht genegeerd.</translation>
     </message>
     <message>
         <source>The other computer cancelled the transfer.</source>
-        <translation type="unfinished" />
+        <translation>De andere computer heeft de overdracht geannuleerd.</translation>
     </message>
 </context>
 <context>
     <name>TransitionRenderer</name>
     <message>
         <source>offscreen OpenGL needs the application's thread</source>
-        <translation type="unfinished" />
+        <translation>offscreen OpenGL vereist de thread van de toepassing</translation>
     </message>
     <message>
         <source>no OpenGL context could be created</source>
-        <translation type="unfinished" />
+        <translation>er kon geen OpenGL-context worden gemaakt</translation>
     </message>
     <message>
         <source>no offscreen OpenGL surface could be made current</source>
-        <translation type="unfinished" />
+        <translation>er kon geen offscreen OpenGL-oppervlak actief worden gemaakt</translation>
     </message>
     <message>
         <source>the shader of %1 does not compile: %2</source>
-        <translation type="unfinished" />
+        <translation>de shader van %1 compileert niet: %2</translation>
     </message>
     <message>
         <source>no current OpenGL context</source>
-        <translation type="unfinished" />
+        <translation>geen actieve OpenGL-context</translation>
     </message>
     <message>
         <source>OpenGL ES %1.%2 is too old (3.0 is needed)</source>
-        <translation type="unfinished" />
+        <translation>OpenGL ES %1.%2 is te oud (3.0 is vereist)</translation>
     </message>
     <message>
         <source>OpenGL ES cannot draw into float textures here</source>
-        <translation type="unfinished" />
+        <translation>OpenGL ES kan hier niet in float-texturen tekenen</translation>
     </message>
     <message>
         <source>OpenGL %1.%2 is too old (3.0 is needed)</source>
-        <translation type="unfinished" />
+        <translation>OpenGL %1.%2 is te oud (3.0 is vereist)</translation>
     </message>
     <message>
         <source>the shaders do not compile: %1</source>
-        <translation type="unfinished" />
+        <translation>de shaders compileren niet: %1</translation>
     </message>
 </context>
 <context>
     <name>TurningObjectRenderer</name>
     <message>
         <source>the object shaders do not compile: %1</source>
-        <translation type="unfinished" />
+        <translation>de objectshaders compileren niet: %1</translation>
     </message>
     <message>
         <source>the object shaders do not link: %1</source>
-        <translation type="unfinished" />
+        <translation>de objectshaders linken niet: %1</translation>
     </message>
 </context>
 <context>
     <name>UndoHistory</name>
     <message>
         <source>cannot delete %1: %2</source>
-        <translation type="unfinished" />
+        <translation>kan %1 niet verwijderen: %2</translation>
     </message>
 </context>
 <context>
     <name>UndoSteps</name>
     <message>
         <source>The undo step "%1" could not be saved: %2</source>
-        <translation type="unfinished" />
+        <translation>De stap "%1" voor ongedaan maken kon niet worden opgeslagen: %2</translation>
     </message>
     <message>
         <source>The undo step "%1" was not saved: %2</source>
-        <translation type="unfinished" />
+        <translation>De stap "%1" voor ongedaan maken is niet opgeslagen: %2</translation>
     </message>
     <message>
         <source>The undo step "%1" could not be deleted: %2</source>
-        <translation type="unfinished" />
+        <translation>De stap "%1" voor ongedaan maken kon niet worden verwijderd: %2</translation>
     </message>
 </context>
 <context>
@@ -11524,11 +11529,11 @@ Antwoord alleen Ja als beide computers dezelfde code tonen.</translation>
     </message>
     <message>
         <source>cannot create a folder in %1</source>
-        <translation type="unfinished" />
+        <translation>kan geen map aanmaken in %1</translation>
     </message>
     <message>
         <source>Making web copies - %1</source>
-        <translation type="unfinished" />
+        <translation>Webkopieën maken - %1</translation>
     </message>
 </context>
 <context>
@@ -11539,23 +11544,23 @@ Antwoord alleen Ja als beide computers dezelfde code tonen.</translation>
     </message>
     <message>
         <source>Could not create %1: %2</source>
-        <translation type="unfinished" />
+        <translation>Kon %1 niet aanmaken: %2</translation>
     </message>
     <message>
         <source>Could not add %1: %2</source>
-        <translation type="unfinished" />
+        <translation>Kon %1 niet toevoegen: %2</translation>
     </message>
     <message>
         <source>No archive is open.</source>
-        <translation type="unfinished" />
+        <translation>Er is geen archief geopend.</translation>
     </message>
     <message>
         <source>Unsafe entry name: %1</source>
-        <translation type="unfinished" />
+        <translation>Onveilige itemnaam: %1</translation>
     </message>
     <message>
         <source>Cannot read %1</source>
-        <translation type="unfinished" />
+        <translation>Kan %1 niet lezen</translation>
     </message>
     <message>
         <source>Cannot read %1: %2</source>
@@ -11563,7 +11568,7 @@ Antwoord alleen Ja als beide computers dezelfde code tonen.</translation>
     </message>
     <message>
         <source>Could not write %1</source>
-        <translation type="unfinished" />
+        <translation>Kon %1 niet schrijven</translation>
     </message>
     <message>
         <source>Cancelled.</source>
@@ -11571,59 +11576,59 @@ Antwoord alleen Ja als beide computers dezelfde code tonen.</translation>
     </message>
     <message>
         <source>%1 is not a readable zip archive: %2</source>
-        <translation type="unfinished" />
+        <translation>%1 is geen leesbaar zip-archief: %2</translation>
     </message>
     <message>
         <source>%1 is not a readable zip archive.</source>
-        <translation type="unfinished" />
+        <translation>%1 is geen leesbaar zip-archief.</translation>
     </message>
     <message>
         <source>The archive holds too many entries (%1; at most %2).</source>
-        <translation type="unfinished" />
+        <translation>Het archief bevat te veel items (%1; maximaal %2).</translation>
     </message>
     <message>
         <source>The archive holds a link (%1); links are not extracted.</source>
-        <translation type="unfinished" />
+        <translation>Het archief bevat een koppeling (%1); koppelingen worden niet uitgepakt.</translation>
     </message>
     <message>
         <source>The archive holds a folder (%1); only files are accepted.</source>
-        <translation type="unfinished" />
+        <translation>Het archief bevat een map (%1); alleen bestanden worden geaccepteerd.</translation>
     </message>
     <message>
         <source>The archive holds an unsafe entry name (%1).</source>
-        <translation type="unfinished" />
+        <translation>Het archief bevat een onveilige itemnaam (%1).</translation>
     </message>
     <message>
         <source>The archive holds an encrypted entry (%1).</source>
-        <translation type="unfinished" />
+        <translation>Het archief bevat een versleuteld item (%1).</translation>
     </message>
     <message>
         <source>The entry %1 is too large (%2 bytes; at most %3).</source>
-        <translation type="unfinished" />
+        <translation>Het item %1 is te groot (%2 bytes; maximaal %3).</translation>
     </message>
     <message>
         <source>The archive's entries are too large together (more than %1 bytes).</source>
-        <translation type="unfinished" />
+        <translation>De items van het archief zijn samen te groot (meer dan %1 bytes).</translation>
     </message>
     <message>
         <source>The archive of %1 KB would expand to %2 MB, far more than photos and media ever shrink (at most %3 times); it was refused as damaged or harmful.</source>
-        <translation type="unfinished" />
+        <translation>Het archief van %1 KB zou uitpakken tot %2 MB, veel meer dan foto's en media ooit krimpen (maximaal %3 keer); het is geweigerd als beschadigd of schadelijk.</translation>
     </message>
     <message>
         <source>Cannot read %1 from the archive: %2</source>
-        <translation type="unfinished" />
+        <translation>Kan %1 niet uit het archief lezen: %2</translation>
     </message>
     <message>
         <source>Cannot write into %1</source>
-        <translation type="unfinished" />
+        <translation>Kan niet schrijven in %1</translation>
     </message>
     <message>
         <source>The archive is damaged (%1): %2</source>
-        <translation type="unfinished" />
+        <translation>Het archief is beschadigd (%1): %2</translation>
     </message>
     <message>
         <source>The entry %1 holds more than it declares.</source>
-        <translation type="unfinished" />
+        <translation>Het item %1 bevat meer dan het opgeeft.</translation>
     </message>
     <message>
         <source>Cannot write %1: %2</source>
@@ -11631,7 +11636,7 @@ Antwoord alleen Ja als beide computers dezelfde code tonen.</translation>
     </message>
     <message>
         <source>The archive is damaged (%1 is shorter than it declares).</source>
-        <translation type="unfinished" />
+        <translation>Het archief is beschadigd (%1 is korter dan het opgeeft).</translation>
     </message>
     <message>
         <source>Cannot create the folder %1</source>
@@ -11639,7 +11644,7 @@ Antwoord alleen Ja als beide computers dezelfde code tonen.</translation>
     </message>
     <message>
         <source>The entry %1 would be written outside %2.</source>
-        <translation type="unfinished" />
+        <translation>Het item %1 zou buiten %2 worden geschreven.</translation>
     </message>
     <message>
         <source>Cannot write %1: a folder of that name exists.</source>
@@ -11647,38 +11652,38 @@ Antwoord alleen Ja als beide computers dezelfde code tonen.</translation>
     </message>
     <message>
         <source>The archive holds no %1.</source>
-        <translation type="unfinished" />
+        <translation>Het archief bevat geen %1.</translation>
     </message>
     <message>
         <source>The entry %1 is too large.</source>
-        <translation type="unfinished" />
+        <translation>Het item %1 is te groot.</translation>
     </message>
     <message>
         <source>The archive is damaged (%1).</source>
-        <translation type="unfinished" />
+        <translation>Het archief is beschadigd (%1).</translation>
     </message>
 </context>
 <context>
     <name>orvane::duplicates::DuplicatesWindow</name>
     <message>
         <source>Byte-identical files only</source>
-        <translation type="unfinished" />
+        <translation>Alleen byte-identieke bestanden</translation>
     </message>
     <message>
         <source>Identical: other size or format</source>
-        <translation type="unfinished" />
+        <translation>Identiek: ander formaat of andere grootte</translation>
     </message>
     <message>
         <source>Copies: also recompressed, cropped, brightened</source>
-        <translation type="unfinished" />
+        <translation>Kopieën: ook opnieuw gecomprimeerd, bijgesneden, lichter gemaakt</translation>
     </message>
     <message>
         <source>Similar pictures</source>
-        <translation type="unfinished" />
+        <translation>Vergelijkbare afbeeldingen</translation>
     </message>
     <message>
         <source>%1 stars</source>
-        <translation type="unfinished" />
+        <translation>%1 sterren</translation>
     </message>
     <message>
         <source>rejected</source>
@@ -11686,59 +11691,59 @@ Antwoord alleen Ja als beide computers dezelfde code tonen.</translation>
     </message>
     <message>
         <source>pick</source>
-        <translation type="unfinished" />
+        <translation>gekozen</translation>
     </message>
     <message>
         <source>%1 keywords</source>
-        <translation type="unfinished" />
+        <translation>%1 trefwoorden</translation>
     </message>
     <message>
         <source>caption</source>
-        <translation type="unfinished" />
+        <translation>bijschrift</translation>
     </message>
     <message>
         <source>camera</source>
-        <translation type="unfinished" />
+        <translation>camera</translation>
     </message>
     <message>
         <source>position</source>
-        <translation type="unfinished" />
+        <translation>positie</translation>
     </message>
     <message>
         <source>no metadata</source>
-        <translation type="unfinished" />
+        <translation>geen metagegevens</translation>
     </message>
     <message>
         <source>Find Duplicates</source>
-        <translation type="unfinished" />
+        <translation>Duplicaten zoeken</translation>
     </message>
     <message>
         <source>Find duplicates</source>
-        <translation type="unfinished" />
+        <translation>Duplicaten zoeken</translation>
     </message>
     <message>
         <source>Identical</source>
-        <translation type="unfinished" />
+        <translation>Identiek</translation>
     </message>
     <message>
         <source>How alike the pictures must be</source>
-        <translation type="unfinished" />
+        <translation>Hoeveel de afbeeldingen op elkaar moeten lijken</translation>
     </message>
     <message>
         <source>Similar</source>
-        <translation type="unfinished" />
+        <translation>Vergelijkbaar</translation>
     </message>
     <message>
         <source>&amp;Find</source>
-        <translation type="unfinished" />
+        <translation>&amp;Zoeken</translation>
     </message>
     <message>
         <source>Find the groups</source>
-        <translation type="unfinished" />
+        <translation>De groepen zoeken</translation>
     </message>
     <message>
         <source>Grouping progress</source>
-        <translation type="unfinished" />
+        <translation>Voortgang groeperen</translation>
     </message>
     <message>
         <source>Cancel</source>
@@ -11746,11 +11751,11 @@ Antwoord alleen Ja als beide computers dezelfde code tonen.</translation>
     </message>
     <message>
         <source>Cancel the grouping</source>
-        <translation type="unfinished" />
+        <translation>Het groeperen annuleren</translation>
     </message>
     <message>
         <source>No groups yet.</source>
-        <translation type="unfinished" />
+        <translation>Nog geen groepen.</translation>
     </message>
     <message>
         <source>Group</source>
@@ -11758,31 +11763,31 @@ Antwoord alleen Ja als beide computers dezelfde code tonen.</translation>
     </message>
     <message>
         <source>&amp;Previous group</source>
-        <translation type="unfinished" />
+        <translation>&amp;Vorige groep</translation>
     </message>
     <message>
         <source>&amp;Next group</source>
-        <translation type="unfinished" />
+        <translation>V&amp;olgende groep</translation>
     </message>
     <message>
         <source>&amp;Keep this one</source>
-        <translation type="unfinished" />
+        <translation>&amp;Deze bewaren</translation>
     </message>
     <message>
         <source>Keep the chosen picture and move the others to the trash</source>
-        <translation type="unfinished" />
+        <translation>De gekozen afbeelding bewaren en de andere naar de prullenbak verplaatsen</translation>
     </message>
     <message>
         <source>Summary</source>
-        <translation type="unfinished" />
+        <translation>Samenvatting</translation>
     </message>
     <message>
         <source>Looking for copies...</source>
-        <translation type="unfinished" />
+        <translation>Kopieën zoeken...</translation>
     </message>
     <message>
         <source>Looking for pictures like %1...</source>
-        <translation type="unfinished" />
+        <translation>Afbeeldingen zoeken die op %1 lijken...</translation>
     </message>
     <message>
         <source>Cancelled.</source>
@@ -11794,180 +11799,180 @@ Antwoord alleen Ja als beide computers dezelfde code tonen.</translation>
     </message>
     <message>
         <source>(cannot be shown)</source>
-        <translation type="unfinished" />
+        <translation>(kan niet worden getoond)</translation>
     </message>
     <message>
         <source>Picture %1</source>
-        <translation type="unfinished" />
+        <translation>Afbeelding %1</translation>
     </message>
     <message>
         <source>Keep (suggested)</source>
-        <translation type="unfinished" />
+        <translation>Bewaren (voorgesteld)</translation>
     </message>
     <message>
         <source>Keep</source>
-        <translation type="unfinished" />
+        <translation>Bewaren</translation>
     </message>
     <message>
         <source>Keep %1</source>
-        <translation type="unfinished" />
+        <translation>%1 bewaren</translation>
     </message>
     <message>
         <source>date unknown</source>
-        <translation type="unfinished" />
+        <translation>datum onbekend</translation>
     </message>
     <message>
         <source>%1 (differs)</source>
-        <translation type="unfinished" />
+        <translation>%1 (verschilt)</translation>
     </message>
     <message>
         <source>%1 · %2 bits apart</source>
         <comment>a file name · how far its picture is from the suggested one</comment>
-        <translation type="unfinished" />
+        <translation>%1 · %2 bits verschil</translation>
     </message>
     <message>
         <source>Group %1 of %2: %3 pictures, byte-identical</source>
-        <translation type="unfinished" />
+        <translation>Groep %1 van %2: %3 afbeeldingen, byte-identiek</translation>
     </message>
     <message>
         <source>Group %1 of %2: %3 pictures</source>
-        <translation type="unfinished" />
+        <translation>Groep %1 van %2: %3 afbeeldingen</translation>
     </message>
     <message>
         <source>No copies found.</source>
-        <translation type="unfinished" />
+        <translation>Geen kopieën gevonden.</translation>
     </message>
     <message>
         <source>Nothing was moved: the marks of the copies could not be given to %1 (%2).</source>
-        <translation type="unfinished" />
+        <translation>Er is niets verplaatst: de markeringen van de kopieën konden niet aan %1 worden gegeven (%2).</translation>
     </message>
     <message>
         <source>%1 file moved to the trash, %2 freed.</source>
-        <translation type="unfinished" />
+        <translation>%1 bestand naar de prullenbak verplaatst, %2 vrijgemaakt.</translation>
     </message>
     <message>
         <source>%1 files moved to the trash, %2 freed.</source>
-        <translation type="unfinished" />
+        <translation>%1 bestanden naar de prullenbak verplaatst, %2 vrijgemaakt.</translation>
     </message>
     <message>
         <source>%1 Not moved: %2</source>
         <comment>the summary, then the files not moved</comment>
-        <translation type="unfinished" />
+        <translation>%1 Niet verplaatst: %2</translation>
     </message>
 </context>
 <context>
     <name>orvane::importer::ImportListModel</name>
     <message>
         <source>No date</source>
-        <translation type="unfinished" />
+        <translation>Geen datum</translation>
     </message>
     <message>
         <source>%1 (RAW)</source>
         <comment>a file name: the RAW file of a pair</comment>
-        <translation type="unfinished" />
+        <translation>%1 (RAW)</translation>
     </message>
     <message>
         <source>%1, imported before</source>
-        <translation type="unfinished" />
+        <translation>%1, eerder geïmporteerd</translation>
     </message>
     <message>
         <source>Imported before: %1</source>
-        <translation type="unfinished" />
+        <translation>Eerder geïmporteerd: %1</translation>
     </message>
 </context>
 <context>
     <name>orvane::importer::ImportWindow</name>
     <message>
         <source>Import from Camera, Phone or Card</source>
-        <translation type="unfinished" />
+        <translation>Importeren van camera, telefoon of kaart</translation>
     </message>
     <message>
         <source>From:</source>
-        <translation type="unfinished" />
+        <translation>Van:</translation>
     </message>
     <message>
         <source>Device</source>
-        <translation type="unfinished" />
+        <translation>Apparaat</translation>
     </message>
     <message>
         <source>The camera, phone or folder to import from</source>
-        <translation type="unfinished" />
+        <translation>De camera, telefoon of map om van te importeren</translation>
     </message>
     <message>
         <source>No camera or phone found</source>
-        <translation type="unfinished" />
+        <translation>Geen camera of telefoon gevonden</translation>
     </message>
     <message>
         <source>Folder...</source>
-        <translation type="unfinished" />
+        <translation>Map...</translation>
     </message>
     <message>
         <source>Import from a folder</source>
-        <translation type="unfinished" />
+        <translation>Importeren uit een map</translation>
     </message>
     <message>
         <source>A memory card, a phone mounted as a disk or any folder with pictures</source>
-        <translation type="unfinished" />
+        <translation>Een geheugenkaart, een telefoon die als schijf is gekoppeld of een willekeurige map met afbeeldingen</translation>
     </message>
     <message>
         <source>New only</source>
-        <translation type="unfinished" />
+        <translation>Alleen nieuwe</translation>
     </message>
     <message>
         <source>Leave out the pictures imported before (greyed out)</source>
-        <translation type="unfinished" />
+        <translation>Eerder geïmporteerde afbeeldingen weglaten (grijs weergegeven)</translation>
     </message>
     <message>
         <source>Pictures on the device</source>
-        <translation type="unfinished" />
+        <translation>Afbeeldingen op het apparaat</translation>
     </message>
     <message>
         <source>Newest first, by day; tick the pictures to import</source>
-        <translation type="unfinished" />
+        <translation>Nieuwste eerst, per dag; vink de te importeren afbeeldingen aan</translation>
     </message>
     <message>
         <source>To:</source>
-        <translation type="unfinished" />
+        <translation>Naar:</translation>
     </message>
     <message>
         <source>Destination folder</source>
-        <translation type="unfinished" />
+        <translation>Doelmap</translation>
     </message>
     <message>
         <source>The folder the pictures go into</source>
-        <translation type="unfinished" />
+        <translation>De map waarin de afbeeldingen terechtkomen</translation>
     </message>
     <message>
         <source>Browse...</source>
-        <translation type="unfinished" />
+        <translation>Bladeren...</translation>
     </message>
     <message>
         <source>Choose the destination folder</source>
-        <translation type="unfinished" />
+        <translation>De doelmap kiezen</translation>
     </message>
     <message>
         <source>Folders:</source>
-        <translation type="unfinished" />
+        <translation>Mappen:</translation>
     </message>
     <message>
         <source>Folder template</source>
-        <translation type="unfinished" />
+        <translation>Mapsjabloon</translation>
     </message>
     <message>
         <source>Folders under the destination: {yyyy} {MM} {dd}, {yyyy-MM-dd}, {camera}</source>
-        <translation type="unfinished" />
+        <translation>Mappen onder de doelmap: {yyyy} {MM} {dd}, {yyyy-MM-dd}, {camera}</translation>
     </message>
     <message>
         <source>Names:</source>
-        <translation type="unfinished" />
+        <translation>Namen:</translation>
     </message>
     <message>
         <source>Name template</source>
-        <translation type="unfinished" />
+        <translation>Naamsjabloon</translation>
     </message>
     <message>
         <source>File names: {name} as on the camera, {date} {time}, {camera}</source>
-        <translation type="unfinished" />
+        <translation>Bestandsnamen: {name} zoals op de camera, {date} {time}, {camera}</translation>
     </message>
     <message>
         <source>Preview</source>
@@ -11975,35 +11980,35 @@ Antwoord alleen Ja als beide computers dezelfde code tonen.</translation>
     </message>
     <message>
         <source>Where the first picture will go</source>
-        <translation type="unfinished" />
+        <translation>Waar de eerste afbeelding terechtkomt</translation>
     </message>
     <message>
         <source>Delete from the device after import</source>
-        <translation type="unfinished" />
+        <translation>Na importeren van het apparaat verwijderen</translation>
     </message>
     <message>
         <source>Only pictures whose copy was checked are deleted; you are asked first</source>
-        <translation type="unfinished" />
+        <translation>Alleen afbeeldingen waarvan de kopie is gecontroleerd, worden verwijderd; u wordt het eerst gevraagd</translation>
     </message>
     <message>
         <source>Album "%1"</source>
-        <translation type="unfinished" />
+        <translation>Album "%1"</translation>
     </message>
     <message>
         <source>Make an album of the import</source>
-        <translation type="unfinished" />
+        <translation>Een album maken van de import</translation>
     </message>
     <message>
         <source>List the imported pictures in an album named after today</source>
-        <translation type="unfinished" />
+        <translation>De geïmporteerde afbeeldingen opnemen in een album met de datum van vandaag als naam</translation>
     </message>
     <message>
         <source>Import progress</source>
-        <translation type="unfinished" />
+        <translation>Voortgang import</translation>
     </message>
     <message>
         <source>Bytes copied of all</source>
-        <translation type="unfinished" />
+        <translation>Gekopieerde bytes van het totaal</translation>
     </message>
     <message>
         <source>Progress</source>
@@ -12011,15 +12016,15 @@ Antwoord alleen Ja als beide computers dezelfde code tonen.</translation>
     </message>
     <message>
         <source>Files, bytes and time left</source>
-        <translation type="unfinished" />
+        <translation>Bestanden, bytes en resterende tijd</translation>
     </message>
     <message>
         <source>Import</source>
-        <translation type="unfinished" />
+        <translation>Importeren</translation>
     </message>
     <message>
         <source>Copy the ticked pictures</source>
-        <translation type="unfinished" />
+        <translation>De aangevinkte afbeeldingen kopiëren</translation>
     </message>
     <message>
         <source>Cancel</source>
@@ -12027,7 +12032,7 @@ Antwoord alleen Ja als beide computers dezelfde code tonen.</translation>
     </message>
     <message>
         <source>Stop the import; the pictures copied so far stay</source>
-        <translation type="unfinished" />
+        <translation>De import stoppen; de al gekopieerde afbeeldingen blijven</translation>
     </message>
     <message>
         <source>Close</source>
@@ -12035,43 +12040,43 @@ Antwoord alleen Ja als beide computers dezelfde code tonen.</translation>
     </message>
     <message>
         <source>Close the import window</source>
-        <translation type="unfinished" />
+        <translation>Het importvenster sluiten</translation>
     </message>
     <message>
         <source>Summary</source>
-        <translation type="unfinished" />
+        <translation>Samenvatting</translation>
     </message>
     <message>
         <source>What the device holds and what the last import did</source>
-        <translation type="unfinished" />
+        <translation>Wat het apparaat bevat en wat de laatste import heeft gedaan</translation>
     </message>
     <message>
         <source>Import from a Folder</source>
-        <translation type="unfinished" />
+        <translation>Importeren uit een map</translation>
     </message>
     <message>
         <source>Import into</source>
-        <translation type="unfinished" />
+        <translation>Importeren in</translation>
     </message>
     <message>
         <source>Folder %1</source>
-        <translation type="unfinished" />
+        <translation>Map %1</translation>
     </message>
     <message>
         <source>Reading the device...</source>
-        <translation type="unfinished" />
+        <translation>Apparaat wordt gelezen...</translation>
     </message>
     <message>
         <source>%1: %2 files, %3 new</source>
-        <translation type="unfinished" />
+        <translation>%1: %2 bestanden, %3 nieuw</translation>
     </message>
     <message>
         <source>no destination folder</source>
-        <translation type="unfinished" />
+        <translation>geen doelmap</translation>
     </message>
     <message>
         <source>e.g. %1</source>
-        <translation type="unfinished" />
+        <translation>bijv. %1</translation>
     </message>
     <message>
         <source>Camera</source>
@@ -12080,15 +12085,15 @@ Antwoord alleen Ja als beide computers dezelfde code tonen.</translation>
     <message>
         <source>Import %1</source>
         <comment>a button: import this many pictures</comment>
-        <translation type="unfinished" />
+        <translation>%1 importeren</translation>
     </message>
     <message>
         <source>Delete the %1 pictures from %2 once each copy is checked?</source>
-        <translation type="unfinished" />
+        <translation>De %1 afbeeldingen van %2 verwijderen zodra elke kopie is gecontroleerd?</translation>
     </message>
     <message>
         <source>Importing...</source>
-        <translation type="unfinished" />
+        <translation>Importeren...</translation>
     </message>
     <message>
         <source>%1 of %2 files, %3 of %4</source>
@@ -12097,34 +12102,34 @@ Antwoord alleen Ja als beide computers dezelfde code tonen.</translation>
     <message>
         <source>%1, about %2 s left</source>
         <comment>files and bytes copied, then the time left</comment>
-        <translation type="unfinished" />
+        <translation>%1, nog ongeveer %2 s</translation>
     </message>
     <message>
         <source>Failed: %1</source>
         <comment>a file that was not imported</comment>
-        <translation type="unfinished" />
+        <translation>Mislukt: %1</translation>
     </message>
 </context>
 <context>
     <name>orvane::slideshow::TransitionView</name>
     <message>
         <source>Slide show picture</source>
-        <translation type="unfinished" />
+        <translation>Afbeelding van diavoorstelling</translation>
     </message>
     <message>
         <source>The picture being shown and the transition to the next one</source>
-        <translation type="unfinished" />
+        <translation>De getoonde afbeelding en de overgang naar de volgende</translation>
     </message>
 </context>
 <context>
     <name>orvane::slideshow::TurningObjectView</name>
     <message>
         <source>Turning picture</source>
-        <translation type="unfinished" />
+        <translation>Draaiende afbeelding</translation>
     </message>
     <message>
         <source>The picture shown on a turning 3D object</source>
-        <translation type="unfinished" />
+        <translation>De afbeelding getoond op een draaiend 3D-object</translation>
     </message>
 </context>
 </TS>
