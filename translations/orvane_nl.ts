@@ -2918,7 +2918,7 @@ Als er geen browserpagina is geopend, open dan dit adres:
     </message>
     <message>
         <source>Blur</source>
-        <translation>Vervagen</translation>
+        <translation>Vervaging</translation>
     </message>
     <message>
         <source>Color</source>
@@ -9784,7 +9784,7 @@ Nee: opnieuw gecodeerd opslaan, met behoud van elke pixel.</translation>
     </message>
     <message>
         <source>Back</source>
-        <translation>Achterkant</translation>
+        <translation>Terug</translation>
     </message>
     <message>
         <source>Next</source>
@@ -11976,7 +11976,7 @@ Antwoord alleen Ja als beide computers dezelfde code tonen.</translation>
     </message>
     <message>
         <source>Preview</source>
-        <translation>Afdrukvoorbeeld</translation>
+        <translation>Voorbeeld</translation>
     </message>
     <message>
         <source>Where the first picture will go</source>
