@@ -2767,7 +2767,7 @@ Als er geen browserpagina is geopend, open dan dit adres:
     </message>
     <message>
         <source>Any label</source>
-        <translation>Elk label</translation>
+        <translation>Elk kleurlabel</translation>
     </message>
     <message>
         <source>Pick state</source>
@@ -5790,11 +5790,11 @@ Als er geen browserpagina is geopend, open dan dit adres:
     </message>
     <message>
         <source>%1 cannot hold %2; they were left out.</source>
-        <translation>%1 kan geen %2 bevatten; deze zijn weggelaten.</translation>
+        <translation>%1 kan %2 niet bevatten; deze zijn weggelaten.</translation>
     </message>
     <message>
         <source>%1 cannot hold %2; it was left out.</source>
-        <translation>%1 kan geen %2 bevatten; dit is weggelaten.</translation>
+        <translation>%1 kan %2 niet bevatten; dit is weggelaten.</translation>
     </message>
     <message>
         <source>The picture's %1 were too large to carry over.</source>
@@ -8284,11 +8284,11 @@ Nee: opnieuw gecodeerd opslaan, met behoud van elke pixel.</translation>
     </message>
     <message>
         <source>The %1 holds a line break.</source>
-        <translation>De %1 bevat een regeleinde.</translation>
+        <translation>%1 bevat een regeleinde.</translation>
     </message>
     <message>
         <source>user name</source>
-        <translation>gebruikersnaam</translation>
+        <translation>De gebruikersnaam</translation>
     </message>
     <message>
         <source>the login</source>
@@ -8308,11 +8308,11 @@ Nee: opnieuw gecodeerd opslaan, met behoud van elke pixel.</translation>
     </message>
     <message>
         <source>sender address</source>
-        <translation>afzenderadres</translation>
+        <translation>Het afzenderadres</translation>
     </message>
     <message>
         <source>recipient address</source>
-        <translation>ontvangeradres</translation>
+        <translation>Het ontvangeradres</translation>
     </message>
     <message>
         <source>The message has no recipient: enter an address in To.</source>
