@@ -73,6 +73,7 @@ DuplicatesWindow::DuplicatesWindow(models::CatalogModel &catalog, models::Albums
                                    models::ShowsModel *shows, QWidget *parent)
     : QDialog(parent), m_catalog(catalog), m_albums(albums), m_shows(shows)
 {
+    setObjectName(QStringLiteral("DuplicatesWindow"));
     setWindowTitle(tr("Find Duplicates"));
     setAccessibleName(tr("Find duplicates"));
     auto *layout = new QVBoxLayout(this);

@@ -77,8 +77,6 @@ TEMailSet1::TEMailSet1(TOrvane1 &window, MailArea &mail, QWidget *parent)
     setWindowTitle(tr(kTitle));
     setAccessibleName(tr(kTitle));
     setAccessibleDescription(tr("The mail accounts: the server that receives and the server that sends each account's mail"));
-    setMinimumSize(376, 348);
-
     auto *layout = new QVBoxLayout(this);
     TabControl1 = makeControl<QTabWidget>(this, "TabControl1", tr("Mail server settings"), QString());
     layout->addWidget(TabControl1, 1);
@@ -109,6 +107,8 @@ TEMailSet1::TEMailSet1(TOrvane1 &window, MailArea &mail, QWidget *parent)
     LabelPasswordStore->hide();
     layout->insertWidget(1, LabelPasswordStore);
     layout->addLayout(bottom);
+    // Never smaller than its texts need, in whatever language they are.
+    setMinimumSize(layout->minimumSize().expandedTo(QSize(376, 348)));
 
     connect(AddBtn, &QPushButton::clicked, this, &TEMailSet1::AddBtnClick);
     connect(EditBtn, &QPushButton::clicked, this, &TEMailSet1::EditBtnClick);

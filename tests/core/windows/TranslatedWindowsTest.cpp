@@ -35,6 +35,7 @@
 #include <QTabWidget>
 #include <QToolBar>
 #include <QFile>
+#include <QLibraryInfo>
 #include <QSet>
 #include <QXmlStreamReader>
 #include <QToolButton>
@@ -91,6 +92,17 @@ protected:
     {
         AppFixture::TearDown();
         QCoreApplication::removeTranslator(&pseudo);
+        QCoreApplication::removeTranslator(&german);
+        QCoreApplication::removeTranslator(&germanQt);
+    }
+    // German, the program's longest language, instead of the pseudo-language.
+    void speakGerman()
+    {
+        QCoreApplication::removeTranslator(&pseudo);
+        ASSERT_TRUE(german.load(QStringLiteral(":/i18n/orvane_de.qm")));
+        if (germanQt.load(QStringLiteral("qtbase_de"), QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+            QCoreApplication::installTranslator(&germanQt);
+        QCoreApplication::installTranslator(&german);
     }
 
     // Opens the program's windows as a person does from the main window.
@@ -107,10 +119,25 @@ protected:
         if (auto *groups = findWindow<TGroup1>())
             groups->show();
         Orvane1->Mail->MSetUpBtnClick();
+        if (auto *import = Orvane1->findChild<QAction *>(QStringLiteral("ImportAction")))
+            import->trigger();
+        if (models().doors.duplicates)
+            models().doors.duplicates->findDuplicates();
+        Orvane1->setActiveTab(MainTab::Edit);
+        if (QToolButton *print = mainControl("PrintBtn"))
+            print->click();
         QApplication::processEvents();
+        // The walk reaches the windows opened from the tabs' menus and doors too.
+        for (const char *window : {"ImportWindow", "DuplicatesWindow", "PrntPrmpt1", "EMailSet1", "SetOptn1", "HelpWin1"}) {
+            bool shown = false;
+            for (QWidget *top : QApplication::topLevelWidgets())
+                shown = shown || (top->isVisible() && top->objectName() == QLatin1String(window));
+            EXPECT_TRUE(shown) << window << " is not open";
+        }
     }
 
     ExtractedTextsTranslator pseudo;
+    QTranslator german, germanQt;
 };
 
 bool translated(const QString &text) { return text.contains(QStringLiteral("\u00B7]")); }
@@ -140,7 +167,9 @@ bool notProse(const QString &text, const QString &root)
     if (t.contains(QDir::toNativeSeparators(root)) || t.contains(root) || t.startsWith(QLatin1Char('/')))
         return true;
     static const QRegularExpression fileName(QStringLiteral("^[^ ]+\\.[A-Za-z0-9]{2,5}$"));
-    return fileName.match(t).hasMatch();
+    // A colour's code ("#ff8000"), a one-letter sign ("x" for "times").
+    static const QRegularExpression colour(QStringLiteral("^#[0-9A-Fa-f]{6}$"));
+    return t.size() == 1 || fileName.match(t).hasMatch() || colour.match(t).hasMatch();
 }
 
 QString accessible(QWidget *w, QAccessible::Text what)
@@ -209,7 +238,10 @@ TEST_F(TranslatedWindowsTest, EveryTextAPersonReadsGoesThroughTranslation)
         QList<QWidget *> all = top->findChildren<QWidget *>();
         all.prepend(top);
         for (QWidget *w : all) {
-            if (w->objectName().startsWith(QLatin1String("qt_")))
+            // Parts Qt makes itself (a tab bar's scroll arrows) speak through
+            // Qt's own translations.
+            if (w->objectName().startsWith(QLatin1String("qt_")) ||
+                (w->parentWidget() && w->parentWidget()->inherits("QTabBar")))
                 continue;
             for (const auto &[what, text] : textsOf(w)) {
                 if (what == QLatin1String("text") && usersOrLocales(w))
@@ -286,11 +318,10 @@ QString cutOff(QWidget *w)
 
 } // namespace
 
-// In a language with longer words every label, button, tab and column title
-// still shows whole in the windows as they open.
-TEST_F(TranslatedWindowsTest, NoTextIsCutOffInALongerLanguage)
+namespace {
+
+QStringList textsCutOff()
 {
-    openEveryWindow();
     QStringList faults;
     for (QWidget *top : QApplication::topLevelWidgets()) {
         if (!top->isVisible() || qobject_cast<QMenu *>(top))
@@ -303,5 +334,26 @@ TEST_F(TranslatedWindowsTest, NoTextIsCutOffInALongerLanguage)
         }
     }
     faults.removeDuplicates();
+    return faults;
+}
+
+} // namespace
+
+// In a language with longer words every label, button, tab and column title
+// still shows whole in the windows as they open: in the pseudo-language
+// (every text 40 % longer) and in German.
+TEST_F(TranslatedWindowsTest, NoTextIsCutOffInALongerLanguage)
+{
+    openEveryWindow();
+    const QStringList faults = textsCutOff();
+    EXPECT_TRUE(faults.isEmpty()) << faults.size() << " texts cut off:\n  " << faults.join("\n  ").toStdString();
+}
+
+TEST_F(TranslatedWindowsTest, NoTextIsCutOffInGerman)
+{
+    speakGerman();
+    openEveryWindow();
+    EXPECT_EQ(Orvane1->findChild<QToolButton *>(QStringLiteral("SaveBtn"))->text(), QStringLiteral("Speichern"));
+    const QStringList faults = textsCutOff();
     EXPECT_TRUE(faults.isEmpty()) << faults.size() << " texts cut off:\n  " << faults.join("\n  ").toStdString();
 }
