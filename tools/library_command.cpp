@@ -246,7 +246,13 @@ int run(const QStringList &all)
         query.words = rest.join(u' ');
         if (!openCatalog(catalog, root))
             return 1;
-        for (const QString &p : catalog.search(query))
+        const SearchResult found = catalog.find(query);
+        if (!found.ok()) {
+            // Not an empty answer: the caller must not take it for "nothing matches".
+            tool::err("orvane-tool library: " + found.message);
+            return 1;
+        }
+        for (const QString &p : found.paths)
             tool::out(QDir::toNativeSeparators(p));
         return 0;
     }

@@ -179,6 +179,8 @@ int main(int argc, char **argv)
         QCoreApplication::processEvents();
         std::printf("first filter change after the start (cold, %s, %lld found): %.2f ms\n", cases.front().name,
                     qint64(found), timer.nsecsElapsed() / 1e6);
+        if (!bar.problem().isEmpty())
+            std::printf("the first search was not answered: %s\n", qPrintable(bar.problem()));
         for (int i = 0; i < 200; ++i)
             QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
     }
@@ -188,6 +190,7 @@ int main(int argc, char **argv)
     for (const Case &c : cases) {
         bench::Comparison cmp;
         double caseSlowest = 0;
+        int slowestRound = 0, slowestRepeat = 0; // where the slowest change fell: a one-off or every round
         qsizetype found = 0;
         for (int round = 0; round < rounds; ++round) {
             double oursMs = 0;
@@ -200,7 +203,8 @@ int main(int argc, char **argv)
                 const double ms = timer.nsecsElapsed() / 1e6;
                 oursMs += ms;
                 slowest = std::max(slowest, ms);
-                caseSlowest = std::max(caseSlowest, ms);
+                if (ms > caseSlowest)
+                    caseSlowest = ms, slowestRound = round + 1, slowestRepeat = k + 1;
                 // The timeline's count for this change ends before the next change.
                 for (int i = 0; i < 200; ++i)
                     QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
@@ -215,7 +219,8 @@ int main(int argc, char **argv)
             all.add(oursMs / kRepeats, refFloor / kRepeats);
         }
         print(qPrintable(QStringLiteral("%1 [%2]").arg(QString::fromLatin1(c.name)).arg(found)), cmp);
-        std::printf("%-46s slowest single change %.2f ms\n", "", caseSlowest);
+        std::printf("%-46s slowest single change %.2f ms (round %d, change %d of %d)\n", "", caseSlowest, slowestRound,
+                    slowestRepeat, kRepeats);
     }
     print("all filter changes", all);
     const bench::Spread s = all.oursSpread();

@@ -4,6 +4,7 @@
 #include "core/StartupTrace.h"
 #include "core/TOrvane1.h"
 #include "engines/core/FileTypes.h"
+#include "engines/core/ProgramSettings.h"
 #include "engines/core/Routines.h"
 #include "browse/LibraryStatus.h"
 #include "browse/ThumbsArea.h"
@@ -320,14 +321,28 @@ void bindLibraryFolders(models::CatalogModel &catalog)
 {
     if (!SetOptn1)
         return;
-    QObject::connect(SetOptn1, &TSetOptn1::libraryFolderAdded, &catalog,
-                     [&catalog](const QString &folder) { catalog.index({folder}); });
-    QObject::connect(SetOptn1, &TSetOptn1::libraryFolderRemoved, &catalog,
-                     [&catalog](const QString &folder) { catalog.removeKeptFolder(folder); });
     const auto show = [&catalog] {
         if (SetOptn1 && catalog.isOpen())
-            SetOptn1->setLibraryFolders(catalog.keptFolders());
+            SetOptn1->setLibraryFolders(catalog.chosenFolders());
     };
+    // The choice is kept in Settings.ini; one that cannot be written is said
+    // and the list shows what is kept.
+    const auto failed = [show](const QString &why) {
+        services().dialogs->warning(
+            QCoreApplication::translate("TabAreas", "Library"),
+            QCoreApplication::translate("TabAreas", "The library's folders cannot be saved: %1").arg(why));
+        show();
+    };
+    QObject::connect(SetOptn1, &TSetOptn1::libraryFolderAdded, &catalog, [&catalog, failed](const QString &folder) {
+        QString why;
+        if (!catalog.addKeptFolder(folder, &why))
+            failed(why);
+    });
+    QObject::connect(SetOptn1, &TSetOptn1::libraryFolderRemoved, &catalog, [&catalog, failed](const QString &folder) {
+        QString why;
+        if (!catalog.removeKeptFolder(folder, &why))
+            failed(why);
+    });
     QObject::connect(&catalog, &models::CatalogModel::indexFinished, SetOptn1, show);
     QObject::connect(&catalog, &models::CatalogModel::opened, SetOptn1, show);
 }
@@ -352,13 +367,7 @@ void openLibrary(TOrvane1 &w, models::Models &m)
                             .arg(opened.error));
                 return;
             }
-            if (catalog.keptFolders().isEmpty()) {
-                const QString pictures = QStandardPaths::writableLocation(QStandardPaths::PicturesLocation);
-                if (!pictures.isEmpty() && QDir(pictures).exists())
-                    catalog.index({pictures});
-            } else {
-                catalog.rescan();
-            }
+            catalog.keepChosenFolders();
             catalog.setWatching(true);
         },
         Qt::SingleShotConnection);
@@ -366,6 +375,9 @@ void openLibrary(TOrvane1 &w, models::Models &m)
         if (s == Qt::ApplicationActive && catalog.isOpen())
             catalog.rescanOnFocus();
     });
+    // The folders chosen in the options window (the desktop's Pictures until then).
+    catalog.setSettingsFile(QDir(w.ROOTPATH).filePath(QString::fromLatin1(kSettingsFileName)),
+                            QStandardPaths::writableLocation(QStandardPaths::PicturesLocation));
     catalog.open(catalog::Catalog::pathFor(w.ROOTPATH));
 }
 

@@ -8,6 +8,7 @@
 #include <QCoreApplication>
 #include <QDateEdit>
 #include <QHBoxLayout>
+#include <QLabel>
 #include <QLineEdit>
 #include <QTimer>
 #include <QToolButton>
@@ -138,6 +139,13 @@ FilterBar::FilterBar(QWidget *parent) : QWidget(parent)
     }
     for (QDateEdit *box : {From, To})
         box->setAccessibleDescription(box->toolTip());
+    Problem = new QLabel(this);
+    Problem->setObjectName(QStringLiteral("FilterProblem"));
+    Problem->setAccessibleName(tr("Search problem"));
+    Problem->setWordWrap(true);
+    Problem->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    Problem->hide();
+    rows->addWidget(Problem);
 
     m_typing = new QTimer(this);
     m_typing->setSingleShot(true);
@@ -252,3 +260,11 @@ void FilterBar::showTag()
     TagButton->setText(m_tag.isEmpty() ? QString() : tr("Tag: %1 ✕").arg(m_tag));
     TagButton->setAccessibleName(m_tag.isEmpty() ? tr("Tag") : tr("Tag %1").arg(m_tag));
 }
+
+void FilterBar::setProblem(const QString &text)
+{
+    Problem->setText(text);
+    Problem->setVisible(!text.isEmpty());
+}
+
+QString FilterBar::problem() const { return Problem->text(); }

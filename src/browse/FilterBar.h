@@ -11,6 +11,7 @@
 class QCheckBox;
 class QComboBox;
 class QDateEdit;
+class QLabel;
 class QLineEdit;
 class QTimer;
 class QToolButton;
@@ -37,6 +38,10 @@ public:
     QString tag() const { return m_tag; }
     // The parts of a saved search shown in the bar.
     void setQuery(const orvane::catalog::Query &query);
+    // A line under the bar saying why the search could not be run (empty:
+    // hidden); a search that failed is not shown as one that found nothing.
+    void setProblem(const QString &text);
+    QString problem() const;
 
     QLineEdit *Search = nullptr, *Camera = nullptr;
     QComboBox *Rating = nullptr, *Label = nullptr, *Pick = nullptr, *Format = nullptr, *Position = nullptr,
@@ -45,6 +50,7 @@ public:
     QToolButton *TagButton = nullptr; // the tag chosen in the tag tree; a click drops it
     QToolButton *ClearButton = nullptr, *SaveButton = nullptr;
     QToolButton *TagsToggle = nullptr, *TimelineToggle = nullptr; // show or hide the panels
+    QLabel *Problem = nullptr;
 
 signals:
     // The search changed (after the typing pause).

@@ -168,6 +168,7 @@ QStringList LibraryView::applyFilter()
 {
     if (Bar->isEmpty()) {
         // The folder again, as it was before the search.
+        Bar->setProblem({});
         const bool wasFiltering = std::exchange(m_filtering, false);
         m_found.clear();
         if (wasFiltering) {
@@ -183,18 +184,28 @@ QStringList LibraryView::applyFilter()
         return {};
     }
     const Query q = currentQuery();
-    QStringList paths = M.catalog.search(q);
+    m_filtering = true; // asked again when the catalogue opens
+    const SearchResult found = M.catalog.find(q);
+    if (!found.ok()) {
+        // Not "nothing found": the pictures listed stay, and the bar says why.
+        const QString why = found.outcome == SearchOutcome::NotOpen
+                                ? tr("The picture library is still being opened; the search runs once it is.")
+                                : tr("The search could not be run: %1").arg(found.message);
+        Bar->setProblem(why);
+        W.setStatus(why);
+        emit filterApplied();
+        return {};
+    }
+    Bar->setProblem({});
+    QStringList paths = found.paths;
     if (!q.folder.isEmpty())
         paths = directlyIn(q.folder, paths);
     for (QString &p : paths)
         p = QDir::toNativeSeparators(p);
-    m_filtering = true;
     m_found = paths;
     m_title = describe(q, paths.size());
     m_area.ListThumbnailFiles(paths, m_title);
-    if (!M.catalog.isOpen())
-        W.setStatus(tr("The picture library is still being opened"));
-    else if (paths.isEmpty() && !q.folder.isEmpty() && !folderCatalogued(q.folder))
+    if (paths.isEmpty() && !q.folder.isEmpty() && !folderCatalogued(q.folder))
         W.setStatus(tr("%1 is not in the picture library: search \"All pictures\", or add the folder "
                        "to the library in Options")
                         .arg(QDir::toNativeSeparators(q.folder)));
@@ -243,7 +254,12 @@ void LibraryView::catalogueChanged()
 {
     if (m_filtering) {
         const Query q = currentQuery();
-        QStringList paths = M.catalog.search(q);
+        const SearchResult found = M.catalog.find(q);
+        if (!found.ok() || !Bar->problem().isEmpty()) {
+            applyFilter(); // says why, or lists it now that it can be read
+            return;
+        }
+        QStringList paths = found.paths;
         if (!q.folder.isEmpty())
             paths = directlyIn(q.folder, paths);
         for (QString &p : paths)

@@ -178,6 +178,13 @@ bool TSetOptn1::StoreSettings()
     s.printFontSize = SpinBox2->value();
     s.mailsToRead = SpinBox1->value();
     s.language = CMBLANGUAGE->currentData().toString();
+    // The library's folders are written by their own Add and Remove (and at
+    // start): the file's choice is kept, not this window's older copy.
+    const orvane::SettingsRead now = orvane::ReadProgramSettings(SettingsFilePath());
+    if (now.error.isEmpty()) {
+        s.libraryFoldersChosen = now.settings.libraryFoldersChosen;
+        s.libraryFolders = now.settings.libraryFolders;
+    }
     QString error;
     if (!orvane::WriteProgramSettings(SettingsFilePath(), s, &error)) {
         orvane::services().dialogs->warning(optionsTitle(), tr("The settings cannot be saved: %1").arg(error));

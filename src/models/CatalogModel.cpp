@@ -1,6 +1,9 @@
 #include "models/CatalogModel.h"
 
+#include "engines/core/ProgramSettings.h"
+
 #include <QCoreApplication>
+#include <QDir>
 #include <QDirIterator>
 #include <QElapsedTimer>
 #include <QFileSystemWatcher>
@@ -142,7 +145,7 @@ void CatalogModel::setReferences(const QHash<QString, QStringList> &listsByPath)
     runIndex([listsByPath](Catalog &c, const IndexOptions &o) { return c.setReferences(listsByPath, o); });
 }
 
-void CatalogModel::removeKeptFolder(const QString &folder)
+void CatalogModel::dropKeptFolder(const QString &folder)
 {
     runIndex([folder](Catalog &c, const IndexOptions &) {
         c.removeKeptFolder(folder);
@@ -150,6 +153,110 @@ void CatalogModel::removeKeptFolder(const QString &folder)
         r.removed = 1; // the rows under it went: the views read again
         return r;
     });
+}
+
+void CatalogModel::setSettingsFile(const QString &settingsFile, const QString &defaultFolder)
+{
+    m_settingsFile = settingsFile;
+    m_defaultFolder = defaultFolder.isEmpty() ? QString() : QDir::cleanPath(defaultFolder);
+}
+
+namespace {
+
+QStringList cleanFolders(const QStringList &folders)
+{
+    QStringList out;
+    for (const QString &f : folders)
+        if (!f.trimmed().isEmpty() && !out.contains(QDir::cleanPath(f)))
+            out << QDir::cleanPath(f);
+    return out;
+}
+
+} // namespace
+
+void CatalogModel::keepChosenFolders()
+{
+    const QStringList inCatalogue = m_catalog.isOpen() ? m_catalog.keptFolders() : QStringList();
+    const auto keepDefault = [&] {
+        if (!m_defaultFolder.isEmpty() && QDir(m_defaultFolder).exists())
+            index({m_defaultFolder});
+        else if (!inCatalogue.isEmpty())
+            rescan();
+    };
+    if (m_settingsFile.isEmpty()) {
+        if (inCatalogue.isEmpty())
+            keepDefault();
+        else
+            rescan();
+        return;
+    }
+    const SettingsRead read = ReadProgramSettings(m_settingsFile);
+    if (!read.error.isEmpty()) {
+        // A settings file that cannot be read is left alone; the catalogue's
+        // folders are kept this time.
+        if (inCatalogue.isEmpty())
+            keepDefault();
+        else
+            rescan();
+        return;
+    }
+    if (read.settings.libraryFoldersChosen) {
+        const QStringList chosen = cleanFolders(read.settings.libraryFolders);
+        for (const QString &f : inCatalogue)
+            if (!chosen.contains(f))
+                dropKeptFolder(f);
+        if (!chosen.isEmpty())
+            index(chosen); // a new catalogue reads them all, an old one what changed
+        return;
+    }
+    if (!inCatalogue.isEmpty() && inCatalogue != QStringList{m_defaultFolder}) {
+        // A catalogue made before the choice was kept in the settings: its
+        // folders become the choice, so that nobody loses it.
+        QString why;
+        if (!writeChoice(inCatalogue, &why))
+            qWarning("The library's folders cannot be kept in the settings: %s", qPrintable(why));
+        rescan();
+        return;
+    }
+    keepDefault();
+}
+
+QStringList CatalogModel::chosenFolders()
+{
+    if (!m_settingsFile.isEmpty()) {
+        const SettingsRead read = ReadProgramSettings(m_settingsFile);
+        if (read.error.isEmpty() && read.settings.libraryFoldersChosen)
+            return cleanFolders(read.settings.libraryFolders);
+    }
+    return m_catalog.isOpen() ? m_catalog.keptFolders() : QStringList();
+}
+
+bool CatalogModel::writeChoice(const QStringList &folders, QString *error)
+{
+    return m_settingsFile.isEmpty() || WriteLibraryFolders(m_settingsFile, folders, error);
+}
+
+bool CatalogModel::addKeptFolder(const QString &folder, QString *error)
+{
+    const QString clean = QDir::cleanPath(folder);
+    QStringList folders = chosenFolders();
+    if (!folders.contains(clean) && !writeChoice(folders << clean, error))
+        return false;
+    index({clean});
+    return true;
+}
+
+bool CatalogModel::removeKeptFolder(const QString &folder, QString *error)
+{
+    const QString clean = QDir::cleanPath(folder);
+    QStringList folders = chosenFolders();
+    // Written even when the list does not hold it: removing the default
+    // folder is a choice too.
+    folders.removeAll(clean);
+    if (!writeChoice(folders, error))
+        return false;
+    dropKeptFolder(clean);
+    return true;
 }
 
 void CatalogModel::cancelIndex()
@@ -270,6 +377,8 @@ void CatalogModel::rescanOnFocus()
     if (!indexing() && m_catalog.isOpen())
         rescan();
 }
+
+SearchResult CatalogModel::find(const Query &query) { return m_catalog.find(query); }
 
 QStringList CatalogModel::search(const Query &query) { return m_catalog.search(query); }
 

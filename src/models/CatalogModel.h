@@ -48,7 +48,23 @@ public:
     void rescan();
     // The files albums and shows refer to, with the names of their lists.
     void setReferences(const QHash<QString, QStringList> &listsByPath);
-    void removeKeptFolder(const QString &folder);
+    // ---- The folders the user keeps. The choice lives in the settings file
+    // (the catalogue is a cache that can be thrown away); until one is set,
+    // the catalogue's own list is the only one (tools and tests).
+    // defaultFolder is kept while nothing was chosen (the desktop's Pictures).
+    void setSettingsFile(const QString &settingsFile, const QString &defaultFolder);
+    // After opened(): keeps the chosen folders and reads what is new in them;
+    // drops from the catalogue what is no longer chosen. Nothing chosen yet:
+    // an older catalogue's folders become the choice (written once), else
+    // the default folder is kept.
+    void keepChosenFolders();
+    // The folders kept now: the choice, else the catalogue's.
+    QStringList chosenFolders();
+    // Add or remove a kept folder: the choice is written first, then the
+    // catalogue reads or drops the folder. False with the reason when the
+    // settings file cannot be written (nothing changes then).
+    bool addKeptFolder(const QString &folder, QString *error = nullptr);
+    bool removeKeptFolder(const QString &folder, QString *error = nullptr);
     bool indexing() const { return m_indexJobs.load() > 0; }
     // Stops the index running now (what it read is kept).
     void cancelIndex();
@@ -78,6 +94,9 @@ public:
     void filesChanged(const QStringList &paths);
 
     // ---- Reads (empty while the catalogue is not open).
+    // What a search found, or why it could not be run (the catalogue not
+    // open yet: opened() follows, and a search asked meanwhile is asked again).
+    catalog::SearchResult find(const catalog::Query &query);
     QStringList search(const catalog::Query &query);
     QList<catalog::Record> searchRecords(const catalog::Query &query);
     std::optional<catalog::Record> record(const QString &path);
@@ -110,10 +129,15 @@ private:
                   bool keywords, MarksDone done = {});
     catalog::IndexOptions indexOptions(const CancelFlag &cancel);
     void watchFolders(const QStringList &folders);
+    // Writes the choice when a settings file is set.
+    bool writeChoice(const QStringList &folders, QString *error);
+    void dropKeptFolder(const QString &folder);
 
     QFileSystemWatcher *m_watcher = nullptr;
     QTimer *m_settle = nullptr;
     bool m_watching = false;
+    QString m_settingsFile;
+    QString m_defaultFolder;
 
     catalog::Catalog m_catalog;
     QThreadPool *m_indexLane = nullptr;

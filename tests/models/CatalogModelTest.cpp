@@ -3,6 +3,8 @@
 // announces after each change.
 #include "models/CatalogModel.h"
 
+#include "engines/core/ProgramSettings.h"
+
 #include <QColor>
 #include <QDeadlineTimer>
 #include <QDir>
@@ -183,6 +185,164 @@ TEST(CatalogModel, DamagedCatalogueIsSaidWhenOpenedAndClosingWhileIndexingWaits)
     Catalog c;
     ASSERT_TRUE(c.open(path).ok);
     EXPECT_LE(c.count(), 200);
+}
+
+// The folders the user keeps live in Settings.ini; the catalogue is a cache
+// of them that can be thrown away.
+struct KeptFolders {
+    QTemporaryDir dir;
+    QString root() const { return dir.filePath("root"); }
+    QString settings() const { return dir.filePath("root/Settings.ini"); }
+    QString pictures() const { return dir.filePath("Pictures"); }
+
+    // One start of the program: opened, the chosen folders kept, the index done.
+    void start(CatalogModel &model, bool withSettings = true)
+    {
+        QSignalSpy opened(&model, &CatalogModel::opened);
+        if (withSettings)
+            model.setSettingsFile(settings(), pictures());
+        model.open(Catalog::pathFor(root()));
+        ASSERT_TRUE(waitFor(opened));
+        ASSERT_TRUE(opened[0][0].value<OpenResult>().ok);
+        model.keepChosenFolders();
+        settle(model);
+    }
+    static void settle(CatalogModel &model)
+    {
+        QDeadlineTimer deadline(60000);
+        do
+            QTest::qWait(50);
+        while (model.indexing() && !deadline.hasExpired());
+    }
+    void deleteCatalogue() const
+    {
+        const QString path = Catalog::pathFor(root());
+        for (const char *suffix : {"", "-wal", "-shm"})
+            QFile::remove(path + suffix);
+        ASSERT_FALSE(QFile::exists(path));
+    }
+};
+
+TEST(CatalogModel, KeptFoldersAreTheSettingsChoice)
+{
+    KeptFolders k;
+    QDir().mkpath(k.root());
+    makePictures(k.pictures(), 3);
+    const QStringList more = makePictures(k.dir.filePath("More"), 2);
+    const QString pictures = QDir::cleanPath(k.pictures()), moreFolder = QDir::cleanPath(k.dir.filePath("More"));
+    {
+        // Nothing chosen: the desktop's Pictures, and no choice written.
+        CatalogModel model;
+        k.start(model);
+        EXPECT_EQ(model.keptFolders(), QStringList{pictures});
+        EXPECT_FALSE(ReadProgramSettings(k.settings()).settings.libraryFoldersChosen);
+        ASSERT_TRUE(model.addKeptFolder(k.dir.filePath("More")));
+        KeptFolders::settle(model);
+        EXPECT_EQ(model.catalogue().count(), 5);
+        const ProgramSettings s = ReadProgramSettings(k.settings()).settings;
+        EXPECT_TRUE(s.libraryFoldersChosen);
+        EXPECT_EQ(s.libraryFolders, (QStringList{pictures, moreFolder}));
+    }
+    // The catalogue deleted: the chosen folders are kept and read again.
+    k.deleteCatalogue();
+    {
+        CatalogModel model;
+        k.start(model);
+        EXPECT_EQ(model.keptFolders(), (QStringList{moreFolder, pictures})) << "in the order of their paths";
+        EXPECT_EQ(model.catalogue().count(), 5);
+        EXPECT_TRUE(model.record(more[1]).has_value());
+        // Every folder removed...
+        ASSERT_TRUE(model.removeKeptFolder(pictures));
+        ASSERT_TRUE(model.removeKeptFolder(moreFolder));
+        KeptFolders::settle(model);
+        EXPECT_TRUE(model.keptFolders().isEmpty());
+        EXPECT_TRUE(model.chosenFolders().isEmpty());
+    }
+    {
+        // ...stays removed after a restart: Pictures does not come back.
+        CatalogModel model;
+        k.start(model);
+        EXPECT_TRUE(model.keptFolders().isEmpty());
+        EXPECT_EQ(model.catalogue().count(), 0);
+        const ProgramSettings s = ReadProgramSettings(k.settings()).settings;
+        EXPECT_TRUE(s.libraryFoldersChosen);
+        EXPECT_TRUE(s.libraryFolders.isEmpty());
+    }
+    // A folder chosen in the file but missing from the catalogue is read;
+    // one kept in the catalogue but no longer chosen is dropped.
+    ASSERT_TRUE(WriteLibraryFolders(k.settings(), {moreFolder}, nullptr));
+    {
+        CatalogModel old;
+        k.start(old, false);
+        old.index({pictures});
+        KeptFolders::settle(old);
+    }
+    {
+        CatalogModel model;
+        k.start(model);
+        EXPECT_EQ(model.keptFolders(), QStringList{moreFolder});
+        EXPECT_EQ(model.catalogue().count(), 2);
+    }
+}
+
+TEST(CatalogModel, AnOlderCataloguesFoldersBecomeTheChoiceOnce)
+{
+    KeptFolders k;
+    QDir().mkpath(k.root());
+    makePictures(k.pictures(), 1);
+    makePictures(k.dir.filePath("Trips"), 2);
+    const QString trips = QDir::cleanPath(k.dir.filePath("Trips"));
+    {
+        // Kept by a program that had no choice in its settings.
+        CatalogModel old;
+        k.start(old, false);
+        old.index({trips});
+        KeptFolders::settle(old);
+        old.removeKeptFolder(QDir::cleanPath(k.pictures()));
+        KeptFolders::settle(old);
+        ASSERT_EQ(old.keptFolders(), QStringList{trips});
+    }
+    // A Settings.ini with other settings and no library section.
+    ProgramSettings other;
+    other.language = "de";
+    other.printFontSize = 5;
+    ASSERT_TRUE(WriteProgramSettings(k.settings(), other, nullptr));
+    {
+        CatalogModel model;
+        k.start(model);
+        EXPECT_EQ(model.keptFolders(), QStringList{trips});
+        const ProgramSettings s = ReadProgramSettings(k.settings()).settings;
+        EXPECT_TRUE(s.libraryFoldersChosen);
+        EXPECT_EQ(s.libraryFolders, QStringList{trips});
+        EXPECT_EQ(s.language, "de") << "the rest of the file stays";
+        EXPECT_EQ(s.printFontSize, 5);
+    }
+    // Carried over once: the file is the choice from now on, even without the catalogue.
+    k.deleteCatalogue();
+    {
+        CatalogModel model;
+        k.start(model);
+        EXPECT_EQ(model.keptFolders(), QStringList{trips});
+        EXPECT_EQ(model.catalogue().count(), 2);
+    }
+}
+
+TEST(CatalogModel, AChoiceThatCannotBeSavedChangesNothing)
+{
+    KeptFolders k;
+    QDir().mkpath(k.settings()); // a folder where the file should be: neither read nor written
+    makePictures(k.pictures(), 1);
+    makePictures(k.dir.filePath("More"), 1);
+    CatalogModel model;
+    k.start(model);
+    EXPECT_EQ(model.keptFolders(), QStringList{QDir::cleanPath(k.pictures())}) << "the default is still kept";
+    QString why;
+    EXPECT_FALSE(model.addKeptFolder(k.dir.filePath("More"), &why));
+    EXPECT_FALSE(why.isEmpty());
+    EXPECT_FALSE(model.removeKeptFolder(k.pictures(), &why));
+    KeptFolders::settle(model);
+    EXPECT_EQ(model.keptFolders(), QStringList{QDir::cleanPath(k.pictures())});
+    EXPECT_EQ(model.catalogue().count(), 1);
 }
 
 } // namespace

@@ -25,6 +25,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <atomic>
 #include <condition_variable>
 #include <map>
 #include <string>
@@ -414,6 +415,8 @@ struct Catalog::Private {
     sqlite3 *db = nullptr;
     QString path;
     std::recursive_mutex mutex; // every use of db
+    // Both connections made: read by other threads without the lock.
+    std::atomic<bool> ready{false};
     std::mutex writeFiles;      // marks written into files one change at a time
 
     bool exec(const char *sql, QString *error = nullptr)
@@ -582,14 +585,23 @@ struct Catalog::Private {
 
     void closeDb()
     {
+        ready = false;
         ftsDelete.reset();
         ftsInsert.reset();
         upsertStmt.reset();
         {
             std::lock_guard lock(readMutex);
+            forgetSearches();
             if (reader) {
                 sqlite3_close_v2(reader);
                 reader = nullptr;
+            }
+        }
+        {
+            std::lock_guard lock(countMutex);
+            if (counter) {
+                sqlite3_close_v2(counter);
+                counter = nullptr;
             }
         }
         if (db) {
@@ -603,18 +615,69 @@ struct Catalog::Private {
     // transaction to end.
     sqlite3 *reader = nullptr;
     std::mutex readMutex; // every use of reader
-    void openReader()
+    // The searches' statements, prepared once and run again (a filter
+    // changed back and forth, a smart album opened again): the newest few.
+    struct Prepared {
+        QByteArray sql;
+        sqlite3_stmt *stmt = nullptr;
+    };
+    std::vector<Prepared> searches;
+    static constexpr size_t kPreparedSearches = 16;
+    sqlite3_stmt *preparedSearch(const QByteArray &sql)
     {
-        std::lock_guard lock(readMutex);
-        const QByteArray name = QFile::encodeName(path);
-        if (sqlite3_open_v2(name.constData(), &reader, SQLITE_OPEN_READONLY | SQLITE_OPEN_NOMUTEX, nullptr) !=
-            SQLITE_OK) {
-            sqlite3_close_v2(reader);
-            reader = nullptr;
-            return;
+        for (size_t i = 0; i < searches.size(); ++i) {
+            if (searches[i].sql == sql) {
+                std::rotate(searches.begin(), searches.begin() + qsizetype(i), searches.begin() + qsizetype(i) + 1);
+                return searches.front().stmt;
+            }
         }
-        sqlite3_busy_timeout(reader, 10000);
-        sqlite3_exec(reader, "PRAGMA mmap_size = 268435456; PRAGMA cache_size = -65536", nullptr, nullptr, nullptr);
+        sqlite3_stmt *stmt = nullptr;
+        if (sqlite3_prepare_v3(reader, sql.constData(), int(sql.size()), SQLITE_PREPARE_PERSISTENT, &stmt, nullptr) !=
+            SQLITE_OK) {
+            sqlite3_finalize(stmt);
+            return nullptr;
+        }
+        if (searches.size() >= kPreparedSearches) {
+            sqlite3_finalize(searches.back().stmt);
+            searches.pop_back();
+        }
+        searches.insert(searches.begin(), Prepared{sql, stmt});
+        return stmt;
+    }
+    void forgetSearches()
+    {
+        for (Prepared &p : searches)
+            sqlite3_finalize(p.stmt);
+        searches.clear();
+    }
+    // The tag tree's and the timeline's counts read the whole table on
+    // workers: through a connection of their own, so that a search typed
+    // meanwhile does not wait for them.
+    sqlite3 *counter = nullptr;
+    std::mutex countMutex; // every use of counter
+    bool openReadOnly(sqlite3 **connection)
+    {
+        const QByteArray name = QFile::encodeName(path);
+        if (sqlite3_open_v2(name.constData(), connection, SQLITE_OPEN_READONLY | SQLITE_OPEN_NOMUTEX, nullptr) !=
+            SQLITE_OK) {
+            sqlite3_close_v2(*connection);
+            *connection = nullptr;
+            return false;
+        }
+        sqlite3_busy_timeout(*connection, 10000);
+        sqlite3_exec(*connection, "PRAGMA mmap_size = 268435456; PRAGMA cache_size = -65536", nullptr, nullptr,
+                     nullptr);
+        return true;
+    }
+    bool openReader()
+    {
+        {
+            std::lock_guard lock(readMutex);
+            if (!openReadOnly(&reader))
+                return false;
+        }
+        std::lock_guard lock(countMutex);
+        return openReadOnly(&counter);
     }
 
     IndexResult run(const QStringList &folders, const QStringList &files, const IndexOptions &options);
@@ -651,7 +714,12 @@ OpenResult Catalog::open(const QString &path)
         r.error = QStringLiteral("The photo catalogue %1 cannot be opened: %2").arg(d->path, why);
         return r;
     }
-    d->openReader();
+    if (!d->openReader()) {
+        d->closeDb();
+        r.error = QStringLiteral("The photo catalogue %1 cannot be opened for searches.").arg(d->path);
+        return r;
+    }
+    d->ready = true;
     r.ok = true;
     return r;
 }
@@ -665,7 +733,7 @@ void Catalog::close()
     }
 }
 
-bool Catalog::isOpen() const { return d->db != nullptr; }
+bool Catalog::isOpen() const { return d->ready; }
 
 QString Catalog::fileName() const { return d->path; }
 
@@ -1211,7 +1279,8 @@ namespace {
 QString matchExpression(const QString &words)
 {
     QStringList terms;
-    for (QString w : words.split(QRegularExpression(QStringLiteral("\\s+")), Qt::SkipEmptyParts)) {
+    static const QRegularExpression spaces(QStringLiteral("\\s+"));
+    for (QString w : words.split(spaces, Qt::SkipEmptyParts)) {
         w.remove(u'"');
         if (!std::any_of(w.begin(), w.end(), [](QChar c) { return c.isLetterOrNumber(); }))
             continue;
@@ -1297,17 +1366,36 @@ QString Catalog::searchSql(const Query &query)
     return sql + u';';
 }
 
-QStringList Catalog::search(const Query &query)
+SearchResult Catalog::find(const Query &query)
 {
     std::lock_guard lock(d->readMutex);
-    QStringList out;
-    if (!d->reader)
-        return out;
-    Stmt s(d->reader, searchSql(query));
-    while (s.step() == SQLITE_ROW)
-        out << s.text(0);
-    return out;
+    SearchResult r;
+    if (!d->reader) {
+        r.outcome = SearchOutcome::NotOpen;
+        r.message = QStringLiteral("the photo catalogue is not open");
+        return r;
+    }
+    sqlite3_stmt *s = d->preparedSearch(searchSql(query).toUtf8());
+    int rc = SQLITE_ERROR;
+    if (s) {
+        while ((rc = sqlite3_step(s)) == SQLITE_ROW) {
+            const auto *text = reinterpret_cast<const char *>(sqlite3_column_text(s, 0));
+            r.paths << QString::fromUtf8(text, sqlite3_column_bytes(s, 0));
+        }
+    }
+    if (rc != SQLITE_DONE) {
+        // Half an answer is no answer: a damaged or busy file, a query refused.
+        r.outcome = SearchOutcome::Failed;
+        r.paths.clear();
+        r.message = QStringLiteral("the photo catalogue %1 cannot be searched: %2")
+                        .arg(QDir::toNativeSeparators(d->path), QString::fromUtf8(sqlite3_errmsg(d->reader)));
+    }
+    if (s)
+        sqlite3_reset(s); // its read transaction ends here
+    return r;
 }
+
+QStringList Catalog::search(const Query &query) { return find(query).paths; }
 
 QList<Record> Catalog::searchRecords(const Query &query)
 {
@@ -1330,11 +1418,11 @@ QList<PeriodCount> Catalog::timeline(Period period, const Query &query)
     const int length = period == Period::Year ? 4 : period == Period::Month ? 7 : 10;
     QString where = whereClause(query);
     where += (where.isEmpty() ? QStringLiteral(" WHERE ") : QStringLiteral(" AND ")) + QStringLiteral("taken IS NOT NULL");
-    std::lock_guard lock(d->readMutex);
+    std::lock_guard lock(d->countMutex);
     QList<PeriodCount> out;
-    if (!d->reader)
+    if (!d->counter)
         return out;
-    Stmt s(d->reader, QStringLiteral("SELECT substr(taken, 1, %1) AS p, count(*) FROM files%2 GROUP BY p ORDER BY p")
+    Stmt s(d->counter, QStringLiteral("SELECT substr(taken, 1, %1) AS p, count(*) FROM files%2 GROUP BY p ORDER BY p")
                       .arg(length)
                       .arg(where));
     while (s.step() == SQLITE_ROW)
@@ -1422,10 +1510,10 @@ QList<TagCount> Catalog::tags()
 {
     std::map<QString, qint64> counts;
     {
-        std::lock_guard lock(d->readMutex);
-        if (!d->reader)
+        std::lock_guard lock(d->countMutex);
+        if (!d->counter)
             return {};
-        Stmt s(d->reader, "SELECT keywords FROM files WHERE keywords <> ''");
+        Stmt s(d->counter, "SELECT keywords FROM files WHERE keywords <> ''");
         while (s.step() == SQLITE_ROW) {
             QSet<QString> mine;
             for (const QString &k : s.text(0).split(u'\n')) {

@@ -67,6 +67,21 @@ struct Query {
     int limit = 0;        // 0: all
 };
 
+// How a search ended. A search that could not be read is not "nothing
+// found": the windows and the tool say why.
+enum class SearchOutcome {
+    Found,   // paths holds what matched (maybe nothing)
+    NotOpen, // the catalogue is not open (yet)
+    Failed,  // the catalogue could not be read; message has SQLite's words
+};
+
+struct SearchResult {
+    SearchOutcome outcome = SearchOutcome::Found;
+    QStringList paths;
+    QString message;
+    bool ok() const { return outcome == SearchOutcome::Found; }
+};
+
 // A query as text (JSON), for a search kept as a smart album; fromJson
 // gives nullopt for text that is not a query (unknown keys are ignored).
 QByteArray queryToJson(const Query &query);
@@ -131,6 +146,7 @@ public:
 
     OpenResult open(const QString &path);
     void close();
+    // True once open() has made both connections (writes and searches).
     bool isOpen() const;
     QString fileName() const;
 
@@ -159,6 +175,8 @@ public:
     // The catalogued files with this content hash (contentHash) and size: a
     // picture already in the library under another name or folder.
     QStringList pathsWithContent(quint64 hash, qint64 size);
+    SearchResult find(const Query &query);
+    // find's paths: nothing when the search could not be read.
     QStringList search(const Query &query);
     QList<Record> searchRecords(const Query &query);
     // The SELECT a search runs, with its values written in: the same text

@@ -112,6 +112,19 @@ bool WriteProgramSettings(const QString &path, const ProgramSettings &p, QString
     return false;
 }
 
+bool WriteLibraryFolders(const QString &path, const QStringList &folders, QString *error)
+{
+    SettingsRead read = ReadProgramSettings(path);
+    if (!read.error.isEmpty()) {
+        if (error)
+            *error = read.error;
+        return false;
+    }
+    read.settings.libraryFoldersChosen = true;
+    read.settings.libraryFolders = folders;
+    return WriteProgramSettings(path, read.settings, error);
+}
+
 LanScope EffectiveLanScope(const ProgramSettings &settings)
 {
     if (qgetenv("ORVANE_LAN_SCOPE") == "loopback")

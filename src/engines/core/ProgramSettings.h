@@ -67,6 +67,12 @@ SettingsRead ReadProgramSettings(const QString &path);
 // false with the reason in error when it could not (the file is unchanged).
 bool WriteProgramSettings(const QString &path, const ProgramSettings &settings, QString *error);
 
+// Keeps these library folders as the user's choice: reads the file again and
+// writes it with only the library's fields changed, so that nothing else in
+// it is lost. False with the reason when the file cannot be read or written
+// (it is unchanged then).
+bool WriteLibraryFolders(const QString &path, const QStringList &folders, QString *error);
+
 // The scope transfers use: the settings' choice, except that the
 // environment variable ORVANE_LAN_SCOPE=loopback (tests, CI) always keeps
 // them on this computer.

@@ -19,6 +19,7 @@
 #include <QDeadlineTimer>
 #include <QDropEvent>
 #include <QFileInfo>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMimeData>
 #include <QProcess>
@@ -207,6 +208,42 @@ TEST_F(Library, TypingNarrowsTheThumbnailsAndClearingGivesTheFolderBack)
     settle(cleared);
     EXPECT_FALSE(library().filtering());
     EXPECT_EQ(sorted(listedNames()), QStringList({"beach_day.jpg", "eiffel.jpg", "harbour.jpg", "plain.jpg"}));
+}
+
+// A search typed before the catalogue has opened runs once it opens; one
+// the catalogue cannot answer is said in the bar, not shown as "no match",
+// and the pictures listed stay.
+TEST_F(Library, ASearchBeforeTheCatalogueOpensRunsThenAndAFailedOneIsSaid)
+{
+    const QString dir = makeFolder("Trip", {{"harbour.jpg", tagged({}, "evening at the harbour")},
+                                            {"rome.jpg", tagged({"Places/Italy/Rome"})}});
+    list(dir);
+    models().catalog.close();
+    type(bar().Search, "harb");
+    EXPECT_TRUE(bar().Problem->isVisibleTo(&bar()));
+    EXPECT_TRUE(bar().problem().contains("still being opened")) << bar().problem().toStdString();
+    EXPECT_EQ(sorted(listedNames()), QStringList({"harbour.jpg", "rome.jpg"})) << "the folder stays listed";
+
+    QSignalSpy applied(&library(), &LibraryView::filterApplied);
+    models().catalog.open(Catalog::pathFor(root()));
+    settle(applied);
+    EXPECT_EQ(listedNames(), QStringList{"harbour.jpg"});
+    EXPECT_TRUE(bar().problem().isEmpty());
+    EXPECT_FALSE(bar().Problem->isVisibleTo(&bar()));
+
+    // Another program damages the word index while the catalogue is open.
+    ASSERT_EQ(QProcess::execute("sqlite3", {Catalog::pathFor(root()), "UPDATE fts_data SET block = X'00' WHERE id > 100"}),
+              0);
+    type(bar().Search, "rom");
+    EXPECT_TRUE(bar().problem().contains("malformed")) << bar().problem().toStdString();
+    EXPECT_TRUE(bar().Problem->isVisibleTo(&bar()));
+    EXPECT_EQ(listedNames(), QStringList{"harbour.jpg"}) << "the last answer stays listed";
+    // Clearing the filter gives the folder back, and the line goes.
+    QSignalSpy cleared(&library(), &LibraryView::filterApplied);
+    bar().ClearButton->click();
+    settle(cleared);
+    EXPECT_EQ(sorted(listedNames()), QStringList({"harbour.jpg", "rome.jpg"}));
+    EXPECT_TRUE(bar().problem().isEmpty());
 }
 
 TEST_F(Library, MinimumRatingAndLabelTogether)

@@ -12,6 +12,7 @@
 #include "duplicates/DuplicatesWindow.h"
 #include "engines/catalog/Catalog.h"
 #include "engines/catalog/Marks.h"
+#include "engines/core/ProgramSettings.h"
 
 #include <QAction>
 #include <QElapsedTimer>
@@ -580,6 +581,10 @@ TEST_F(ThumbMarksTest, LibraryFoldersInTheOptionsWindow)
     EXPECT_TRUE(SetOptn1->libraryFolders().contains(clean));
     EXPECT_TRUE(models().catalog.record(files[0]).has_value());
     EXPECT_EQ(SetOptn1->LibraryFolders->accessibleName(), "Library folders");
+    // The choice is kept in Settings.ini, not only in the catalogue.
+    const auto chosen = [] { return ReadProgramSettings(SetOptn1->SettingsFilePath()).settings; };
+    EXPECT_TRUE(chosen().libraryFoldersChosen);
+    EXPECT_TRUE(chosen().libraryFolders.contains(clean));
 
     const auto rows = SetOptn1->LibraryFolders->findItems(QDir::toNativeSeparators(clean), Qt::MatchExactly);
     ASSERT_EQ(rows.size(), 1);
@@ -596,6 +601,8 @@ TEST_F(ThumbMarksTest, LibraryFoldersInTheOptionsWindow)
     EXPECT_FALSE(SetOptn1->libraryFolders().contains(clean));
     EXPECT_FALSE(models().catalog.record(files[0]).has_value());
     EXPECT_TRUE(QFileInfo::exists(files[0]));
+    EXPECT_TRUE(chosen().libraryFoldersChosen);
+    EXPECT_FALSE(chosen().libraryFolders.contains(clean));
 }
 
 } // namespace

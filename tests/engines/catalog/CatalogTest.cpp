@@ -548,6 +548,47 @@ TEST(Catalog, SearchesByWordsMarksDatesCameraAndPlace)
                                      "Places/France/Paris 2", "Places/Italy 1", "Places/Italy/Rome 1", "Scans 1"}));
 }
 
+// A search that cannot be read says why; it is not taken for "nothing
+// found". Here the catalogue is damaged by another program while open: the
+// word index's leaves overwritten (the file's structure stays sound, so it is
+// opened as it is, and only searches by words fail).
+TEST(Catalog, ASearchThatCannotBeReadIsAFailureNotAnEmptyAnswer)
+{
+    Library lib;
+    fillLibrary(lib);
+    if (HasFatalFailure())
+        return;
+    Query paris;
+    paris.words = "paris";
+    SearchResult r = lib.catalog.find(paris);
+    ASSERT_TRUE(r.ok());
+    EXPECT_EQ(r.paths.size(), 2);
+
+    int rc = -1;
+    run("sqlite3", {Catalog::pathFor(lib.root()), "UPDATE fts_data SET block = X'00' WHERE id > 100"}, &rc);
+    ASSERT_EQ(rc, 0);
+    r = lib.catalog.find(paris);
+    EXPECT_EQ(r.outcome, SearchOutcome::Failed);
+    EXPECT_TRUE(r.paths.isEmpty());
+    EXPECT_TRUE(r.message.contains("malformed")) << r.message.toStdString();
+    EXPECT_TRUE(lib.catalog.search(paris).isEmpty());
+    Query stars;
+    stars.minRating = 4;
+    EXPECT_EQ(lib.catalog.find(stars).paths.size(), 3) << "what does not need the table still answers";
+
+    // The tool says so with a non-zero status, not an empty list.
+    QByteArray errors;
+    const QStringList out = tool({"search", "--root", lib.root(), "paris"}, &rc, &errors);
+    EXPECT_EQ(rc, 1);
+    EXPECT_TRUE(out.isEmpty());
+    EXPECT_TRUE(errors.contains("malformed")) << errors.toStdString();
+
+    // Not open: said as such.
+    Catalog closed;
+    EXPECT_EQ(closed.find(paris).outcome, SearchOutcome::NotOpen);
+    EXPECT_FALSE(closed.isOpen());
+}
+
 TEST(Catalog, TimelineCountsPicturesPerPeriod)
 {
     Library lib;
