@@ -2909,6 +2909,10 @@ Als er geen browserpagina is geopend, open dan dit adres:
         <source>Tag %1</source>
         <translation>Label %1</translation>
     </message>
+    <message>
+        <source>Search problem</source>
+        <translation>Probleem bij zoeken</translation>
+    </message>
 </context>
 <context>
     <name>FilterCategory</name>
@@ -4862,10 +4866,6 @@ Als er geen browserpagina is geopend, open dan dit adres:
         <translation>Niet geschreven: %1</translation>
     </message>
     <message>
-        <source>The picture library is still being opened</source>
-        <translation>De afbeeldingenbibliotheek wordt nog geopend</translation>
-    </message>
-    <message>
         <source>%1 is not in the picture library: search "All pictures", or add the folder to the library in Options</source>
         <translation>%1 staat niet in de afbeeldingenbibliotheek: zoek in "Alle afbeeldingen", of voeg de map toe aan de bibliotheek in Opties</translation>
     </message>
@@ -4904,6 +4904,14 @@ Als er geen browserpagina is geopend, open dan dit adres:
     <message>
         <source>Smart album "%1" saved</source>
         <translation>Slim album "%1" opgeslagen</translation>
+    </message>
+    <message>
+        <source>The picture library is still being opened; the search runs once it is.</source>
+        <translation>De afbeeldingenbibliotheek wordt nog geopend; de zoekopdracht wordt uitgevoerd zodra dat klaar is.</translation>
+    </message>
+    <message>
+        <source>The search could not be run: %1</source>
+        <translation>De zoekopdracht kon niet worden uitgevoerd: %1</translation>
     </message>
 </context>
 <context>
@@ -10710,6 +10718,10 @@ Antwoord alleen Ja als beide computers dezelfde code tonen.</translation>
     <message>
         <source>The picture library cannot be opened: %1. Marks and tags are still read from and written into the pictures.</source>
         <translation>De afbeeldingenbibliotheek kan niet worden geopend: %1. Markeringen en labels worden nog steeds uit de afbeeldingen gelezen en erin geschreven.</translation>
+    </message>
+    <message>
+        <source>The library's folders cannot be saved: %1</source>
+        <translation>De mappen van de bibliotheek kunnen niet worden opgeslagen: %1</translation>
     </message>
 </context>
 <context>
