@@ -3486,134 +3486,134 @@ Jeśli strona w przeglądarce się nie otworzyła, otwórz ten adres:
     </message>
     <message>
         <source>Tilt of the line (1 = 45 degrees)</source>
-        <translation type="unfinished" />
+        <translation>Nachylenie linii (1 = 45 stopni)</translation>
     </message>
     <message>
         <source>Softness of the line</source>
-        <translation type="unfinished" />
+        <translation>Miękkość linii</translation>
     </message>
     <message>
         <source>Zooms into the centre</source>
-        <translation type="unfinished" />
+        <translation>Przybliża do środka</translation>
     </message>
     <message>
         <source>Blocks grow and shrink again</source>
-        <translation type="unfinished" />
+        <translation>Bloki rosną i znowu maleją</translation>
     </message>
     <message>
         <source>Ripples spread from the centre</source>
-        <translation type="unfinished" />
+        <translation>Fale rozchodzą się od środka</translation>
     </message>
     <message>
         <source>Height of the ripples</source>
-        <translation type="unfinished" />
+        <translation>Wysokość fal</translation>
     </message>
     <message>
         <source>Crumples and turns</source>
-        <translation type="unfinished" />
+        <translation>Gniecie i obraca</translation>
     </message>
     <message>
         <source>Colours flare up and settle</source>
-        <translation type="unfinished" />
+        <translation>Kolory rozbłyskują i się uspokajają</translation>
     </message>
     <message>
         <source>A growing diamond reveals the new picture</source>
-        <translation type="unfinished" />
+        <translation>Rosnący romb odsłania nowe zdjęcie</translation>
     </message>
     <message>
         <source>Softness of the rim</source>
-        <translation type="unfinished" />
+        <translation>Miękkość krawędzi</translation>
     </message>
     <message>
         <source>The new picture pushes the old one out</source>
-        <translation type="unfinished" />
+        <translation>Nowe zdjęcie wypycha stare</translation>
     </message>
     <message>
         <source>Direction of the slide as a vector (x, y)</source>
-        <translation type="unfinished" />
+        <translation>Kierunek przesunięcia jako wektor (x, y)</translation>
     </message>
     <message>
         <source>Turns the page from a corner</source>
-        <translation type="unfinished" />
+        <translation>Przewraca stronę od rogu</translation>
     </message>
     <message>
         <source>Where the corner is pulled to</source>
-        <translation type="unfinished" />
+        <translation>Dokąd ciągnięty jest róg</translation>
     </message>
     <message>
         <source>The corner that turns</source>
-        <translation type="unfinished" />
+        <translation>Róg, który się przewraca</translation>
     </message>
     <message>
         <source>Depth of the page's shadow</source>
-        <translation type="unfinished" />
+        <translation>Głębokość cienia strony</translation>
     </message>
     <message>
         <source>Whirls from one picture into the other</source>
-        <translation type="unfinished" />
+        <translation>Wir przenosi jedno zdjęcie w drugie</translation>
     </message>
     <message>
         <source>Turn at the middle of the way</source>
-        <translation type="unfinished" />
+        <translation>Obrót w połowie przejścia</translation>
     </message>
     <message>
         <source>Melts through a water surface</source>
-        <translation type="unfinished" />
+        <translation>Przenika przez powierzchnię wody</translation>
     </message>
     <message>
         <source>Height of the waves</source>
-        <translation type="unfinished" />
+        <translation>Wysokość fal</translation>
     </message>
     <message>
         <source>Waves carry the new picture in</source>
-        <translation type="unfinished" />
+        <translation>Fale wnoszą nowe zdjęcie</translation>
     </message>
     <message>
         <source>The picture wobbles into the next</source>
-        <translation type="unfinished" />
+        <translation>Zdjęcie chwieje się, przechodząc w następne</translation>
     </message>
     <message>
         <source>Optional picture on the back of the page</source>
-        <translation type="unfinished" />
+        <translation>Opcjonalne zdjęcie na odwrocie strony</translation>
     </message>
 </context>
 <context>
     <name>FilterName</name>
     <message>
         <source>BoxBlur</source>
-        <translation type="unfinished" />
+        <translation>Rozmycie prostokątne</translation>
     </message>
     <message>
         <source>DirectionalBlur</source>
-        <translation type="unfinished" />
+        <translation>Rozmycie kierunkowe</translation>
     </message>
     <message>
         <source>GaussianBlur</source>
-        <translation type="unfinished" />
+        <translation>Rozmycie Gaussa</translation>
     </message>
     <message>
         <source>RadialBlur</source>
-        <translation type="unfinished" />
+        <translation>Rozmycie promieniste</translation>
     </message>
     <message>
         <source>ColorKeyAlpha</source>
-        <translation type="unfinished" />
+        <translation>Kluczowanie koloru</translation>
     </message>
     <message>
         <source>Invert</source>
-        <translation type="unfinished" />
+        <translation>Odwróć kolory</translation>
     </message>
     <message>
         <source>MaskToAlpha</source>
-        <translation type="unfinished" />
+        <translation>Maska do przezroczystości</translation>
     </message>
     <message>
         <source>Monochrome</source>
-        <translation type="unfinished" />
+        <translation>Monochromatyczny</translation>
     </message>
     <message>
         <source>Bloom</source>
-        <translation type="unfinished" />
+        <translation>Poświata</translation>
     </message>
     <message>
         <source>Contrast</source>
@@ -3621,218 +3621,218 @@ Jeśli strona w przeglądarce się nie otworzyła, otwórz ten adres:
     </message>
     <message>
         <source>Gloom</source>
-        <translation type="unfinished" />
+        <translation>Przyciemnienie</translation>
     </message>
     <message>
         <source>HueAdjust</source>
-        <translation type="unfinished" />
+        <translation>Korekta odcienia</translation>
     </message>
     <message>
         <source>NormalBlend</source>
-        <translation type="unfinished" />
+        <translation>Zwykłe mieszanie</translation>
     </message>
     <message>
         <source>BandedSwirl</source>
-        <translation type="unfinished" />
+        <translation>Wir pierścieniowy</translation>
     </message>
     <message>
         <source>Bands</source>
-        <translation type="unfinished" />
+        <translation>Pasy</translation>
     </message>
     <message>
         <source>Magnify</source>
-        <translation type="unfinished" />
+        <translation>Lupa</translation>
     </message>
     <message>
         <source>Pinch</source>
-        <translation type="unfinished" />
+        <translation>Ściągnięcie</translation>
     </message>
     <message>
         <source>Ripple</source>
-        <translation type="unfinished" />
+        <translation>Fale na wodzie</translation>
     </message>
     <message>
         <source>SmoothMagnify</source>
-        <translation type="unfinished" />
+        <translation>Miękka lupa</translation>
     </message>
     <message>
         <source>Swirl</source>
-        <translation type="unfinished" />
+        <translation>Wir</translation>
     </message>
     <message>
         <source>Wave</source>
-        <translation type="unfinished" />
+        <translation>Fala</translation>
     </message>
     <message>
         <source>Wrap</source>
-        <translation type="unfinished" />
+        <translation>Zawinięcie</translation>
     </message>
     <message>
         <source>Fill</source>
-        <translation type="unfinished" />
+        <translation>Wypełnienie</translation>
     </message>
     <message>
         <source>FillRGB</source>
-        <translation type="unfinished" />
+        <translation>Wypełnienie RGB</translation>
     </message>
     <message>
         <source>AffineTransform</source>
-        <translation type="unfinished" />
+        <translation>Przekształcenie afiniczne</translation>
     </message>
     <message>
         <source>Crop</source>
-        <translation type="unfinished" />
+        <translation>Kadrowanie</translation>
     </message>
     <message>
         <source>PerspectiveTransform</source>
-        <translation type="unfinished" />
+        <translation>Przekształcenie perspektywy</translation>
     </message>
     <message>
         <source>Emboss</source>
-        <translation type="unfinished" />
+        <translation>Płaskorzeźba</translation>
     </message>
     <message>
         <source>GlowFilter</source>
-        <translation type="unfinished" />
+        <translation>Poświata zewnętrzna</translation>
     </message>
     <message>
         <source>InnerGlowFilter</source>
-        <translation type="unfinished" />
+        <translation>Poświata wewnętrzna</translation>
     </message>
     <message>
         <source>PaperSketch</source>
-        <translation type="unfinished" />
+        <translation>Szkic na papierze</translation>
     </message>
     <message>
         <source>PencilStroke</source>
-        <translation type="unfinished" />
+        <translation>Rysunek kredkami</translation>
     </message>
     <message>
         <source>Pixelate</source>
-        <translation type="unfinished" />
+        <translation>Pikselizacja</translation>
     </message>
     <message>
         <source>ReflectionFilter</source>
-        <translation type="unfinished" />
+        <translation>Odbicie</translation>
     </message>
     <message>
         <source>Sepia</source>
-        <translation type="unfinished" />
+        <translation>Sepia</translation>
     </message>
     <message>
         <source>Sharpen</source>
-        <translation type="unfinished" />
+        <translation>Wyostrzanie</translation>
     </message>
     <message>
         <source>Toon</source>
-        <translation type="unfinished" />
+        <translation>Komiks</translation>
     </message>
     <message>
         <source>Tiler</source>
-        <translation type="unfinished" />
+        <translation>Kafelkowanie</translation>
     </message>
     <message>
         <source>BandedSwirlTransition</source>
-        <translation type="unfinished" />
+        <translation>Przejście: wir pierścieniowy</translation>
     </message>
     <message>
         <source>BlindTransition</source>
-        <translation type="unfinished" />
+        <translation>Przejście: żaluzje</translation>
     </message>
     <message>
         <source>BloodTransition</source>
-        <translation type="unfinished" />
+        <translation>Przejście: spływanie</translation>
     </message>
     <message>
         <source>BlurTransition</source>
-        <translation type="unfinished" />
+        <translation>Przejście: rozmycie</translation>
     </message>
     <message>
         <source>BrightTransition</source>
-        <translation type="unfinished" />
+        <translation>Przejście: rozjaśnienie</translation>
     </message>
     <message>
         <source>CircleTransition</source>
-        <translation type="unfinished" />
+        <translation>Przejście: okrąg</translation>
     </message>
     <message>
         <source>CrumpleTransition</source>
-        <translation type="unfinished" />
+        <translation>Przejście: gniecenie</translation>
     </message>
     <message>
         <source>DissolveTransition</source>
-        <translation type="unfinished" />
+        <translation>Przejście: rozpuszczanie</translation>
     </message>
     <message>
         <source>DropTransition</source>
-        <translation type="unfinished" />
+        <translation>Przejście: kropla</translation>
     </message>
     <message>
         <source>FadeTransition</source>
-        <translation type="unfinished" />
+        <translation>Przejście: przenikanie</translation>
     </message>
     <message>
         <source>LineTransition</source>
-        <translation type="unfinished" />
+        <translation>Przejście: linia</translation>
     </message>
     <message>
         <source>MagnifyTransition</source>
-        <translation type="unfinished" />
+        <translation>Przejście: przybliżenie</translation>
     </message>
     <message>
         <source>PixelateTransition</source>
-        <translation type="unfinished" />
+        <translation>Przejście: pikselizacja</translation>
     </message>
     <message>
         <source>RippleTransition</source>
-        <translation type="unfinished" />
+        <translation>Przejście: fale</translation>
     </message>
     <message>
         <source>RotateCrumpleTransition</source>
-        <translation type="unfinished" />
+        <translation>Przejście: gniecenie z obrotem</translation>
     </message>
     <message>
         <source>SaturateTransition</source>
-        <translation type="unfinished" />
+        <translation>Przejście: nasycenie</translation>
     </message>
     <message>
         <source>ShapeTransition</source>
-        <translation type="unfinished" />
+        <translation>Przejście: kształt</translation>
     </message>
     <message>
         <source>SlideTransition</source>
-        <translation type="unfinished" />
+        <translation>Przejście: przesunięcie</translation>
     </message>
     <message>
         <source>SwipeTransition</source>
-        <translation type="unfinished" />
+        <translation>Przejście: przewracanie strony</translation>
     </message>
     <message>
         <source>SwirlTransition</source>
-        <translation type="unfinished" />
+        <translation>Przejście: wir</translation>
     </message>
     <message>
         <source>WaterTransition</source>
-        <translation type="unfinished" />
+        <translation>Przejście: woda</translation>
     </message>
     <message>
         <source>WaveTransition</source>
-        <translation type="unfinished" />
+        <translation>Przejście: fala</translation>
     </message>
     <message>
         <source>WiggleTransition</source>
-        <translation type="unfinished" />
+        <translation>Przejście: drganie</translation>
     </message>
 </context>
 <context>
     <name>FilterPanel</name>
     <message>
         <source>Filter categories</source>
-        <translation type="unfinished" />
+        <translation>Kategorie filtrów</translation>
     </message>
     <message>
         <source>Select Filter Category</source>
-        <translation type="unfinished" />
+        <translation>Wybierz kategorię filtrów</translation>
     </message>
     <message>
         <source>Filters</source>
@@ -3840,79 +3840,79 @@ Jeśli strona w przeglądarce się nie otworzyła, otwórz ten adres:
     </message>
     <message>
         <source>Select Filter</source>
-        <translation type="unfinished" />
+        <translation>Wybierz filtr</translation>
     </message>
     <message>
         <source>Filter settings</source>
-        <translation type="unfinished" />
+        <translation>Ustawienia filtru</translation>
     </message>
     <message>
         <source>%1(%2-%3)</source>
         <comment>a filter setting and its range</comment>
-        <translation type="unfinished" />
+        <translation>%1(%2-%3)</translation>
     </message>
 </context>
 <context>
     <name>FilterParameter</name>
     <message>
         <source>Input</source>
-        <translation type="unfinished" />
+        <translation>Wejście</translation>
     </message>
     <message>
         <source>Target</source>
-        <translation type="unfinished" />
+        <translation>Cel</translation>
     </message>
     <message>
         <source>Progress</source>
-        <translation type="unfinished" />
+        <translation>Postęp</translation>
     </message>
     <message>
         <source>Center</source>
-        <translation type="unfinished" />
+        <translation>Środek</translation>
     </message>
     <message>
         <source>AspectRatio</source>
-        <translation type="unfinished" />
+        <translation>Proporcje</translation>
     </message>
     <message>
         <source>RandomSeed</source>
-        <translation type="unfinished" />
+        <translation>Ziarno losowe</translation>
     </message>
     <message>
         <source>BlurAmount</source>
-        <translation type="unfinished" />
+        <translation>Siła rozmycia</translation>
     </message>
     <message>
         <source>Angle</source>
-        <translation type="unfinished" />
+        <translation>Kąt</translation>
     </message>
     <message>
         <source>ColorKey</source>
-        <translation type="unfinished" />
+        <translation>Kolor klucza</translation>
     </message>
     <message>
         <source>Tolerance</source>
-        <translation type="unfinished" />
+        <translation>Tolerancja</translation>
     </message>
     <message>
         <source>Second</source>
-        <translation type="unfinished" />
+        <translation>Drugie</translation>
     </message>
     <message>
         <source>BloomIntensity</source>
-        <translation type="unfinished" />
+        <translation>Siła poświaty</translation>
     </message>
     <message>
         <source>BaseIntensity</source>
-        <translation type="unfinished" />
+        <translation>Siła bazowa</translation>
     </message>
     <message>
         <source>BloomSaturation</source>
-        <translation type="unfinished" />
+        <translation>Nasycenie poświaty</translation>
     </message>
     <message>
         <source>BaseSaturation</source>
-        <translation type="unfinished" />
+        <translation>Nasycenie bazowe</translation>
     </message>
     <message>
         <source>Brightness</source>
@@ -3924,11 +3924,11 @@ Jeśli strona w przeglądarce się nie otworzyła, otwórz ten adres:
     </message>
     <message>
         <source>GloomIntensity</source>
-        <translation type="unfinished" />
+        <translation>Siła przyciemnienia</translation>
     </message>
     <message>
         <source>GloomSaturation</source>
-        <translation type="unfinished" />
+        <translation>Nasycenie przyciemnienia</translation>
     </message>
     <message>
         <source>Hue</source>
@@ -3936,7 +3936,7 @@ Jeśli strona w przeglądarce się nie otworzyła, otwórz ten adres:
     </message>
     <message>
         <source>Bands</source>
-        <translation type="unfinished" />
+        <translation>Pasy</translation>
     </message>
     <message>
         <source>Strength</source>
@@ -3944,43 +3944,43 @@ Jeśli strona w przeglądarce się nie otworzyła, otwórz ten adres:
     </message>
     <message>
         <source>BandDensity</source>
-        <translation type="unfinished" />
+        <translation>Gęstość pasów</translation>
     </message>
     <message>
         <source>BandIntensity</source>
-        <translation type="unfinished" />
+        <translation>Siła pasów</translation>
     </message>
     <message>
         <source>Radius</source>
-        <translation type="unfinished" />
+        <translation>Promień</translation>
     </message>
     <message>
         <source>Magnification</source>
-        <translation type="unfinished" />
+        <translation>Powiększenie</translation>
     </message>
     <message>
         <source>Amplitude</source>
-        <translation type="unfinished" />
+        <translation>Amplituda</translation>
     </message>
     <message>
         <source>Frequency</source>
-        <translation type="unfinished" />
+        <translation>Częstotliwość</translation>
     </message>
     <message>
         <source>Phase</source>
-        <translation type="unfinished" />
+        <translation>Faza</translation>
     </message>
     <message>
         <source>InnerRadius</source>
-        <translation type="unfinished" />
+        <translation>Promień wewnętrzny</translation>
     </message>
     <message>
         <source>OuterRadius</source>
-        <translation type="unfinished" />
+        <translation>Promień zewnętrzny</translation>
     </message>
     <message>
         <source>SpiralStrength</source>
-        <translation type="unfinished" />
+        <translation>Siła spirali</translation>
     </message>
     <message>
         <source>Time</source>
@@ -3988,39 +3988,39 @@ Jeśli strona w przeglądarce się nie otworzyła, otwórz ten adres:
     </message>
     <message>
         <source>WaveSize</source>
-        <translation type="unfinished" />
+        <translation>Rozmiar fali</translation>
     </message>
     <message>
         <source>LeftStart</source>
-        <translation type="unfinished" />
+        <translation>Lewy początek</translation>
     </message>
     <message>
         <source>LeftControl1</source>
-        <translation type="unfinished" />
+        <translation>Lewy punkt kontrolny 1</translation>
     </message>
     <message>
         <source>LeftControl2</source>
-        <translation type="unfinished" />
+        <translation>Lewy punkt kontrolny 2</translation>
     </message>
     <message>
         <source>LeftEnd</source>
-        <translation type="unfinished" />
+        <translation>Lewy koniec</translation>
     </message>
     <message>
         <source>RightStart</source>
-        <translation type="unfinished" />
+        <translation>Prawy początek</translation>
     </message>
     <message>
         <source>RightControl1</source>
-        <translation type="unfinished" />
+        <translation>Prawy punkt kontrolny 1</translation>
     </message>
     <message>
         <source>RightControl2</source>
-        <translation type="unfinished" />
+        <translation>Prawy punkt kontrolny 2</translation>
     </message>
     <message>
         <source>RightEnd</source>
-        <translation type="unfinished" />
+        <translation>Prawy koniec</translation>
     </message>
     <message>
         <source>Color</source>
@@ -4028,39 +4028,39 @@ Jeśli strona w przeglądarce się nie otworzyła, otwórz ten adres:
     </message>
     <message>
         <source>Rotation</source>
-        <translation type="unfinished" />
+        <translation>Obrót</translation>
     </message>
     <message>
         <source>Scale</source>
-        <translation type="unfinished" />
+        <translation>Skala</translation>
     </message>
     <message>
         <source>LeftTop</source>
-        <translation type="unfinished" />
+        <translation>Lewy górny</translation>
     </message>
     <message>
         <source>RightBottom</source>
-        <translation type="unfinished" />
+        <translation>Prawy dolny</translation>
     </message>
     <message>
         <source>TopLeft</source>
-        <translation type="unfinished" />
+        <translation>Lewy górny róg</translation>
     </message>
     <message>
         <source>TopRight</source>
-        <translation type="unfinished" />
+        <translation>Prawy górny róg</translation>
     </message>
     <message>
         <source>BottomRight</source>
-        <translation type="unfinished" />
+        <translation>Prawy dolny róg</translation>
     </message>
     <message>
         <source>BottomLeft</source>
-        <translation type="unfinished" />
+        <translation>Lewy dolny róg</translation>
     </message>
     <message>
         <source>Amount</source>
-        <translation type="unfinished" />
+        <translation>Siła</translation>
     </message>
     <message>
         <source>Width</source>
@@ -4068,520 +4068,520 @@ Jeśli strona w przeglądarce się nie otworzyła, otwórz ten adres:
     </message>
     <message>
         <source>brushSize</source>
-        <translation type="unfinished" />
+        <translation>Rozmiar pędzla</translation>
     </message>
     <message>
         <source>BlockCount</source>
-        <translation type="unfinished" />
+        <translation>Liczba bloków</translation>
     </message>
     <message>
         <source>Opacity</source>
-        <translation type="unfinished" />
+        <translation>Krycie</translation>
     </message>
     <message>
         <source>Length</source>
-        <translation type="unfinished" />
+        <translation>Długość</translation>
     </message>
     <message>
         <source>Levels</source>
-        <translation type="unfinished" />
+        <translation>Poziomy</translation>
     </message>
     <message>
         <source>VerticalTileCount</source>
-        <translation type="unfinished" />
+        <translation>Kafelki w pionie</translation>
     </message>
     <message>
         <source>HorizontalTileCount</source>
-        <translation type="unfinished" />
+        <translation>Kafelki w poziomie</translation>
     </message>
     <message>
         <source>HorizontalOffset</source>
-        <translation type="unfinished" />
+        <translation>Przesunięcie poziome</translation>
     </message>
     <message>
         <source>VerticalOffset</source>
-        <translation type="unfinished" />
+        <translation>Przesunięcie pionowe</translation>
     </message>
     <message>
         <source>NumberOfBlinds</source>
-        <translation type="unfinished" />
+        <translation>Liczba żaluzji</translation>
     </message>
     <message>
         <source>FuzzyAmount</source>
-        <translation type="unfinished" />
+        <translation>Rozmycie krawędzi</translation>
     </message>
     <message>
         <source>CircleSize</source>
-        <translation type="unfinished" />
+        <translation>Rozmiar okręgu</translation>
     </message>
     <message>
         <source>Origin</source>
-        <translation type="unfinished" />
+        <translation>Początek</translation>
     </message>
     <message>
         <source>Normal</source>
-        <translation type="unfinished" />
+        <translation>Normalna</translation>
     </message>
     <message>
         <source>Offset</source>
-        <translation type="unfinished" />
+        <translation>Przesunięcie</translation>
     </message>
     <message>
         <source>SlideAmount</source>
-        <translation type="unfinished" />
+        <translation>Wielkość przesunięcia</translation>
     </message>
     <message>
         <source>MousePoint</source>
-        <translation type="unfinished" />
+        <translation>Punkt myszy</translation>
     </message>
     <message>
         <source>CornerPoint</source>
-        <translation type="unfinished" />
+        <translation>Punkt narożny</translation>
     </message>
     <message>
         <source>Deep</source>
-        <translation type="unfinished" />
+        <translation>Głębokość</translation>
     </message>
     <message>
         <source>Back</source>
-        <translation type="unfinished" />
+        <translation>Odwrocie</translation>
     </message>
 </context>
 <context>
     <name>FlickrClient</name>
     <message>
         <source>flickr did not start the sign-in.</source>
-        <translation type="unfinished" />
+        <translation>flickr nie rozpoczął logowania.</translation>
     </message>
     <message>
         <source>flickr did not accept the sign-in.</source>
-        <translation type="unfinished" />
+        <translation>flickr nie zaakceptował logowania.</translation>
     </message>
     <message>
         <source>flickr gave no access token.</source>
-        <translation type="unfinished" />
+        <translation>flickr nie przekazał tokenu dostępu.</translation>
     </message>
     <message>
         <source>Not signed in to flickr.</source>
-        <translation type="unfinished" />
+        <translation>Nie zalogowano do flickr.</translation>
     </message>
     <message>
         <source>flickr refused the request: %1</source>
-        <translation type="unfinished" />
+        <translation>flickr odrzucił żądanie: %1</translation>
     </message>
     <message>
         <source>no reason given</source>
-        <translation type="unfinished" />
+        <translation>nie podano przyczyny</translation>
     </message>
     <message>
         <source>flickr has no picture for photo %1.</source>
-        <translation type="unfinished" />
+        <translation>flickr nie ma obrazu dla zdjęcia %1.</translation>
     </message>
     <message>
         <source>flickr refused the upload: %1</source>
-        <translation type="unfinished" />
+        <translation>flickr odrzucił wysyłanie: %1</translation>
     </message>
 </context>
 <context>
     <name>FrameSource</name>
     <message>
         <source>No camera was found on this computer. Connect a camera (or allow this program to use it) and open the Camera window again.</source>
-        <translation type="unfinished" />
+        <translation>Nie znaleziono aparatu w tym komputerze. Podłącz aparat (lub zezwól temu programowi na jego użycie) i ponownie otwórz okno Aparat.</translation>
     </message>
 </context>
 <context>
     <name>GooglePhotosClient</name>
     <message>
         <source>Google Photos gave no upload token.</source>
-        <translation type="unfinished" />
+        <translation>Google Photos nie przekazał tokenu wysyłania.</translation>
     </message>
     <message>
         <source>Google Photos did not add "%1": %2</source>
-        <translation type="unfinished" />
+        <translation>Google Photos nie dodał „%1”: %2</translation>
     </message>
     <message>
         <source>no reason given</source>
-        <translation type="unfinished" />
+        <translation>nie podano przyczyny</translation>
     </message>
     <message>
         <source>Google Photos opened no picker session.</source>
-        <translation type="unfinished" />
+        <translation>Google Photos nie otworzył sesji wyboru.</translation>
     </message>
 </context>
 <context>
     <name>HelpTopics</name>
     <message>
         <source>Photo Edit</source>
-        <translation type="unfinished" />
+        <translation>Edycja zdjęć</translation>
     </message>
     <message>
         <source>Slide Show</source>
-        <translation type="unfinished" />
+        <translation>Pokaz slajdów</translation>
     </message>
     <message>
         <source>Organize</source>
-        <translation type="unfinished" />
+        <translation>Organizuj</translation>
     </message>
     <message>
         <source>Settings</source>
-        <translation type="unfinished" />
+        <translation>Ustawienia</translation>
     </message>
     <message>
         <source>Printing</source>
-        <translation type="unfinished" />
+        <translation>Drukowanie</translation>
     </message>
     <message>
         <source>Draw</source>
-        <translation type="unfinished" />
+        <translation>Rysowanie</translation>
     </message>
     <message>
         <source>Distribute</source>
-        <translation type="unfinished" />
+        <translation>Udostępnianie</translation>
     </message>
     <message>
         <source>MultiMedia</source>
-        <translation type="unfinished" />
+        <translation>Multimedia</translation>
     </message>
     <message>
         <source>About</source>
-        <translation type="unfinished" />
+        <translation>O programie</translation>
     </message>
 </context>
 <context>
     <name>HtmlAlbum</name>
     <message>
         <source>cannot replace the folder %1</source>
-        <translation type="unfinished" />
+        <translation>nie można zastąpić folderu %1</translation>
     </message>
     <message>
         <source>cannot create the folder %1</source>
-        <translation type="unfinished" />
+        <translation>nie można utworzyć folderu %1</translation>
     </message>
     <message>
         <source>the thumbnail width must be 50 to 600 and the height 50 to 750</source>
-        <translation type="unfinished" />
+        <translation>szerokość miniatury musi wynosić od 50 do 600, a wysokość od 50 do 750</translation>
     </message>
     <message>
         <source>the thumbnail width and height must be numbers</source>
-        <translation type="unfinished" />
+        <translation>szerokość i wysokość miniatury muszą być liczbami</translation>
     </message>
     <message>
         <source>the page needs a name</source>
-        <translation type="unfinished" />
+        <translation>strona musi mieć nazwę</translation>
     </message>
     <message>
         <source>cannot create a folder in %1: %2</source>
-        <translation type="unfinished" />
+        <translation>nie można utworzyć folderu w %1: %2</translation>
     </message>
     <message>
         <source>ReSizing File - %1 To %2</source>
-        <translation type="unfinished" />
+        <translation>Zmiana rozmiaru pliku %1 na %2</translation>
     </message>
 </context>
 <context>
     <name>HttpClient</name>
     <message>
         <source>the part to send lies outside the file</source>
-        <translation type="unfinished" />
+        <translation>część do wysłania leży poza plikiem</translation>
     </message>
     <message>
         <source>The address %1 redirects more than %2 times.</source>
-        <translation type="unfinished" />
+        <translation>Adres %1 przekierowuje więcej niż %2 razy.</translation>
     </message>
     <message>
         <source>The address %1 redirects to something that is not a web address; it was not followed.</source>
-        <translation type="unfinished" />
+        <translation>Adres %1 przekierowuje do czegoś, co nie jest adresem WWW; nie wykonano przekierowania.</translation>
     </message>
     <message>
         <source>The address %1 redirects from a secure to an insecure address; it was not followed.</source>
-        <translation type="unfinished" />
+        <translation>Adres %1 przekierowuje z adresu bezpiecznego na niezabezpieczony; nie wykonano przekierowania.</translation>
     </message>
     <message>
         <source>The transfer was cancelled.</source>
-        <translation type="unfinished" />
+        <translation>Przesyłanie zostało anulowane.</translation>
     </message>
     <message>
         <source>The connection to %1 was cut before the answer was complete.</source>
-        <translation type="unfinished" />
+        <translation>Połączenie z %1 zostało przerwane przed otrzymaniem pełnej odpowiedzi.</translation>
     </message>
     <message>
         <source>The answer from %1 is larger than the limit of %2 MB.</source>
-        <translation type="unfinished" />
+        <translation>Odpowiedź od %1 przekracza limit %2 MB.</translation>
     </message>
     <message>
         <source>The server at %1 sent an answer whose header is larger than %2 KB; the transfer was ended.</source>
-        <translation type="unfinished" />
+        <translation>Serwer %1 wysłał odpowiedź z nagłówkiem większym niż %2 KB; przesyłanie zostało zakończone.</translation>
     </message>
     <message>
         <source>The server at %1 did not complete the header of its answer within %2 seconds.</source>
-        <translation type="unfinished" />
+        <translation>Serwer %1 nie dokończył nagłówka odpowiedzi w ciągu %2 s.</translation>
     </message>
     <message>
         <source>The server at %1 did not answer within %2 seconds.</source>
-        <translation type="unfinished" />
+        <translation>Serwer %1 nie odpowiedział w ciągu %2 s.</translation>
     </message>
     <message>
         <source>The answer from %1 could not be unpacked: its compressed data is damaged.</source>
-        <translation type="unfinished" />
+        <translation>Nie można rozpakować odpowiedzi od %1: skompresowane dane są uszkodzone.</translation>
     </message>
     <message>
         <source>The answer from %1 could not be unpacked: it expands to more than the limit of %2 MB.</source>
-        <translation type="unfinished" />
+        <translation>Nie można rozpakować odpowiedzi od %1: po rozpakowaniu przekracza limit %2 MB.</translation>
     </message>
     <message>
         <source>The answer from %1 could not be unpacked: it expands to more than %2 times its size, which no real answer does.</source>
-        <translation type="unfinished" />
+        <translation>Nie można rozpakować odpowiedzi od %1: po rozpakowaniu jest ponad %2 razy większa, czego nie robi żadna prawdziwa odpowiedź.</translation>
     </message>
     <message>
         <source>The server at %1 refused the connection (nothing answers at that address and port).</source>
-        <translation type="unfinished" />
+        <translation>Serwer %1 odrzucił połączenie (nic nie odpowiada pod tym adresem i portem).</translation>
     </message>
     <message>
         <source>The server %1 was not found.</source>
-        <translation type="unfinished" />
+        <translation>Nie znaleziono serwera %1.</translation>
     </message>
     <message>
         <source>The server at %1 did not answer in time.</source>
-        <translation type="unfinished" />
+        <translation>Serwer %1 nie odpowiedział na czas.</translation>
     </message>
     <message>
         <source>The connection to %1 failed.</source>
-        <translation type="unfinished" />
+        <translation>Nie udało się połączyć z %1.</translation>
     </message>
     <message>
         <source>The secure connection to %1 failed: %2</source>
-        <translation type="unfinished" />
+        <translation>Nie udało się nawiązać bezpiecznego połączenia z %1: %2</translation>
     </message>
     <message>
         <source>The transfer from %1 failed: %2</source>
-        <translation type="unfinished" />
+        <translation>Przesyłanie z %1 nie powiodło się: %2</translation>
     </message>
     <message>
         <source>The server %1 answered "%2%3" for %4.</source>
-        <translation type="unfinished" />
+        <translation>Serwer %1 odpowiedział „%2%3” dla %4.</translation>
     </message>
     <message>
         <source>The answer from %1 could not be unpacked: its compressed data is damaged or cut short.</source>
-        <translation type="unfinished" />
+        <translation>Nie można rozpakować odpowiedzi od %1: skompresowane dane są uszkodzone lub ucięte.</translation>
     </message>
 </context>
 <context>
     <name>ImportSource</name>
     <message>
         <source>The folder %1 is gone.</source>
-        <translation type="unfinished" />
+        <translation>Folder %1 już nie istnieje.</translation>
     </message>
     <message>
         <source>Cancelled.</source>
-        <translation type="unfinished" />
+        <translation>Anulowano.</translation>
     </message>
     <message>
         <source>libgphoto2 does not know the camera "%1".</source>
-        <translation type="unfinished" />
+        <translation>libgphoto2 nie zna aparatu „%1”.</translation>
     </message>
     <message>
         <source>No port %1.</source>
-        <translation type="unfinished" />
+        <translation>Brak portu %1.</translation>
     </message>
     <message>
         <source>Cannot open %1 at %2: %3</source>
-        <translation type="unfinished" />
+        <translation>Nie można otworzyć %1 na %2: %3</translation>
     </message>
     <message>
         <source>Cannot read %1: %2</source>
-        <translation type="unfinished" />
+        <translation>Nie można odczytać %1: %2</translation>
     </message>
     <message>
         <source>Out of memory.</source>
-        <translation type="unfinished" />
+        <translation>Brak pamięci.</translation>
     </message>
     <message>
         <source>%1 is not a folder.</source>
-        <translation type="unfinished" />
+        <translation>%1 nie jest folderem.</translation>
     </message>
     <message>
         <source>Another camera is open; close it first.</source>
-        <translation type="unfinished" />
+        <translation>Otwarty jest inny aparat; najpierw go zamknij.</translation>
     </message>
     <message>
         <source>usb:</source>
-        <translation type="unfinished" />
+        <translation>usb:</translation>
     </message>
     <message>
         <source>No camera or phone found on USB.</source>
-        <translation type="unfinished" />
+        <translation>Nie znaleziono aparatu ani telefonu na USB.</translation>
     </message>
     <message>
         <source>No camera or phone found at %1.</source>
-        <translation type="unfinished" />
+        <translation>Nie znaleziono aparatu ani telefonu na %1.</translation>
     </message>
 </context>
 <context>
     <name>ImportStore</name>
     <message>
         <source>Cannot make the folder %1.</source>
-        <translation type="unfinished" />
+        <translation>Nie można utworzyć folderu %1.</translation>
     </message>
     <message>
         <source>Cannot open %1: %2</source>
-        <translation type="unfinished" />
+        <translation>Nie można otworzyć %1: %2</translation>
     </message>
     <message>
         <source>%1 is damaged and cannot be set aside.</source>
-        <translation type="unfinished" />
+        <translation>%1 jest uszkodzony i nie można go odłożyć na bok.</translation>
     </message>
     <message>
         <source>The list of imported files is not open.</source>
-        <translation type="unfinished" />
+        <translation>Lista zaimportowanych plików nie jest otwarta.</translation>
     </message>
 </context>
 <context>
     <name>Importer</name>
     <message>
         <source>unknown field {%1}</source>
-        <translation type="unfinished" />
+        <translation>nieznane pole {%1}</translation>
     </message>
     <message>
         <source>a { without its } or the other way round</source>
-        <translation type="unfinished" />
+        <translation>{ bez pasującego } lub odwrotnie</translation>
     </message>
     <message>
         <source>a name cannot hold a /</source>
-        <translation type="unfinished" />
+        <translation>nazwa nie może zawierać znaku /</translation>
     </message>
     <message>
         <source>the folders are made under the destination: no / at the start</source>
-        <translation type="unfinished" />
+        <translation>foldery są tworzone w miejscu docelowym: bez / na początku</translation>
     </message>
     <message>
         <source>no . or .. in the folders</source>
-        <translation type="unfinished" />
+        <translation>w folderach nie może być . ani ..</translation>
     </message>
     <message>
         <source>the name is empty</source>
-        <translation type="unfinished" />
+        <translation>nazwa jest pusta</translation>
     </message>
     <message>
         <source>the template is empty</source>
-        <translation type="unfinished" />
+        <translation>szablon jest pusty</translation>
     </message>
     <message>
         <source>Cannot make the folder %1: %2</source>
-        <translation type="unfinished" />
+        <translation>Nie można utworzyć folderu %1: %2</translation>
     </message>
     <message>
         <source>Cannot write into %1: %2</source>
-        <translation type="unfinished" />
+        <translation>Nie można zapisywać w %1: %2</translation>
     </message>
     <message>
         <source>The templates do not work: %1</source>
-        <translation type="unfinished" />
+        <translation>Szablony nie działają: %1</translation>
     </message>
     <message>
         <source>Cannot write %1: %2</source>
-        <translation type="unfinished" />
+        <translation>Nie można zapisać %1: %2</translation>
     </message>
     <message>
         <source>%1 is not remembered as imported: %2</source>
-        <translation type="unfinished" />
+        <translation>%1 nie został zapamiętany jako zaimportowany: %2</translation>
     </message>
     <message>
         <source>%1 file imported (%2)</source>
-        <translation type="unfinished" />
+        <translation>Zaimportowano plik: %1 (%2)</translation>
     </message>
     <message>
         <source>%1 files imported (%2)</source>
-        <translation type="unfinished" />
+        <translation>Zaimportowano pliki: %1 (%2)</translation>
     </message>
     <message>
         <source>%1 already at their place</source>
-        <translation type="unfinished" />
+        <translation>już na swoim miejscu: %1</translation>
     </message>
     <message>
         <source>%1 imported before</source>
-        <translation type="unfinished" />
+        <translation>zaimportowane wcześniej: %1</translation>
     </message>
     <message>
         <source>%1 failed</source>
-        <translation type="unfinished" />
+        <translation>nieudane: %1</translation>
     </message>
     <message>
         <source>%1 deleted from the device</source>
-        <translation type="unfinished" />
+        <translation>usunięte z urządzenia: %1</translation>
     </message>
     <message>
         <source>%1 could not be deleted from the device</source>
-        <translation type="unfinished" />
+        <translation>nie udało się usunąć z urządzenia: %1</translation>
     </message>
     <message>
         <source>; cancelled</source>
-        <translation type="unfinished" />
+        <translation>; anulowano</translation>
     </message>
 </context>
 <context>
     <name>InfoPanel</name>
     <message>
         <source>%1 x %2 pixels</source>
-        <translation type="unfinished" />
+        <translation>%1 x %2 pikseli</translation>
     </message>
     <message>
         <source>%1 (%2 MP)</source>
         <comment>dimensions and megapixels</comment>
-        <translation type="unfinished" />
+        <translation>%1 (%2 MP)</translation>
     </message>
     <message>
         <source>%1, %2 m</source>
         <comment>position and altitude in metres</comment>
-        <translation type="unfinished" />
+        <translation>%1, %2 m</translation>
     </message>
     <message>
         <source>Picture information</source>
-        <translation type="unfinished" />
+        <translation>Informacje o zdjęciu</translation>
     </message>
     <message>
         <source>Details of the chosen picture, with its caption and keywords</source>
-        <translation type="unfinished" />
+        <translation>Szczegóły wybranego zdjęcia z podpisem i słowami kluczowymi</translation>
     </message>
     <message>
         <source>Information</source>
-        <translation type="unfinished" />
+        <translation>Informacje</translation>
     </message>
     <message>
         <source>%1:</source>
         <comment>a field's caption: File:</comment>
-        <translation type="unfinished" />
+        <translation>%1:</translation>
     </message>
     <message>
         <source>File</source>
-        <translation type="unfinished" />
+        <translation>Plik</translation>
     </message>
     <message>
         <source>The picture's file name</source>
-        <translation type="unfinished" />
+        <translation>Nazwa pliku zdjęcia</translation>
     </message>
     <message>
         <source>Size</source>
-        <translation type="unfinished" />
+        <translation>Rozmiar</translation>
     </message>
     <message>
         <source>The size of the file</source>
-        <translation type="unfinished" />
+        <translation>Rozmiar pliku</translation>
     </message>
     <message>
         <source>Dimensions</source>
-        <translation type="unfinished" />
+        <translation>Wymiary</translation>
     </message>
     <message>
         <source>Width and height, as shown</source>
-        <translation type="unfinished" />
+        <translation>Szerokość i wysokość w wyświetlanej orientacji</translation>
     </message>
     <message>
         <source>Date taken</source>
-        <translation type="unfinished" />
+        <translation>Data wykonania</translation>
     </message>
     <message>
         <source>When the picture was taken</source>
-        <translation type="unfinished" />
+        <translation>Kiedy zrobiono zdjęcie</translation>
     </message>
     <message>
         <source>Camera</source>
@@ -4589,23 +4589,23 @@ Jeśli strona w przeglądarce się nie otworzyła, otwórz ten adres:
     </message>
     <message>
         <source>The camera's make and model</source>
-        <translation type="unfinished" />
+        <translation>Producent i model aparatu</translation>
     </message>
     <message>
         <source>Lens</source>
-        <translation type="unfinished" />
+        <translation>Obiektyw</translation>
     </message>
     <message>
         <source>The lens the picture was taken with</source>
-        <translation type="unfinished" />
+        <translation>Obiektyw, którym zrobiono zdjęcie</translation>
     </message>
     <message>
         <source>Exposure</source>
-        <translation type="unfinished" />
+        <translation>Ekspozycja</translation>
     </message>
     <message>
         <source>Shutter time, aperture, ISO speed and focal length</source>
-        <translation type="unfinished" />
+        <translation>Czas naświetlania, przysłona, czułość ISO i ogniskowa</translation>
     </message>
     <message>
         <source>Position</source>
@@ -4613,187 +4613,187 @@ Jeśli strona w przeglądarce się nie otworzyła, otwórz ten adres:
     </message>
     <message>
         <source>Where the picture was taken: latitude and longitude in degrees</source>
-        <translation type="unfinished" />
+        <translation>Gdzie zrobiono zdjęcie: szerokość i długość geograficzna w stopniach</translation>
     </message>
     <message>
         <source>Show the position in the web browser</source>
-        <translation type="unfinished" />
+        <translation>Pokaż położenie w przeglądarce internetowej</translation>
     </message>
     <message>
         <source>Show on a Map</source>
-        <translation type="unfinished" />
+        <translation>Pokaż na mapie</translation>
     </message>
     <message>
         <source>Caption</source>
-        <translation type="unfinished" />
+        <translation>Podpis</translation>
     </message>
     <message>
         <source>A caption kept in the picture's file</source>
-        <translation type="unfinished" />
+        <translation>Podpis zapisany w pliku zdjęcia</translation>
     </message>
     <message>
         <source>Caption:</source>
-        <translation type="unfinished" />
+        <translation>Podpis:</translation>
     </message>
     <message>
         <source>Keywords</source>
-        <translation type="unfinished" />
+        <translation>Słowa kluczowe</translation>
     </message>
     <message>
         <source>Keywords kept in the picture's file, separated by commas</source>
-        <translation type="unfinished" />
+        <translation>Słowa kluczowe zapisane w pliku zdjęcia, oddzielone przecinkami</translation>
     </message>
     <message>
         <source>holiday, family</source>
-        <translation type="unfinished" />
+        <translation>wakacje, rodzina</translation>
     </message>
     <message>
         <source>Keywords:</source>
-        <translation type="unfinished" />
+        <translation>Słowa kluczowe:</translation>
     </message>
     <message>
         <source>Write the caption and keywords into the picture's file</source>
-        <translation type="unfinished" />
+        <translation>Zapisz podpis i słowa kluczowe w pliku zdjęcia</translation>
     </message>
     <message>
         <source>Save Caption and Keywords</source>
-        <translation type="unfinished" />
+        <translation>Zapisz podpis i słowa kluczowe</translation>
     </message>
     <message>
         <source>%1 bytes</source>
-        <translation type="unfinished" />
+        <translation>%1 B</translation>
     </message>
     <message>
         <source>%1 (%2 bytes)</source>
-        <translation type="unfinished" />
+        <translation>%1 (%2 B)</translation>
     </message>
     <message>
         <source>Taken %1</source>
-        <translation type="unfinished" />
+        <translation>Zrobione %1</translation>
     </message>
     <message>
         <source>Keywords: %1</source>
-        <translation type="unfinished" />
+        <translation>Słowa kluczowe: %1</translation>
     </message>
     <message>
         <source>Save the caption and keywords you typed for "%1"?</source>
-        <translation type="unfinished" />
+        <translation>Zapisać podpis i słowa kluczowe wpisane dla „%1”?</translation>
     </message>
     <message>
         <source>%1: %2</source>
         <comment>a field and its value</comment>
-        <translation type="unfinished" />
+        <translation>%1: %2</translation>
     </message>
     <message>
         <source>unknown</source>
-        <translation type="unfinished" />
+        <translation>nieznane</translation>
     </message>
     <message>
         <source>Choose a picture to see its details.</source>
-        <translation type="unfinished" />
+        <translation>Wybierz zdjęcie, aby zobaczyć jego szczegóły.</translation>
     </message>
     <message>
         <source>Reading...</source>
-        <translation type="unfinished" />
+        <translation>Odczytywanie...</translation>
     </message>
     <message>
         <source>Pictures of this type cannot keep a caption or keywords.</source>
-        <translation type="unfinished" />
+        <translation>Zdjęcia tego typu nie mogą przechowywać podpisu ani słów kluczowych.</translation>
     </message>
     <message>
         <source>The file is read-only: its caption and keywords cannot be changed.</source>
-        <translation type="unfinished" />
+        <translation>Plik jest tylko do odczytu: nie można zmienić jego podpisu ani słów kluczowych.</translation>
     </message>
     <message>
         <source>The caption and keywords were not saved.</source>
-        <translation type="unfinished" />
+        <translation>Nie zapisano podpisu ani słów kluczowych.</translation>
     </message>
     <message>
         <source>The caption and keywords of "%1" could not be saved: %2</source>
-        <translation type="unfinished" />
+        <translation>Nie można zapisać podpisu i słów kluczowych „%1”: %2</translation>
     </message>
     <message>
         <source>Caption and keywords saved.</source>
-        <translation type="unfinished" />
+        <translation>Zapisano podpis i słowa kluczowe.</translation>
     </message>
 </context>
 <context>
     <name>KeepOne</name>
     <message>
         <source>%1 is gone; nothing was moved to the trash</source>
-        <translation type="unfinished" />
+        <translation>%1 już nie istnieje; nic nie przeniesiono do kosza</translation>
     </message>
     <message>
         <source>%1: the file is gone</source>
-        <translation type="unfinished" />
+        <translation>%1: plik już nie istnieje</translation>
     </message>
 </context>
 <context>
     <name>KenBurns</name>
     <message>
         <source>None</source>
-        <translation type="unfinished" />
+        <translation>Brak</translation>
     </message>
     <message>
         <source>Gentle zoom in</source>
-        <translation type="unfinished" />
+        <translation>Łagodne przybliżenie</translation>
     </message>
     <message>
         <source>Random</source>
-        <translation type="unfinished" />
+        <translation>Losowo</translation>
     </message>
     <message>
         <source>Custom</source>
-        <translation type="unfinished" />
+        <translation>Niestandardowy</translation>
     </message>
 </context>
 <context>
     <name>KeyringSecrets</name>
     <message>
         <source>The keyring did not answer in time.</source>
-        <translation type="unfinished" />
+        <translation>Pęk kluczy nie odpowiedział na czas.</translation>
     </message>
 </context>
 <context>
     <name>LanIdentity</name>
     <message>
         <source>Cannot write %1</source>
-        <translation type="unfinished" />
+        <translation>Nie można zapisać %1</translation>
     </message>
     <message>
         <source>Cannot write %1: %2</source>
-        <translation type="unfinished" />
+        <translation>Nie można zapisać %1: %2</translation>
     </message>
     <message>
         <source>Cannot make a key pair.</source>
-        <translation type="unfinished" />
+        <translation>Nie można utworzyć pary kluczy.</translation>
     </message>
     <message>
         <source>Cannot sign the certificate.</source>
-        <translation type="unfinished" />
+        <translation>Nie można podpisać certyfikatu.</translation>
     </message>
     <message>
         <source>Cannot write the certificate.</source>
-        <translation type="unfinished" />
+        <translation>Nie można zapisać certyfikatu.</translation>
     </message>
     <message>
         <source>Cannot move the unreadable %1 aside.</source>
-        <translation type="unfinished" />
+        <translation>Nie można odłożyć na bok nieczytelnego %1.</translation>
     </message>
     <message>
         <source>The network certificate cannot be read.</source>
-        <translation type="unfinished" />
+        <translation>Nie można odczytać certyfikatu sieciowego.</translation>
     </message>
 </context>
 <context>
     <name>LibraryStatus</name>
     <message>
         <source>Picture library</source>
-        <translation type="unfinished" />
+        <translation>Biblioteka zdjęć</translation>
     </message>
     <message>
         <source>The picture library reads the pictures of its folders</source>
-        <translation type="unfinished" />
+        <translation>Biblioteka zdjęć odczytuje zdjęcia ze swoich folderów</translation>
     </message>
     <message>
         <source>Cancel</source>
@@ -4801,23 +4801,23 @@ Jeśli strona w przeglądarce się nie otworzyła, otwórz ten adres:
     </message>
     <message>
         <source>Cancel indexing</source>
-        <translation type="unfinished" />
+        <translation>Anuluj indeksowanie</translation>
     </message>
     <message>
         <source>Stop reading the pictures (what was read is kept)</source>
-        <translation type="unfinished" />
+        <translation>Przestań odczytywać zdjęcia (odczytane dane zostaną zachowane)</translation>
     </message>
     <message>
         <source>Writing marks: %1 of %2</source>
-        <translation type="unfinished" />
+        <translation>Zapisywanie oznaczeń: %1 z %2</translation>
     </message>
     <message>
         <source>Looking for pictures: %1 found</source>
-        <translation type="unfinished" />
+        <translation>Wyszukiwanie zdjęć: znaleziono %1</translation>
     </message>
     <message>
         <source>Indexing pictures: %1 of %2</source>
-        <translation type="unfinished" />
+        <translation>Indeksowanie zdjęć: %1 z %2</translation>
     </message>
 </context>
 <context>
@@ -4825,40 +4825,40 @@ Jeśli strona w przeglądarce się nie otworzyła, otwórz ten adres:
     <message>
         <source>"%1"</source>
         <comment>the words searched for, quoted</comment>
-        <translation type="unfinished" />
+        <translation>„%1”</translation>
     </message>
     <message>
         <source>%1+ stars</source>
-        <translation type="unfinished" />
+        <translation>%1+ gwiazdek</translation>
     </message>
     <message>
         <source>picked</source>
-        <translation type="unfinished" />
+        <translation>wybrane</translation>
     </message>
     <message>
         <source>rejected</source>
-        <translation type="unfinished" />
+        <translation>odrzucone</translation>
     </message>
     <message>
         <source>unmarked</source>
-        <translation type="unfinished" />
+        <translation>nieoznaczone</translation>
     </message>
     <message>
         <source>%1 to %2</source>
         <comment>from one day to another</comment>
-        <translation type="unfinished" />
+        <translation>od %1 do %2</translation>
     </message>
     <message>
         <source>with position</source>
-        <translation type="unfinished" />
+        <translation>z położeniem</translation>
     </message>
     <message>
         <source>without position</source>
-        <translation type="unfinished" />
+        <translation>bez położenia</translation>
     </message>
     <message>
         <source>tag %1</source>
-        <translation type="unfinished" />
+        <translation>tag %1</translation>
     </message>
     <message>
         <source>All pictures</source>
@@ -4867,211 +4867,211 @@ Jeśli strona w przeglądarce się nie otworzyła, otwórz ten adres:
     <message>
         <source>%1: %2 (%3 picture)</source>
         <comment>where: what (how many found)</comment>
-        <translation type="unfinished" />
+        <translation>%1: %2 (zdjęcia: %3)</translation>
     </message>
     <message>
         <source>%1: %2 (%3 pictures)</source>
         <comment>where: what (how many found)</comment>
-        <translation type="unfinished" />
+        <translation>%1: %2 (zdjęcia: %3)</translation>
     </message>
     <message>
         <source>Not written: %1</source>
-        <translation type="unfinished" />
+        <translation>Nie zapisano: %1</translation>
     </message>
     <message>
         <source>The picture library is still being opened; the search runs once it is.</source>
-        <translation type="unfinished" />
+        <translation>Biblioteka zdjęć jest jeszcze otwierana; wyszukiwanie rozpocznie się, gdy będzie gotowa.</translation>
     </message>
     <message>
         <source>The search could not be run: %1</source>
-        <translation type="unfinished" />
+        <translation>Nie można przeprowadzić wyszukiwania: %1</translation>
     </message>
     <message>
         <source>%1 is not in the picture library: search "All pictures", or add the folder to the library in Options</source>
-        <translation type="unfinished" />
+        <translation>%1 nie należy do biblioteki zdjęć: szukaj we „Wszystkich zdjęciach” albo dodaj folder do biblioteki w Opcjach</translation>
     </message>
     <message>
         <source>Tagging %1 picture with %2</source>
-        <translation type="unfinished" />
+        <translation>Dodawanie tagu %2 do zdjęć (%1)</translation>
     </message>
     <message>
         <source>Tagging %1 pictures with %2</source>
-        <translation type="unfinished" />
+        <translation>Dodawanie tagu %2 do zdjęć (%1)</translation>
     </message>
     <message>
         <source>Smart Album</source>
-        <translation type="unfinished" />
+        <translation>Album inteligentny</translation>
     </message>
     <message>
         <source>Choose what the smart album should find first: words, marks, dates, a camera or a tag.</source>
-        <translation type="unfinished" />
+        <translation>Najpierw wybierz, co album inteligentny ma znajdować: słowa, oznaczenia, daty, aparat lub tag.</translation>
     </message>
     <message>
         <source>Save as Smart Album</source>
-        <translation type="unfinished" />
+        <translation>Zapisz jako album inteligentny</translation>
     </message>
     <message>
         <source>Name of the smart album:</source>
-        <translation type="unfinished" />
+        <translation>Nazwa albumu inteligentnego:</translation>
     </message>
     <message>
         <source>There is a smart album "%1" already. Replace its search?</source>
-        <translation type="unfinished" />
+        <translation>Album inteligentny „%1” już istnieje. Zastąpić jego wyszukiwanie?</translation>
     </message>
     <message>
         <source>The smart album was not saved: %1</source>
-        <translation type="unfinished" />
+        <translation>Nie zapisano albumu inteligentnego: %1</translation>
     </message>
     <message>
         <source>Smart album "%1" saved</source>
-        <translation type="unfinished" />
+        <translation>Zapisano album inteligentny „%1”</translation>
     </message>
 </context>
 <context>
     <name>LosslessJpeg</name>
     <message>
         <source>no turn</source>
-        <translation type="unfinished" />
+        <translation>bez obrotu</translation>
     </message>
     <message>
         <source>a flip from left to right</source>
-        <translation type="unfinished" />
+        <translation>odbicie z lewej na prawą</translation>
     </message>
     <message>
         <source>a flip from top to bottom</source>
-        <translation type="unfinished" />
+        <translation>odbicie z góry na dół</translation>
     </message>
     <message>
         <source>a flip across the diagonal</source>
-        <translation type="unfinished" />
+        <translation>odbicie względem przekątnej</translation>
     </message>
     <message>
         <source>a flip across the other diagonal</source>
-        <translation type="unfinished" />
+        <translation>odbicie względem drugiej przekątnej</translation>
     </message>
     <message>
         <source>a quarter turn clockwise</source>
-        <translation type="unfinished" />
+        <translation>obrót o 90° w prawo</translation>
     </message>
     <message>
         <source>a half turn</source>
-        <translation type="unfinished" />
+        <translation>obrót o 180°</translation>
     </message>
     <message>
         <source>a quarter turn anticlockwise</source>
-        <translation type="unfinished" />
+        <translation>obrót o 90° w lewo</translation>
     </message>
     <message>
         <source>%1 pixel column at the right edge</source>
-        <translation type="unfinished" />
+        <translation>%1 kolumny pikseli przy prawej krawędzi</translation>
     </message>
     <message>
         <source>%1 pixel columns at the right edge</source>
-        <translation type="unfinished" />
+        <translation>%1 kolumn pikseli przy prawej krawędzi</translation>
     </message>
     <message>
         <source>%1 pixel row at the bottom edge</source>
-        <translation type="unfinished" />
+        <translation>%1 wiersza pikseli przy dolnej krawędzi</translation>
     </message>
     <message>
         <source>%1 pixel rows at the bottom edge</source>
-        <translation type="unfinished" />
+        <translation>%1 wierszy pikseli przy dolnej krawędzi</translation>
     </message>
     <message>
         <source>The picture is %1 x %2 pixels, which is not a multiple of the JPEG block size (%3 x %4), so it cannot be turned without re-encoding. Trimming the %5 lets it be turned without any loss.</source>
-        <translation type="unfinished" />
+        <translation>Zdjęcie ma %1 x %2 pikseli, co nie jest wielokrotnością rozmiaru bloku JPEG (%3 x %4), więc nie można go obrócić bez ponownego kodowania. Przycięcie %5 pozwoli obrócić je bez żadnej straty.</translation>
     </message>
     <message>
         <source> and the </source>
-        <translation type="unfinished" />
+        <translation> i </translation>
     </message>
     <message>
         <source>The JPEG transformer could not be started.</source>
-        <translation type="unfinished" />
+        <translation>Nie można uruchomić przekształcania JPEG.</translation>
     </message>
     <message>
         <source>Not a JPEG picture.</source>
-        <translation type="unfinished" />
+        <translation>To nie jest obraz JPEG.</translation>
     </message>
     <message>
         <source>Not a JPEG picture: %1</source>
-        <translation type="unfinished" />
+        <translation>To nie jest obraz JPEG: %1</translation>
     </message>
     <message>
         <source>The picture is too large to turn.</source>
-        <translation type="unfinished" />
+        <translation>Zdjęcie jest za duże, aby je obrócić.</translation>
     </message>
     <message>
         <source>The picture could not be turned: %1</source>
-        <translation type="unfinished" />
+        <translation>Nie można obrócić zdjęcia: %1</translation>
     </message>
     <message>
         <source>The turned picture could not be read back.</source>
-        <translation type="unfinished" />
+        <translation>Nie można odczytać obróconego zdjęcia.</translation>
     </message>
 </context>
 <context>
     <name>MailArea</name>
     <message>
         <source>Mail toolbar</source>
-        <translation type="unfinished" />
+        <translation>Pasek narzędzi poczty</translation>
     </message>
     <message>
         <source>Mail tools</source>
-        <translation type="unfinished" />
+        <translation>Narzędzia poczty</translation>
     </message>
     <message>
         <source>EMail account</source>
-        <translation type="unfinished" />
+        <translation>Konto e-mail</translation>
     </message>
     <message>
         <source>Select EMail Account to send and receive EMail</source>
-        <translation type="unfinished" />
+        <translation>Wybierz konto e-mail do wysyłania i odbierania poczty</translation>
     </message>
     <message>
         <source>SetUp</source>
-        <translation type="unfinished" />
+        <translation>Konfiguruj</translation>
     </message>
     <message>
         <source>Setup New EMail Account</source>
-        <translation type="unfinished" />
+        <translation>Skonfiguruj nowe konto e-mail</translation>
     </message>
     <message>
         <source>Receive</source>
-        <translation type="unfinished" />
+        <translation>Odbierz</translation>
     </message>
     <message>
         <source>Receive EMail for Selected EMail Account</source>
-        <translation type="unfinished" />
+        <translation>Odbierz pocztę z wybranego konta</translation>
     </message>
     <message>
         <source>New</source>
         <comment>a new EMail</comment>
-        <translation type="unfinished" />
+        <translation>Nowa</translation>
     </message>
     <message>
         <source>Create New EMail</source>
-        <translation type="unfinished" />
+        <translation>Utwórz nową wiadomość</translation>
     </message>
     <message>
         <source>New or Send</source>
-        <translation type="unfinished" />
+        <translation>Nowa lub wyślij</translation>
     </message>
     <message>
         <source>Reply</source>
-        <translation type="unfinished" />
+        <translation>Odpowiedz</translation>
     </message>
     <message>
         <source>Reply to the EMail shown</source>
-        <translation type="unfinished" />
+        <translation>Odpowiedz na wyświetlaną wiadomość</translation>
     </message>
     <message>
         <source>Forward</source>
-        <translation type="unfinished" />
+        <translation>Przekaż dalej</translation>
     </message>
     <message>
         <source>Forward the EMail shown</source>
-        <translation type="unfinished" />
+        <translation>Przekaż dalej wyświetlaną wiadomość</translation>
     </message>
     <message>
         <source>Delete</source>
@@ -5079,19 +5079,19 @@ Jeśli strona w przeglądarce się nie otworzyła, otwórz ten adres:
     </message>
     <message>
         <source>Delete New EMail Message</source>
-        <translation type="unfinished" />
+        <translation>Usuń nową wiadomość</translation>
     </message>
     <message>
         <source>Delete message</source>
-        <translation type="unfinished" />
+        <translation>Usuń wiadomość</translation>
     </message>
     <message>
         <source>View</source>
-        <translation type="unfinished" />
+        <translation>Pokaż</translation>
     </message>
     <message>
         <source>View EMail</source>
-        <translation type="unfinished" />
+        <translation>Pokaż wiadomość</translation>
     </message>
     <message>
         <source>Download</source>
@@ -5099,7 +5099,7 @@ Jeśli strona w przeglądarce się nie otworzyła, otwórz ten adres:
     </message>
     <message>
         <source>Download Orvane</source>
-        <translation type="unfinished" />
+        <translation>Pobierz Orvane</translation>
     </message>
     <message>
         <source>Cancel</source>
@@ -5107,51 +5107,51 @@ Jeśli strona w przeglądarce się nie otworzyła, otwórz ten adres:
     </message>
     <message>
         <source>Stop receiving, sending or reading EMail</source>
-        <translation type="unfinished" />
+        <translation>Przerwij odbieranie, wysyłanie lub czytanie poczty</translation>
     </message>
     <message>
         <source>Cancel mail work</source>
-        <translation type="unfinished" />
+        <translation>Anuluj operację pocztową</translation>
     </message>
     <message>
         <source>Message</source>
-        <translation type="unfinished" />
+        <translation>Wiadomość</translation>
     </message>
     <message>
         <source>From EMail Address:</source>
-        <translation type="unfinished" />
+        <translation>Adres nadawcy:</translation>
     </message>
     <message>
         <source>To EMail Address:</source>
-        <translation type="unfinished" />
+        <translation>Adres odbiorcy:</translation>
     </message>
     <message>
         <source>Cc:</source>
-        <translation type="unfinished" />
+        <translation>DW:</translation>
     </message>
     <message>
         <source>Subject:</source>
-        <translation type="unfinished" />
+        <translation>Temat:</translation>
     </message>
     <message>
         <source>Messages:</source>
-        <translation type="unfinished" />
+        <translation>Wiadomości:</translation>
     </message>
     <message>
         <source>Message text</source>
-        <translation type="unfinished" />
+        <translation>Treść wiadomości</translation>
     </message>
     <message>
         <source>Attachments:</source>
-        <translation type="unfinished" />
+        <translation>Załączniki:</translation>
     </message>
     <message>
         <source>Attachments</source>
-        <translation type="unfinished" />
+        <translation>Załączniki</translation>
     </message>
     <message>
         <source>Double-click to open an attachment in the editor</source>
-        <translation type="unfinished" />
+        <translation>Kliknij dwukrotnie, aby otworzyć załącznik w edytorze</translation>
     </message>
     <message>
         <source>Add</source>
@@ -5159,11 +5159,11 @@ Jeśli strona w przeglądarce się nie otworzyła, otwórz ten adres:
     </message>
     <message>
         <source>Add attachment</source>
-        <translation type="unfinished" />
+        <translation>Dodaj załącznik</translation>
     </message>
     <message>
         <source>Add File as Attachment to EMail</source>
-        <translation type="unfinished" />
+        <translation>Dodaj plik jako załącznik do wiadomości</translation>
     </message>
     <message>
         <source>Save</source>
@@ -5171,76 +5171,76 @@ Jeśli strona w przeglądarce się nie otworzyła, otwórz ten adres:
     </message>
     <message>
         <source>Save attachment</source>
-        <translation type="unfinished" />
+        <translation>Zapisz załącznik</translation>
     </message>
     <message>
         <source>Save File received as attachment to folder</source>
-        <translation type="unfinished" />
+        <translation>Zapisz odebrany załącznik w folderze</translation>
     </message>
     <message>
         <source>Delete attachment</source>
-        <translation type="unfinished" />
+        <translation>Usuń załącznik</translation>
     </message>
     <message>
         <source>Delete File Attachnent from List</source>
-        <translation type="unfinished" />
+        <translation>Usuń załącznik z listy</translation>
     </message>
     <message>
         <source>Message date</source>
-        <translation type="unfinished" />
+        <translation>Data wiadomości</translation>
     </message>
     <message>
         <source>Delete message on the server</source>
-        <translation type="unfinished" />
+        <translation>Usuń wiadomość z serwera</translation>
     </message>
     <message>
         <source>Delete Selected EMail Message</source>
-        <translation type="unfinished" />
+        <translation>Usuń wybraną wiadomość</translation>
     </message>
     <message>
         <source>Parts of the shown EMail that are not listed</source>
-        <translation type="unfinished" />
+        <translation>Części wyświetlanej wiadomości, których nie ma na liście</translation>
     </message>
     <message>
         <source>Mail</source>
-        <translation type="unfinished" />
+        <translation>Poczta</translation>
     </message>
     <message>
         <source>Download 32bit Orvane to Resolve 64 bit SSL Library Problem &amp; MediaPlayer Plays more MP4s etc. </source>
-        <translation type="unfinished" />
+        <translation>Pobierz 32-bitowy Orvane, aby rozwiązać problem z 64-bitową biblioteką SSL &amp;&amp; odtwarzać więcej plików MP4 w odtwarzaczu itp. </translation>
     </message>
     <message>
         <source>Mail mode</source>
-        <translation type="unfinished" />
+        <translation>Tryb poczty</translation>
     </message>
     <message>
         <source> - Receive Mode - </source>
-        <translation type="unfinished" />
+        <translation> – Tryb odbierania – </translation>
     </message>
     <message>
         <source>Mail progress</source>
-        <translation type="unfinished" />
+        <translation>Postęp poczty</translation>
     </message>
     <message>
         <source>Messages</source>
-        <translation type="unfinished" />
+        <translation>Wiadomości</translation>
     </message>
     <message>
         <source>Date</source>
-        <translation type="unfinished" />
+        <translation>Data</translation>
     </message>
     <message>
         <source>From</source>
         <comment>the sender of a mail</comment>
-        <translation type="unfinished" />
+        <translation>Od</translation>
     </message>
     <message>
         <source>Subject</source>
-        <translation type="unfinished" />
+        <translation>Temat</translation>
     </message>
     <message>
         <source>Cancelled</source>
-        <translation type="unfinished" />
+        <translation>Anulowano</translation>
     </message>
     <message>
         <source>Send</source>
@@ -5248,43 +5248,43 @@ Jeśli strona w przeglądarce się nie otworzyła, otwórz ten adres:
     </message>
     <message>
         <source> - Compose New - </source>
-        <translation type="unfinished" />
+        <translation> – Nowa wiadomość – </translation>
     </message>
     <message>
         <source>There is no sender address: choose an EMail account, or set one up with SetUp.</source>
-        <translation type="unfinished" />
+        <translation>Brak adresu nadawcy: wybierz konto e-mail lub skonfiguruj je przyciskiem Konfiguruj.</translation>
     </message>
     <message>
         <source>EMail</source>
-        <translation type="unfinished" />
+        <translation>E-mail</translation>
     </message>
     <message>
         <source>The attachments come to %1 MB. Many mail servers refuse messages over 25 MB. Send the message anyway?</source>
-        <translation type="unfinished" />
+        <translation>Załączniki mają razem %1 MB. Wiele serwerów pocztowych odrzuca wiadomości większe niż 25 MB. Wysłać wiadomość mimo to?</translation>
     </message>
     <message>
         <source> - Reply Message Sent - </source>
-        <translation type="unfinished" />
+        <translation> – Wysłano odpowiedź – </translation>
     </message>
     <message>
         <source> - Forward Message Sent - </source>
-        <translation type="unfinished" />
+        <translation> – Wysłano przekazaną wiadomość – </translation>
     </message>
     <message>
         <source> - New Message Sent - </source>
-        <translation type="unfinished" />
+        <translation> – Wysłano nową wiadomość – </translation>
     </message>
     <message>
         <source> - Compose Reply - </source>
-        <translation type="unfinished" />
+        <translation> – Odpowiedź – </translation>
     </message>
     <message>
         <source> - Forward Message - </source>
-        <translation type="unfinished" />
+        <translation> – Przekazywanie wiadomości – </translation>
     </message>
     <message>
         <source>Add Attachment</source>
-        <translation type="unfinished" />
+        <translation>Dodaj załącznik</translation>
     </message>
     <message>
         <source>All Files</source>
@@ -5292,168 +5292,168 @@ Jeśli strona w przeglądarce się nie otworzyła, otwórz ten adres:
     </message>
     <message>
         <source>The Slide Show package could not be attached.</source>
-        <translation type="unfinished" />
+        <translation>Nie można dołączyć pakietu pokazu slajdów.</translation>
     </message>
     <message>
         <source>Open or save a picture before sending it.</source>
-        <translation type="unfinished" />
+        <translation>Otwórz lub zapisz zdjęcie przed jego wysłaniem.</translation>
     </message>
     <message>
         <source>This message is no longer on the server: press Receive to list the messages again.</source>
-        <translation type="unfinished" />
+        <translation>Tej wiadomości nie ma już na serwerze: naciśnij Odbierz, aby ponownie pobrać listę wiadomości.</translation>
     </message>
     <message>
         <source>The message "%1"</source>
-        <translation type="unfinished" />
+        <translation>Wiadomość „%1”</translation>
     </message>
     <message>
         <source>The message from %1</source>
-        <translation type="unfinished" />
+        <translation>Wiadomość od %1</translation>
     </message>
     <message>
         <source>The message in row %1</source>
-        <translation type="unfinished" />
+        <translation>Wiadomość w wierszu %1</translation>
     </message>
     <message>
         <source>The message list is out of date (the connection to the mail server was renewed): press Receive, then choose the message again.</source>
-        <translation type="unfinished" />
+        <translation>Lista wiadomości jest nieaktualna (połączenie z serwerem pocztowym zostało odnowione): naciśnij Odbierz, a potem ponownie wybierz wiadomość.</translation>
     </message>
     <message>
         <source>%1 could not be read: %2</source>
-        <translation type="unfinished" />
+        <translation>Nie można odczytać %1: %2</translation>
     </message>
     <message>
         <source>Do You want to Add this Photo Album just Sent to your Favorites?</source>
-        <translation type="unfinished" />
+        <translation>Czy dodać właśnie wysłany album do ulubionych?</translation>
     </message>
     <message>
         <source>%1 is deleted on the server at the next Receive or Send.</source>
-        <translation type="unfinished" />
+        <translation>%1 zostanie usunięta z serwera przy następnym odbieraniu lub wysyłaniu.</translation>
     </message>
 </context>
 <context>
     <name>MailConnection</name>
     <message>
         <source>No mail server is set for this account.</source>
-        <translation type="unfinished" />
+        <translation>Dla tego konta nie ustawiono serwera pocztowego.</translation>
     </message>
     <message>
         <source>No port is set for the mail server %1.</source>
-        <translation type="unfinished" />
+        <translation>Nie ustawiono portu serwera pocztowego %1.</translation>
     </message>
     <message>
         <source>TLS is not available on this computer, so %1 cannot be reached securely.</source>
-        <translation type="unfinished" />
+        <translation>TLS nie jest dostępny na tym komputerze, więc nie można bezpiecznie połączyć się z %1.</translation>
     </message>
     <message>
         <source>The mail server %1 did not answer within %2 seconds.</source>
-        <translation type="unfinished" />
+        <translation>Serwer pocztowy %1 nie odpowiedział w ciągu %2 s.</translation>
     </message>
     <message>
         <source>Could not connect to the mail server %1: %2.</source>
-        <translation type="unfinished" />
+        <translation>Nie można połączyć się z serwerem pocztowym %1: %2.</translation>
     </message>
     <message>
         <source>The connection to the mail server is closed.</source>
-        <translation type="unfinished" />
+        <translation>Połączenie z serwerem pocztowym jest zamknięte.</translation>
     </message>
     <message>
         <source>The mail server %1 sent data before the secure connection began; the connection was closed.</source>
-        <translation type="unfinished" />
+        <translation>Serwer pocztowy %1 wysłał dane przed nawiązaniem bezpiecznego połączenia; połączenie zostało zamknięte.</translation>
     </message>
     <message>
         <source>Cancelled</source>
-        <translation type="unfinished" />
+        <translation>Anulowano</translation>
     </message>
     <message>
         <source>The mail server %1 could not prove its identity: %2. Nothing was sent. Check the server name, or ask the mail provider about its certificate.</source>
-        <translation type="unfinished" />
+        <translation>Serwer pocztowy %1 nie potwierdził swojej tożsamości: %2. Niczego nie wysłano. Sprawdź nazwę serwera lub zapytaj dostawcę poczty o jego certyfikat.</translation>
     </message>
     <message>
         <source>The mail server %1 did not complete a secure connection within %2 seconds.</source>
-        <translation type="unfinished" />
+        <translation>Serwer pocztowy %1 nie nawiązał bezpiecznego połączenia w ciągu %2 s.</translation>
     </message>
     <message>
         <source>A secure connection to the mail server %1 failed: %2.</source>
-        <translation type="unfinished" />
+        <translation>Nie udało się nawiązać bezpiecznego połączenia z serwerem pocztowym %1: %2.</translation>
     </message>
     <message>
         <source>The mail server %1 closed the connection.</source>
-        <translation type="unfinished" />
+        <translation>Serwer pocztowy %1 zamknął połączenie.</translation>
     </message>
     <message>
         <source>The connection to the mail server %1 was lost: %2.</source>
-        <translation type="unfinished" />
+        <translation>Utracono połączenie z serwerem pocztowym %1: %2.</translation>
     </message>
     <message>
         <source>The mail server %1 sent a line longer than %2 bytes; the connection was closed.</source>
-        <translation type="unfinished" />
+        <translation>Serwer pocztowy %1 wysłał wiersz dłuższy niż %2 B; połączenie zostało zamknięte.</translation>
     </message>
 </context>
 <context>
     <name>MailMessage</name>
     <message>
         <source>%1 part(s) nested more than %2 levels deep</source>
-        <translation type="unfinished" />
+        <translation>części zagnieżdżone głębiej niż %2 poziomów: %1</translation>
     </message>
     <message>
         <source>%1 part(s) beyond the first %2</source>
-        <translation type="unfinished" />
+        <translation>części poza pierwszymi %2: %1</translation>
     </message>
     <message>
         <source>Not shown: %1 of this message.</source>
-        <translation type="unfinished" />
+        <translation>Nie pokazano części tej wiadomości: %1.</translation>
     </message>
     <message>
         <source> and </source>
-        <translation type="unfinished" />
+        <translation> oraz </translation>
     </message>
     <message>
         <source>The attachment %1 cannot be read: %2.</source>
-        <translation type="unfinished" />
+        <translation>Nie można odczytać załącznika %1: %2.</translation>
     </message>
     <message>
         <source>The attachment %1 is larger than %2 MB.</source>
-        <translation type="unfinished" />
+        <translation>Załącznik %1 jest większy niż %2 MB.</translation>
     </message>
 </context>
 <context>
     <name>MailWorker</name>
     <message>
         <source>The mail work failed.</source>
-        <translation type="unfinished" />
+        <translation>Operacja pocztowa nie powiodła się.</translation>
     </message>
 </context>
 <context>
     <name>MediaArea</name>
     <message>
         <source>Video</source>
-        <translation type="unfinished" />
+        <translation>Wideo</translation>
     </message>
     <message>
         <source>The playing video. Space plays or pauses, the arrow keys seek and change the volume, a double click fills the window</source>
-        <translation type="unfinished" />
+        <translation>Odtwarzane wideo. Spacja odtwarza lub wstrzymuje, klawisze strzałek przewijają i zmieniają głośność, dwukrotne kliknięcie wypełnia okno</translation>
     </message>
     <message>
         <source>Photo show</source>
-        <translation type="unfinished" />
+        <translation>Pokaz zdjęć</translation>
     </message>
     <message>
         <source>The album's photo show or the captured picture</source>
-        <translation type="unfinished" />
+        <translation>Pokaz zdjęć z albumu lub przechwycony obraz</translation>
     </message>
     <message>
         <source>Vol</source>
         <comment>volume</comment>
-        <translation type="unfinished" />
+        <translation>Głośn.</translation>
     </message>
     <message>
         <source>Volume</source>
-        <translation type="unfinished" />
+        <translation>Głośność</translation>
     </message>
     <message>
         <source>Volume: the top is loudest</source>
-        <translation type="unfinished" />
+        <translation>Głośność: na górze najgłośniej</translation>
     </message>
     <message>
         <source>Position</source>
@@ -5461,71 +5461,71 @@ Jeśli strona w przeglądarce się nie otworzyła, otwórz ten adres:
     </message>
     <message>
         <source>Position in the playing file; drag to seek</source>
-        <translation type="unfinished" />
+        <translation>Pozycja w odtwarzanym pliku; przeciągnij, aby przewinąć</translation>
     </message>
     <message>
         <source>Play</source>
-        <translation type="unfinished" />
+        <translation>Odtwórz</translation>
     </message>
     <message>
         <source>Play or resume the media file</source>
-        <translation type="unfinished" />
+        <translation>Odtwórz lub wznów plik multimedialny</translation>
     </message>
     <message>
         <source>Stop</source>
-        <translation type="unfinished" />
+        <translation>Zatrzymaj</translation>
     </message>
     <message>
         <source>Pause the media file</source>
-        <translation type="unfinished" />
+        <translation>Wstrzymaj plik multimedialny</translation>
     </message>
     <message>
         <source>Step Next</source>
-        <translation type="unfinished" />
+        <translation>Następna klatka</translation>
     </message>
     <message>
         <source>Show the next frame</source>
-        <translation type="unfinished" />
+        <translation>Pokaż następną klatkę</translation>
     </message>
     <message>
         <source>Slower</source>
-        <translation type="unfinished" />
+        <translation>Wolniej</translation>
     </message>
     <message>
         <source>Play at half speed</source>
-        <translation type="unfinished" />
+        <translation>Odtwarzaj z połową prędkości</translation>
     </message>
     <message>
         <source>Faster</source>
-        <translation type="unfinished" />
+        <translation>Szybciej</translation>
     </message>
     <message>
         <source>Play at double speed</source>
-        <translation type="unfinished" />
+        <translation>Odtwarzaj z podwójną prędkością</translation>
     </message>
     <message>
         <source>Capture</source>
-        <translation type="unfinished" />
+        <translation>Przechwyć</translation>
     </message>
     <message>
         <source>Capture the picture on screen</source>
-        <translation type="unfinished" />
+        <translation>Przechwyć obraz z ekranu</translation>
     </message>
     <message>
         <source>Loop</source>
-        <translation type="unfinished" />
+        <translation>Powtarzaj</translation>
     </message>
     <message>
         <source>Show Video Again</source>
-        <translation type="unfinished" />
+        <translation>Pokaż wideo ponownie</translation>
     </message>
     <message>
         <source>Video and music play lists</source>
-        <translation type="unfinished" />
+        <translation>Listy odtwarzania wideo i muzyki</translation>
     </message>
     <message>
         <source>Select Video, Muisc or List to Play</source>
-        <translation type="unfinished" />
+        <translation>Wybierz wideo, muzykę lub listę do odtworzenia</translation>
     </message>
     <message>
         <source>Photo album</source>
@@ -5533,95 +5533,95 @@ Jeśli strona w przeglądarce się nie otworzyła, otwórz ten adres:
     </message>
     <message>
         <source>Select Photo Album to Display with MP3 or instead of Video</source>
-        <translation type="unfinished" />
+        <translation>Wybierz album do wyświetlenia z plikiem MP3 lub zamiast wideo</translation>
     </message>
     <message>
         <source>Time per photo</source>
-        <translation type="unfinished" />
+        <translation>Czas na zdjęcie</translation>
     </message>
     <message>
         <source>Select Time for Photo to Show</source>
-        <translation type="unfinished" />
+        <translation>Wybierz czas wyświetlania zdjęcia</translation>
     </message>
     <message>
         <source>%1 Seconds</source>
-        <translation type="unfinished" />
+        <translation>%1 s</translation>
     </message>
     <message>
         <source>Transition between photos</source>
-        <translation type="unfinished" />
+        <translation>Przejście między zdjęciami</translation>
     </message>
     <message>
         <source>Select Transition between Photos</source>
-        <translation type="unfinished" />
+        <translation>Wybierz przejście między zdjęciami</translation>
     </message>
     <message>
         <source>Show</source>
-        <translation type="unfinished" />
+        <translation>Pokaż</translation>
     </message>
     <message>
         <source>Start Show over with new Options</source>
-        <translation type="unfinished" />
+        <translation>Uruchom pokaz od nowa z nowymi opcjami</translation>
     </message>
     <message>
         <source>Transition progress</source>
-        <translation type="unfinished" />
+        <translation>Postęp przejścia</translation>
     </message>
     <message>
         <source>Progress of the transition between photos</source>
-        <translation type="unfinished" />
+        <translation>Postęp przejścia między zdjęciami</translation>
     </message>
     <message>
         <source>Save current Multimedia File to Media Organizer</source>
-        <translation type="unfinished" />
+        <translation>Zapisz bieżący plik multimedialny w organizatorze multimediów</translation>
     </message>
     <message>
         <source>(passed over: %1)</source>
-        <translation type="unfinished" />
+        <translation>(pominięto: %1)</translation>
     </message>
     <message numerus="yes">
         <source>(passed over %n files, the last: %1)</source>
-        <translation type="unfinished">
-            <numerusform />
-            <numerusform />
-            <numerusform />
+        <translation>
+            <numerusform>(pominięto %n plik, ostatni: %1)</numerusform>
+            <numerusform>(pominięto %n pliki, ostatni: %1)</numerusform>
+            <numerusform>(pominięto %n plików, ostatni: %1)</numerusform>
         </translation>
     </message>
     <message>
         <source>Cannot play %1 - going on with the next entry</source>
-        <translation type="unfinished" />
+        <translation>Nie można odtworzyć %1 – przejście do następnej pozycji</translation>
     </message>
     <message>
         <source>Cannot play %1</source>
-        <translation type="unfinished" />
+        <translation>Nie można odtworzyć %1</translation>
     </message>
     <message>
         <source>The list %1 has no files to play.</source>
-        <translation type="unfinished" />
+        <translation>Lista %1 nie zawiera plików do odtworzenia.</translation>
     </message>
     <message>
         <source>No file of the list %1 could be played; the last: %2</source>
-        <translation type="unfinished" />
+        <translation>Nie można odtworzyć żadnego pliku z listy %1; ostatni: %2</translation>
     </message>
     <message>
         <source>Cannot play %1: the file is not there.</source>
-        <translation type="unfinished" />
+        <translation>Nie można odtworzyć %1: plik nie istnieje.</translation>
     </message>
     <message>
         <source>Play a media file first, then add it to a play list.</source>
-        <translation type="unfinished" />
+        <translation>Najpierw odtwórz plik multimedialny, a potem dodaj go do listy odtwarzania.</translation>
     </message>
     <message>
         <source>Add Media</source>
-        <translation type="unfinished" />
+        <translation>Dodaj multimedia</translation>
     </message>
     <message>
         <source>Please Select a Music or Video Play List to View</source>
-        <translation type="unfinished" />
+        <translation>Wybierz listę odtwarzania muzyki lub wideo do wyświetlenia</translation>
     </message>
     <message>
         <source>Do you want to Add this Media File - %1 to - %2 ?</source>
-        <translation type="unfinished" />
+        <translation>Czy dodać plik multimedialny %1 do %2?</translation>
     </message>
     <message>
         <source>Delete</source>
@@ -5629,105 +5629,105 @@ Jeśli strona w przeglądarce się nie otworzyła, otwórz ten adres:
     </message>
     <message>
         <source>Do you want to Delete this Video - %1 from Video List - %2 ?</source>
-        <translation type="unfinished" />
+        <translation>Czy usunąć wideo %1 z listy wideo %2?</translation>
     </message>
     <message>
         <source>There is no picture on screen to capture.</source>
-        <translation type="unfinished" />
+        <translation>Na ekranie nie ma obrazu do przechwycenia.</translation>
     </message>
     <message>
         <source>Captured to %1</source>
-        <translation type="unfinished" />
+        <translation>Przechwycono do %1</translation>
     </message>
     <message>
         <source>Please Select a Photo Album to View</source>
-        <translation type="unfinished" />
+        <translation>Wybierz album do wyświetlenia</translation>
     </message>
     <message>
         <source>Please Stop Video Player before starting Slide Show.</source>
-        <translation type="unfinished" />
+        <translation>Zatrzymaj odtwarzacz wideo przed rozpoczęciem pokazu slajdów.</translation>
     </message>
     <message>
         <source>The album %1 has no pictures to show; the music plays on its own.</source>
-        <translation type="unfinished" />
+        <translation>Album %1 nie zawiera zdjęć do pokazania; muzyka gra sama.</translation>
     </message>
     <message>
         <source>Cannot show %1</source>
-        <translation type="unfinished" />
+        <translation>Nie można pokazać %1</translation>
     </message>
     <message>
         <source>Cannot show %1: %2</source>
-        <translation type="unfinished" />
+        <translation>Nie można pokazać %1: %2</translation>
     </message>
 </context>
 <context>
     <name>MediaInput</name>
     <message>
         <source>The secure address %1 redirects to an insecure (http) address; it was not followed.</source>
-        <translation type="unfinished" />
+        <translation>Bezpieczny adres %1 przekierowuje na niezabezpieczony adres (http); nie wykonano przekierowania.</translation>
     </message>
     <message>
         <source>The address %1 leads to the protocol "%2", which the player does not open.</source>
-        <translation type="unfinished" />
+        <translation>Adres %1 prowadzi do protokołu „%2”, którego odtwarzacz nie otwiera.</translation>
     </message>
     <message>
         <source>The secure connection to %1 failed: its certificate is not trusted.</source>
-        <translation type="unfinished" />
+        <translation>Nie udało się nawiązać bezpiecznego połączenia z %1: jego certyfikat nie jest zaufany.</translation>
     </message>
     <message>
         <source>No file name given</source>
-        <translation type="unfinished" />
+        <translation>Nie podano nazwy pliku</translation>
     </message>
     <message>
         <source>The address %1 uses the protocol "%2", which the player does not open (only http and https).</source>
-        <translation type="unfinished" />
+        <translation>Adres %1 używa protokołu „%2”, którego odtwarzacz nie otwiera (tylko http i https).</translation>
     </message>
     <message>
         <source>File not found: %1</source>
-        <translation type="unfinished" />
+        <translation>Nie znaleziono pliku: %1</translation>
     </message>
     <message>
         <source>Cannot read file: %1</source>
-        <translation type="unfinished" />
+        <translation>Nie można odczytać pliku: %1</translation>
     </message>
     <message>
         <source>The file is empty: %1</source>
-        <translation type="unfinished" />
+        <translation>Plik jest pusty: %1</translation>
     </message>
     <message>
         <source>Option is not key=value: %1</source>
-        <translation type="unfinished" />
+        <translation>Opcja nie ma postaci klucz=wartość: %1</translation>
     </message>
     <message>
         <source>Opening was cancelled or timed out: %1</source>
-        <translation type="unfinished" />
+        <translation>Otwieranie zostało anulowane lub przekroczyło limit czasu: %1</translation>
     </message>
     <message>
         <source>Not a media file: %1 (%2)</source>
-        <translation type="unfinished" />
+        <translation>To nie jest plik multimedialny: %1 (%2)</translation>
     </message>
     <message>
         <source>Cannot open %1: %2</source>
-        <translation type="unfinished" />
+        <translation>Nie można otworzyć %1: %2</translation>
     </message>
     <message>
         <source>Not a media file: %1</source>
-        <translation type="unfinished" />
+        <translation>To nie jest plik multimedialny: %1</translation>
     </message>
     <message>
         <source>Not a media file (no stream information): %1</source>
-        <translation type="unfinished" />
+        <translation>To nie jest plik multimedialny (brak informacji o strumieniach): %1</translation>
     </message>
     <message>
         <source>Not a media file (no sound or picture): %1</source>
-        <translation type="unfinished" />
+        <translation>To nie jest plik multimedialny (brak dźwięku i obrazu): %1</translation>
     </message>
 </context>
 <context>
     <name>MediaModuleLoader</name>
     <message>
         <source>Video and sound files cannot be played or written: the module %1</source>
-        <translation type="unfinished" />
+        <translation>Nie można odtwarzać ani zapisywać plików wideo i dźwięku: moduł %1</translation>
     </message>
 </context>
 <context>
@@ -5735,292 +5735,292 @@ Jeśli strona w przeglądarce się nie otworzyła, otwórz ten adres:
     <message>
         <source>Open</source>
         <comment>verb: open a picture</comment>
-        <translation type="unfinished" />
+        <translation>Otwórz</translation>
     </message>
     <message>
         <source>Open Photo to Merge with current Photo</source>
-        <translation type="unfinished" />
+        <translation>Otwórz zdjęcie do scalenia z bieżącym zdjęciem</translation>
     </message>
     <message>
         <source>Merge area</source>
-        <translation type="unfinished" />
+        <translation>Obszar scalenia</translation>
     </message>
     <message>
         <source>Draw</source>
-        <translation type="unfinished" />
+        <translation>Rysowanie</translation>
     </message>
     <message>
         <source>Select Area to Merge</source>
-        <translation type="unfinished" />
+        <translation>Wybierz obszar do scalenia</translation>
     </message>
     <message>
         <source>Activate Area on Photo to Select for Merge</source>
-        <translation type="unfinished" />
+        <translation>Włącz zaznaczanie obszaru zdjęcia do scalenia</translation>
     </message>
     <message>
         <source>Merge</source>
-        <translation type="unfinished" />
+        <translation>Scal</translation>
     </message>
     <message>
         <source>Merge with Photo</source>
-        <translation type="unfinished" />
+        <translation>Scal ze zdjęciem</translation>
     </message>
     <message>
         <source>Activate Merge with Photo</source>
-        <translation type="unfinished" />
+        <translation>Włącz scalanie ze zdjęciem</translation>
     </message>
     <message>
         <source>Merge source</source>
-        <translation type="unfinished" />
+        <translation>Źródło scalenia</translation>
     </message>
     <message>
         <source>Open Pictures To Merge with Picture Above</source>
-        <translation type="unfinished" />
+        <translation>Otwórz zdjęcia do scalenia ze zdjęciem powyżej</translation>
     </message>
     <message>
         <source>Bitmap Format Files | *.bmp;|Icon Files| *.ico;|Jpg Files| *.jpg;|Jpeg Files| *.jpeg;|Portable Network Graphics Format Files| *.png;|Graphic Interchange Format Files| *.gif;|TIFF Format Files| *.tif;|Windows Media Format Files| *.wmf;|All Files | *.bmp;*.ico;*.jpg;*.jpeg;*.png;*.gif;*.tif;*.wmf</source>
         <comment>file dialog rows: translate the names only, keep every | and pattern</comment>
-        <translation type="unfinished" />
+        <translation>Pliki w formacie Bitmap | *.bmp;|Pliki ikon| *.ico;|Pliki Jpg| *.jpg;|Pliki Jpeg| *.jpeg;|Pliki w formacie Portable Network Graphics| *.png;|Pliki w formacie Graphic Interchange| *.gif;|Pliki w formacie TIFF| *.tif;|Pliki w formacie Windows Media| *.wmf;|Wszystkie pliki | *.bmp;*.ico;*.jpg;*.jpeg;*.png;*.gif;*.tif;*.wmf</translation>
     </message>
 </context>
 <context>
     <name>Metadata</name>
     <message>
         <source>the format cannot be written</source>
-        <translation type="unfinished" />
+        <translation>nie można zapisać tego formatu</translation>
     </message>
     <message>
         <source>the colour profile</source>
-        <translation type="unfinished" />
+        <translation>profil kolorów</translation>
     </message>
     <message>
         <source>%1 or %2</source>
-        <translation type="unfinished" />
+        <translation>%1 lub %2</translation>
     </message>
     <message>
         <source>The file's format</source>
-        <translation type="unfinished" />
+        <translation>Format pliku</translation>
     </message>
     <message>
         <source>An %1 file</source>
         <comment>before a vowel</comment>
-        <translation type="unfinished" />
+        <translation>Plik %1</translation>
     </message>
     <message>
         <source>A %1 file</source>
-        <translation type="unfinished" />
+        <translation>Plik %1</translation>
     </message>
     <message>
         <source>%1 cannot hold %2; they were left out.</source>
-        <translation type="unfinished" />
+        <translation>%1 nie może zawierać: %2; pominięto je.</translation>
     </message>
     <message>
         <source>%1 cannot hold %2; it was left out.</source>
-        <translation type="unfinished" />
+        <translation>%1 nie może zawierać: %2; pominięto go.</translation>
     </message>
     <message>
         <source>The picture's %1 were too large to carry over.</source>
-        <translation type="unfinished" />
+        <translation>Dane zdjęcia (%1) były za duże, aby je przenieść.</translation>
     </message>
     <message>
         <source>The picture's %1 was too large to carry over.</source>
-        <translation type="unfinished" />
+        <translation>Dane zdjęcia (%1) były za duże, aby je przenieść.</translation>
     </message>
     <message>
         <source>Cannot read "%1": %2</source>
-        <translation type="unfinished" />
+        <translation>Nie można odczytać „%1”: %2</translation>
     </message>
     <message>
         <source>Cannot write "%1": %2</source>
-        <translation type="unfinished" />
+        <translation>Nie można zapisać „%1”: %2</translation>
     </message>
     <message>
         <source>The file does not exist.</source>
-        <translation type="unfinished" />
+        <translation>Plik nie istnieje.</translation>
     </message>
     <message>
         <source>The file is too large to change its caption.</source>
-        <translation type="unfinished" />
+        <translation>Plik jest za duży, aby zmienić jego podpis.</translation>
     </message>
     <message>
         <source>The file is not a picture that can hold a caption.</source>
-        <translation type="unfinished" />
+        <translation>Plik nie jest zdjęciem, które może zawierać podpis.</translation>
     </message>
     <message>
         <source>Pictures of this type cannot hold a caption or keywords.</source>
-        <translation type="unfinished" />
+        <translation>Zdjęcia tego typu nie mogą zawierać podpisu ani słów kluczowych.</translation>
     </message>
     <message>
         <source>The caption could not be written.</source>
-        <translation type="unfinished" />
+        <translation>Nie można zapisać podpisu.</translation>
     </message>
     <message>
         <source>The caption could not be written: %1</source>
-        <translation type="unfinished" />
+        <translation>Nie można zapisać podpisu: %1</translation>
     </message>
     <message>
         <source>The caption could not be written: out of memory.</source>
-        <translation type="unfinished" />
+        <translation>Nie można zapisać podpisu: brak pamięci.</translation>
     </message>
 </context>
 <context>
     <name>MotionEditor</name>
     <message>
         <source>Ken Burns rectangles</source>
-        <translation type="unfinished" />
+        <translation>Prostokąty efektu Ken Burns</translation>
     </message>
     <message>
         <source>%1 % wide at %2 %, %3 %</source>
-        <translation type="unfinished" />
+        <translation>%1 % szerokości w punkcie %2 %, %3 %</translation>
     </message>
     <message>
         <source>Where the view starts (solid, %1) and ends (dashed, %2) on the picture. Drag a rectangle to move it, its lower right corner to resize it; Space picks the other one, the arrow keys move the picked one, Shift with the arrow keys resizes it. Now picked: %3.</source>
-        <translation type="unfinished" />
+        <translation>Gdzie widok zaczyna się (linia ciągła, %1) i kończy (linia przerywana, %2) na zdjęciu. Przeciągnij prostokąt, aby go przesunąć, albo jego prawy dolny róg, aby zmienić rozmiar; Spacja wybiera drugi prostokąt, klawisze strzałek przesuwają wybrany, a Shift ze strzałkami zmienia jego rozmiar. Wybrany: %3.</translation>
     </message>
     <message>
         <source>end</source>
         <comment>the rectangle where the view ends</comment>
-        <translation type="unfinished" />
+        <translation>koniec</translation>
     </message>
     <message>
         <source>start</source>
         <comment>the rectangle where the view starts</comment>
-        <translation type="unfinished" />
+        <translation>początek</translation>
     </message>
     <message>
         <source>Select a picture of the show</source>
-        <translation type="unfinished" />
+        <translation>Wybierz zdjęcie z pokazu</translation>
     </message>
     <message>
         <source>Start</source>
         <comment>the rectangle where the view starts</comment>
-        <translation type="unfinished" />
+        <translation>Początek</translation>
     </message>
     <message>
         <source>End</source>
         <comment>the rectangle where the view ends</comment>
-        <translation type="unfinished" />
+        <translation>Koniec</translation>
     </message>
 </context>
 <context>
     <name>OAuth2Session</name>
     <message>
         <source>%1 gave no access token.</source>
-        <translation type="unfinished" />
+        <translation>%1 nie przekazał tokenu dostępu.</translation>
     </message>
     <message>
         <source>%1 did not accept the sign-in: %2</source>
-        <translation type="unfinished" />
+        <translation>%1 nie zaakceptował logowania: %2</translation>
     </message>
     <message>
         <source>Not signed in to %1.</source>
-        <translation type="unfinished" />
+        <translation>Nie zalogowano do %1.</translation>
     </message>
 </context>
 <context>
     <name>OptionsStore</name>
     <message>
         <source>its fields are not those of the options table</source>
-        <translation type="unfinished" />
+        <translation>jego pola nie odpowiadają tabeli opcji</translation>
     </message>
     <message>
         <source>Orvane Options</source>
-        <translation type="unfinished" />
+        <translation>Opcje Orvane</translation>
     </message>
     <message>
         <source>The options file "%1" cannot be read (%2) and cannot be moved aside. Orvane uses the default options and does not change the file.</source>
-        <translation type="unfinished" />
+        <translation>Nie można odczytać pliku opcji „%1” (%2) ani odłożyć go na bok. Orvane używa opcji domyślnych i nie zmienia pliku.</translation>
     </message>
     <message>
         <source>The options file "%1" cannot be read (%2). It was kept as "%3" and Orvane starts with the default options.</source>
-        <translation type="unfinished" />
+        <translation>Nie można odczytać pliku opcji „%1” (%2). Zachowano go jako „%3”, a Orvane uruchamia się z opcjami domyślnymi.</translation>
     </message>
     <message>
         <source>The options cannot be saved: the file "%1" cannot be read and cannot be moved aside.</source>
-        <translation type="unfinished" />
+        <translation>Nie można zapisać opcji: nie można odczytać pliku „%1” ani odłożyć go na bok.</translation>
     </message>
 </context>
 <context>
     <name>OrganizeArea</name>
     <message>
         <source>Albums and play lists</source>
-        <translation type="unfinished" />
+        <translation>Albumy i listy odtwarzania</translation>
     </message>
     <message>
         <source>Photo albums, video play lists and music play lists; double click to open, Delete to remove, drop files on a list to add them</source>
-        <translation type="unfinished" />
+        <translation>Albumy zdjęć, listy odtwarzania wideo i muzyki; kliknij dwukrotnie, aby otworzyć, Delete, aby usunąć, upuść pliki na liście, aby je dodać</translation>
     </message>
     <message>
         <source>Pictures of the album</source>
-        <translation type="unfinished" />
+        <translation>Zdjęcia albumu</translation>
     </message>
     <message>
         <source>The pictures of the current photo album; double click to edit one</source>
-        <translation type="unfinished" />
+        <translation>Zdjęcia bieżącego albumu; kliknij dwukrotnie, aby edytować</translation>
     </message>
     <message>
         <source>Details of the album or entry</source>
-        <translation type="unfinished" />
+        <translation>Szczegóły albumu lub pozycji</translation>
     </message>
     <message>
         <source>Enter Photo Album or Photo Name</source>
-        <translation type="unfinished" />
+        <translation>Wpisz nazwę albumu lub zdjęcia</translation>
     </message>
     <message>
         <source>Enter Name of Photo Album</source>
-        <translation type="unfinished" />
+        <translation>Wpisz nazwę albumu</translation>
     </message>
     <message>
         <source>Photo Album Description or Photo Description</source>
-        <translation type="unfinished" />
+        <translation>Opis albumu lub zdjęcia</translation>
     </message>
     <message>
         <source>Enter Description of Photo Album</source>
-        <translation type="unfinished" />
+        <translation>Wpisz opis albumu</translation>
     </message>
     <message>
         <source>Photo Album Icon Location or Photo File Location</source>
-        <translation type="unfinished" />
+        <translation>Położenie ikony albumu lub pliku zdjęcia</translation>
     </message>
     <message>
         <source>Select location of Icon to show for Photo Album, Video Play List or Music Play List - Double Click to Locate</source>
-        <translation type="unfinished" />
+        <translation>Wybierz ikonę dla albumu, listy odtwarzania wideo lub muzyki – kliknij dwukrotnie, aby wskazać</translation>
     </message>
     <message>
         <source>Photo Album or Photo Search Word</source>
-        <translation type="unfinished" />
+        <translation>Słowo wyszukiwania albumu lub zdjęcia</translation>
     </message>
     <message>
         <source>Enter Search word for Photo or Album</source>
-        <translation type="unfinished" />
+        <translation>Wpisz słowo wyszukiwania dla zdjęcia lub albumu</translation>
     </message>
     <message>
         <source>Photo Album or Photo File Comments</source>
-        <translation type="unfinished" />
+        <translation>Komentarze do albumu lub pliku zdjęcia</translation>
     </message>
     <message>
         <source>Enter Comments for Photo or Album</source>
-        <translation type="unfinished" />
+        <translation>Wpisz komentarze do zdjęcia lub albumu</translation>
     </message>
     <message>
         <source>Priority</source>
-        <translation type="unfinished" />
+        <translation>Priorytet</translation>
     </message>
     <message>
         <source>Set Priority</source>
-        <translation type="unfinished" />
+        <translation>Ustaw priorytet</translation>
     </message>
     <message>
         <source>Group</source>
-        <translation type="unfinished" />
+        <translation>Grupa</translation>
     </message>
     <message>
         <source>Select Group</source>
-        <translation type="unfinished" />
+        <translation>Wybierz grupę</translation>
     </message>
     <message>
         <source>Select Photo Album or Play Lists for Files</source>
-        <translation type="unfinished" />
+        <translation>Wybierz album lub listy odtwarzania dla plików</translation>
     </message>
     <message>
         <source>Photos</source>
@@ -6028,19 +6028,19 @@ Jeśli strona w przeglądarce się nie otworzyła, otwórz ten adres:
     </message>
     <message>
         <source>Videos</source>
-        <translation type="unfinished" />
+        <translation>Wideo</translation>
     </message>
     <message>
         <source>Music</source>
-        <translation type="unfinished" />
+        <translation>Muzyka</translation>
     </message>
     <message>
         <source>New</source>
-        <translation type="unfinished" />
+        <translation>Nowy</translation>
     </message>
     <message>
         <source>Add New Photo Album or Play List</source>
-        <translation type="unfinished" />
+        <translation>Dodaj nowy album lub listę odtwarzania</translation>
     </message>
     <message>
         <source>Save</source>
@@ -6048,7 +6048,7 @@ Jeśli strona w przeglądarce się nie otworzyła, otwórz ten adres:
     </message>
     <message>
         <source>Save Photo Album or Play List</source>
-        <translation type="unfinished" />
+        <translation>Zapisz album lub listę odtwarzania</translation>
     </message>
     <message>
         <source>Delete</source>
@@ -6060,7 +6060,7 @@ Jeśli strona w przeglądarce się nie otworzyła, otwórz ten adres:
     </message>
     <message>
         <source>Add Media</source>
-        <translation type="unfinished" />
+        <translation>Dodaj multimedia</translation>
     </message>
     <message>
         <source>Add Files to Photo Album or Play List</source>
@@ -6128,7 +6128,7 @@ Jeśli strona w przeglądarce się nie otworzyła, otwórz ten adres:
     </message>
     <message>
         <source>Cannot play %1: the file is not there.</source>
-        <translation type="unfinished" />
+        <translation>Nie można odtworzyć %1: plik nie istnieje.</translation>
     </message>
     <message>
         <source>Open Picture</source>
@@ -7063,7 +7063,7 @@ Jeśli strona w przeglądarce się nie otworzyła, otwórz ten adres:
     </message>
     <message>
         <source>Cancelled.</source>
-        <translation type="unfinished" />
+        <translation>Anulowano.</translation>
     </message>
     <message>
         <source>The organizer table is not open.</source>
@@ -7083,7 +7083,7 @@ Jeśli strona w przeglądarce się nie otworzyła, otwórz ten adres:
     </message>
     <message>
         <source>Cannot write into %1: %2</source>
-        <translation type="unfinished" />
+        <translation>Nie można zapisywać w %1: %2</translation>
     </message>
     <message>
         <source>Cannot write %1: a folder of that name exists.</source>
@@ -7217,7 +7217,7 @@ Jeśli strona w przeglądarce się nie otworzyła, otwórz ten adres:
     </message>
     <message>
         <source>Cancelled.</source>
-        <translation type="unfinished" />
+        <translation>Anulowano.</translation>
     </message>
     <message>
         <source>No Description</source>
@@ -7252,7 +7252,7 @@ Jeśli strona w przeglądarce się nie otworzyła, otwórz ten adres:
     </message>
     <message>
         <source>Cannot write "%1": %2</source>
-        <translation type="unfinished" />
+        <translation>Nie można zapisać „%1”: %2</translation>
     </message>
 </context>
 <context>
@@ -7352,7 +7352,7 @@ Jeśli strona w przeglądarce się nie otworzyła, otwórz ten adres:
     <name>PrintLayout</name>
     <message>
         <source>Date</source>
-        <translation type="unfinished" />
+        <translation>Data</translation>
     </message>
     <message>
         <source>Time</source>
@@ -7417,7 +7417,7 @@ Jeśli strona w przeglądarce się nie otworzyła, otwórz ten adres:
     <name>SaveWithMetadata</name>
     <message>
         <source>Cannot write "%1": %2</source>
-        <translation type="unfinished" />
+        <translation>Nie można zapisać „%1”: %2</translation>
     </message>
     <message>
         <source>Cannot write "%1": there is no picture to save.</source>
@@ -7440,7 +7440,7 @@ No: save it re-encoded, keeping every pixel.</source>
     </message>
     <message>
         <source>the format cannot be written</source>
-        <translation type="unfinished" />
+        <translation>nie można zapisać tego formatu</translation>
     </message>
 </context>
 <context>
@@ -7524,7 +7524,7 @@ No: save it re-encoded, keeping every pixel.</source>
     </message>
     <message>
         <source>Fill</source>
-        <translation type="unfinished" />
+        <translation>Wypełnienie</translation>
     </message>
     <message>
         <source>Inner</source>
@@ -7621,19 +7621,19 @@ No: save it re-encoded, keeping every pixel.</source>
     <name>ShowVideoPanel</name>
     <message>
         <source>None</source>
-        <translation type="unfinished" />
+        <translation>Brak</translation>
     </message>
     <message>
         <source>Gentle zoom in</source>
-        <translation type="unfinished" />
+        <translation>Łagodne przybliżenie</translation>
     </message>
     <message>
         <source>Random</source>
-        <translation type="unfinished" />
+        <translation>Losowo</translation>
     </message>
     <message>
         <source>Custom</source>
-        <translation type="unfinished" />
+        <translation>Niestandardowy</translation>
     </message>
     <message>
         <source>Show length</source>
@@ -7768,7 +7768,7 @@ No: save it re-encoded, keeping every pixel.</source>
     </message>
     <message>
         <source>%1 Seconds</source>
-        <translation type="unfinished" />
+        <translation>%1 s</translation>
     </message>
     <message>
         <source>Slide shows</source>
@@ -7830,7 +7830,7 @@ No: save it re-encoded, keeping every pixel.</source>
     </message>
     <message>
         <source>Stop</source>
-        <translation type="unfinished" />
+        <translation>Zatrzymaj</translation>
     </message>
     <message>
         <source>Open Picture</source>
@@ -8653,7 +8653,7 @@ No: save it re-encoded, keeping every pixel.</source>
     </message>
     <message>
         <source>EMail</source>
-        <translation type="unfinished" />
+        <translation>E-mail</translation>
     </message>
     <message>
         <source>Add EMail Address to User Account</source>
@@ -9236,11 +9236,11 @@ No: save it re-encoded, keeping every pixel.</source>
     </message>
     <message>
         <source>Organize</source>
-        <translation type="unfinished" />
+        <translation>Organizuj</translation>
     </message>
     <message>
         <source>Slide Show</source>
-        <translation type="unfinished" />
+        <translation>Pokaz slajdów</translation>
     </message>
     <message>
         <source>Batch</source>
@@ -9248,7 +9248,7 @@ No: save it re-encoded, keeping every pixel.</source>
     </message>
     <message>
         <source>MultiMedia</source>
-        <translation type="unfinished" />
+        <translation>Multimedia</translation>
     </message>
     <message>
         <source>Cloud / EMail</source>
@@ -9377,7 +9377,7 @@ No: save it re-encoded, keeping every pixel.</source>
     </message>
     <message>
         <source>EMail</source>
-        <translation type="unfinished" />
+        <translation>E-mail</translation>
     </message>
     <message>
         <source>EMail Photo</source>
@@ -9600,7 +9600,7 @@ No: save it re-encoded, keeping every pixel.</source>
     </message>
     <message>
         <source>Printing</source>
-        <translation type="unfinished" />
+        <translation>Drukowanie</translation>
     </message>
     <message>
         <source>How much of the job is printed</source>
@@ -9724,7 +9724,7 @@ No: save it re-encoded, keeping every pixel.</source>
     </message>
     <message>
         <source>Back</source>
-        <translation type="unfinished" />
+        <translation>Odwrocie</translation>
     </message>
     <message>
         <source>Next</source>
@@ -9783,7 +9783,7 @@ No: save it re-encoded, keeping every pixel.</source>
     </message>
     <message>
         <source>Transition progress</source>
-        <translation type="unfinished" />
+        <translation>Postęp przejścia</translation>
     </message>
 </context>
 <context>
@@ -9810,7 +9810,7 @@ No: save it re-encoded, keeping every pixel.</source>
     </message>
     <message>
         <source>Transition progress</source>
-        <translation type="unfinished" />
+        <translation>Postęp przejścia</translation>
     </message>
     <message>
         <source>Exit</source>
@@ -9880,7 +9880,7 @@ No: save it re-encoded, keeping every pixel.</source>
     <name>TSetOptn1</name>
     <message>
         <source>Orvane Options</source>
-        <translation type="unfinished" />
+        <translation>Opcje Orvane</translation>
     </message>
     <message>
         <source>Option pages</source>
@@ -10152,11 +10152,11 @@ Open the window that makes the Table once (EMail Setup for EMailCfg.cds), then R
     </message>
     <message>
         <source>EMail</source>
-        <translation type="unfinished" />
+        <translation>E-mail</translation>
     </message>
     <message>
         <source>From EMail Address:</source>
-        <translation type="unfinished" />
+        <translation>Adres nadawcy:</translation>
     </message>
     <message>
         <source>To EMail Address %1</source>
@@ -10622,7 +10622,7 @@ Answer Yes only if both Computers show the same code.</source>
     </message>
     <message>
         <source>EMail</source>
-        <translation type="unfinished" />
+        <translation>E-mail</translation>
     </message>
     <message>
         <source>The mail account file "%1" could not be read (%2). %3 The accounts start empty.</source>
@@ -10906,7 +10906,7 @@ Answer Yes only if both Computers show the same code.</source>
     </message>
     <message>
         <source>%1 x %2 pixels</source>
-        <translation type="unfinished" />
+        <translation>%1 x %2 pikseli</translation>
     </message>
 </context>
 <context>
@@ -11065,7 +11065,7 @@ Answer Yes only if both Computers show the same code.</source>
     <name>ThumbMarksOverlay</name>
     <message>
         <source>rejected</source>
-        <translation type="unfinished" />
+        <translation>odrzucone</translation>
     </message>
     <message>
         <source>1 star</source>
@@ -11077,7 +11077,7 @@ Answer Yes only if both Computers show the same code.</source>
     </message>
     <message>
         <source>picked</source>
-        <translation type="unfinished" />
+        <translation>wybrane</translation>
     </message>
     <message>
         <source>%1 label</source>
@@ -11316,7 +11316,7 @@ Answer Yes only if both Computers show the same code.</source>
     </message>
     <message>
         <source>Cancelled.</source>
-        <translation type="unfinished" />
+        <translation>Anulowano.</translation>
     </message>
     <message>
         <source>Something was sent that this program does not accept; it was refused.</source>
@@ -11442,19 +11442,19 @@ Answer Yes only if both Computers show the same code.</source>
     <name>WebAlbum</name>
     <message>
         <source>cannot replace the folder %1</source>
-        <translation type="unfinished" />
+        <translation>nie można zastąpić folderu %1</translation>
     </message>
     <message>
         <source>cannot create the folder %1</source>
-        <translation type="unfinished" />
+        <translation>nie można utworzyć folderu %1</translation>
     </message>
     <message>
         <source>the page needs a name</source>
-        <translation type="unfinished" />
+        <translation>strona musi mieć nazwę</translation>
     </message>
     <message>
         <source>cannot create a folder in %1: %2</source>
-        <translation type="unfinished" />
+        <translation>nie można utworzyć folderu w %1: %2</translation>
     </message>
     <message>
         <source>cannot create a folder in %1</source>
@@ -11493,7 +11493,7 @@ Answer Yes only if both Computers show the same code.</source>
     </message>
     <message>
         <source>Cannot read %1: %2</source>
-        <translation type="unfinished" />
+        <translation>Nie można odczytać %1: %2</translation>
     </message>
     <message>
         <source>Could not write %1</source>
@@ -11501,7 +11501,7 @@ Answer Yes only if both Computers show the same code.</source>
     </message>
     <message>
         <source>Cancelled.</source>
-        <translation type="unfinished" />
+        <translation>Anulowano.</translation>
     </message>
     <message>
         <source>%1 is not a readable zip archive: %2</source>
@@ -11561,7 +11561,7 @@ Answer Yes only if both Computers show the same code.</source>
     </message>
     <message>
         <source>Cannot write %1: %2</source>
-        <translation type="unfinished" />
+        <translation>Nie można zapisać %1: %2</translation>
     </message>
     <message>
         <source>The archive is damaged (%1 is shorter than it declares).</source>
@@ -11616,7 +11616,7 @@ Answer Yes only if both Computers show the same code.</source>
     </message>
     <message>
         <source>rejected</source>
-        <translation type="unfinished" />
+        <translation>odrzucone</translation>
     </message>
     <message>
         <source>pick</source>
@@ -11688,7 +11688,7 @@ Answer Yes only if both Computers show the same code.</source>
     </message>
     <message>
         <source>Group</source>
-        <translation type="unfinished" />
+        <translation>Grupa</translation>
     </message>
     <message>
         <source>&amp;Previous group</source>
@@ -11720,11 +11720,11 @@ Answer Yes only if both Computers show the same code.</source>
     </message>
     <message>
         <source>Cancelled.</source>
-        <translation type="unfinished" />
+        <translation>Anulowano.</translation>
     </message>
     <message>
         <source>Reading...</source>
-        <translation type="unfinished" />
+        <translation>Odczytywanie...</translation>
     </message>
     <message>
         <source>(cannot be shown)</source>
@@ -11941,7 +11941,7 @@ Answer Yes only if both Computers show the same code.</source>
     </message>
     <message>
         <source>Progress</source>
-        <translation type="unfinished" />
+        <translation>Postęp</translation>
     </message>
     <message>
         <source>Files, bytes and time left</source>
