@@ -6056,7 +6056,7 @@ Jeśli strona w przeglądarce się nie otworzyła, otwórz ten adres:
     </message>
     <message>
         <source>Delete Photo or File from Album or Play List</source>
-        <translation type="unfinished" />
+        <translation>Usuń zdjęcie lub plik z albumu lub listy odtwarzania</translation>
     </message>
     <message>
         <source>Add Media</source>
@@ -6064,31 +6064,31 @@ Jeśli strona w przeglądarce się nie otworzyła, otwórz ten adres:
     </message>
     <message>
         <source>Add Files to Photo Album or Play List</source>
-        <translation type="unfinished" />
+        <translation>Dodaj pliki do albumu lub listy odtwarzania</translation>
     </message>
     <message>
         <source>View Photo</source>
-        <translation type="unfinished" />
+        <translation>Pokaż zdjęcie</translation>
     </message>
     <message>
         <source>Edit Description</source>
-        <translation type="unfinished" />
+        <translation>Edytuj opis</translation>
     </message>
     <message>
         <source>Move to Album...</source>
-        <translation type="unfinished" />
+        <translation>Przenieś do albumu...</translation>
     </message>
     <message>
         <source>Copy to Album...</source>
-        <translation type="unfinished" />
+        <translation>Kopiuj do albumu...</translation>
     </message>
     <message>
         <source>Move the selected picture into another photo album</source>
-        <translation type="unfinished" />
+        <translation>Przenieś wybrane zdjęcie do innego albumu</translation>
     </message>
     <message>
         <source>Put the selected picture into another photo album as well</source>
-        <translation type="unfinished" />
+        <translation>Umieść wybrane zdjęcie także w innym albumie</translation>
     </message>
     <message>
         <source>Delete All</source>
@@ -6096,19 +6096,19 @@ Jeśli strona w przeglądarce się nie otworzyła, otwórz ten adres:
     </message>
     <message>
         <source>Sort by Name</source>
-        <translation type="unfinished" />
+        <translation>Sortuj według nazwy</translation>
     </message>
     <message>
         <source>Sort by Location</source>
-        <translation type="unfinished" />
+        <translation>Sortuj według położenia</translation>
     </message>
     <message>
         <source>Sort by Date Added</source>
-        <translation type="unfinished" />
+        <translation>Sortuj według daty dodania</translation>
     </message>
     <message>
         <source>Sort by File Type</source>
-        <translation type="unfinished" />
+        <translation>Sortuj według typu pliku</translation>
     </message>
     <message>
         <source>Album</source>
@@ -6116,15 +6116,15 @@ Jeśli strona w przeglądarce się nie otworzyła, otwórz ten adres:
     </message>
     <message>
         <source>Save current Media Organizer Information</source>
-        <translation type="unfinished" />
+        <translation>Zapisz bieżące informacje organizatora multimediów</translation>
     </message>
     <message>
         <source>Enter %1 Comments Here</source>
-        <translation type="unfinished" />
+        <translation>Wpisz tutaj komentarze: %1</translation>
     </message>
     <message>
         <source>Enter Comments Here</source>
-        <translation type="unfinished" />
+        <translation>Wpisz tutaj komentarze</translation>
     </message>
     <message>
         <source>Cannot play %1: the file is not there.</source>
@@ -6132,203 +6132,205 @@ Jeśli strona w przeglądarce się nie otworzyła, otwórz ten adres:
     </message>
     <message>
         <source>Open Picture</source>
-        <translation type="unfinished" />
+        <translation>Otwórz zdjęcie</translation>
     </message>
     <message>
         <source>Add to Album</source>
-        <translation type="unfinished" />
+        <translation>Dodaj do albumu</translation>
     </message>
     <message>
         <source>You must Enter a Photo Album Name and Description before saving.</source>
-        <translation type="unfinished" />
+        <translation>Przed zapisaniem wpisz nazwę i opis albumu.</translation>
     </message>
     <message>
         <source>Organizer</source>
-        <translation type="unfinished" />
+        <translation>Organizator</translation>
     </message>
     <message>
         <source>Nmae already used.</source>
-        <translation type="unfinished" />
+        <translation>Nazwa jest już używana.</translation>
     </message>
     <message>
         <source>Open</source>
         <comment>title of the file window</comment>
-        <translation type="unfinished" />
+        <translation>Otwórz</translation>
     </message>
     <message>
         <source>Do you want to Delete this Photo Album - %1 ?</source>
-        <translation type="unfinished" />
+        <translation>Czy usunąć album %1?</translation>
     </message>
     <message>
         <source>Do you want to Delete this Photo - %1 from Photo Album %2 ?</source>
-        <translation type="unfinished" />
+        <translation>Czy usunąć zdjęcie %1 z albumu %2?</translation>
     </message>
     <message>
         <source>Do You Want to Delete All Favorite Records ?</source>
-        <translation type="unfinished" />
+        <translation>Czy usunąć wszystkie wpisy ulubionych?</translation>
     </message>
     <message>
         <source>You must Select Video Play List, Music to Music Play List or Photo Albums.</source>
-        <translation type="unfinished" />
+        <translation>Wybierz listę odtwarzania wideo, listę odtwarzania muzyki lub album.</translation>
     </message>
     <message>
         <source>You must can only Add Videos to Video Play Lists, Music to Music Play Lists and Photos to Photo Albums.
 
 %1 was not added.</source>
-        <translation type="unfinished" />
+        <translation>Wideo można dodawać tylko do list odtwarzania wideo, muzykę do list odtwarzania muzyki, a zdjęcia do albumów.
+
+Nie dodano %1.</translation>
     </message>
     <message>
         <source>%1 was not added: there is no such file (%2).</source>
-        <translation type="unfinished" />
+        <translation>Nie dodano %1: nie ma takiego pliku (%2).</translation>
     </message>
     <message>
         <source>Select a picture of a photo album first</source>
-        <translation type="unfinished" />
+        <translation>Najpierw wybierz zdjęcie z albumu</translation>
     </message>
     <message>
         <source>There is no other photo album to copy %1 to</source>
-        <translation type="unfinished" />
+        <translation>Nie ma innego albumu, do którego można skopiować %1</translation>
     </message>
     <message>
         <source>There is no other photo album to move %1 to</source>
-        <translation type="unfinished" />
+        <translation>Nie ma innego albumu, do którego można przenieść %1</translation>
     </message>
     <message>
         <source>Copy to Album</source>
-        <translation type="unfinished" />
+        <translation>Kopiuj do albumu</translation>
     </message>
     <message>
         <source>Move to Album</source>
-        <translation type="unfinished" />
+        <translation>Przenieś do albumu</translation>
     </message>
     <message>
         <source>Copy %1 from %2 to the album:</source>
-        <translation type="unfinished" />
+        <translation>Kopiuj %1 z %2 do albumu:</translation>
     </message>
     <message>
         <source>Move %1 from %2 to the album:</source>
-        <translation type="unfinished" />
+        <translation>Przenieś %1 z %2 do albumu:</translation>
     </message>
     <message>
         <source>Copied %1 to %2</source>
-        <translation type="unfinished" />
+        <translation>Skopiowano %1 do %2</translation>
     </message>
     <message>
         <source>Moved %1 to %2</source>
-        <translation type="unfinished" />
+        <translation>Przeniesiono %1 do %2</translation>
     </message>
     <message numerus="yes">
         <source>Copied %n pictures to %1</source>
-        <translation type="unfinished">
-            <numerusform />
-            <numerusform />
-            <numerusform />
+        <translation>
+            <numerusform>Skopiowano %n zdjęcie do %1</numerusform>
+            <numerusform>Skopiowano %n zdjęcia do %1</numerusform>
+            <numerusform>Skopiowano %n zdjęć do %1</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>Moved %n pictures to %1</source>
-        <translation type="unfinished">
-            <numerusform />
-            <numerusform />
-            <numerusform />
+        <translation>
+            <numerusform>Przeniesiono %n zdjęcie do %1</numerusform>
+            <numerusform>Przeniesiono %n zdjęcia do %1</numerusform>
+            <numerusform>Przeniesiono %n zdjęć do %1</numerusform>
         </translation>
     </message>
     <message>
         <source>%1 is already in %2: not added twice</source>
-        <translation type="unfinished" />
+        <translation>%1 jest już w %2: nie dodano drugi raz</translation>
     </message>
     <message numerus="yes">
         <source>%n pictures are already in %1: not added twice</source>
-        <translation type="unfinished">
-            <numerusform />
-            <numerusform />
-            <numerusform />
+        <translation>
+            <numerusform>%n zdjęcie jest już w %1: nie dodano drugi raz</numerusform>
+            <numerusform>%n zdjęcia są już w %1: nie dodano drugi raz</numerusform>
+            <numerusform>%n zdjęć jest już w %1: nie dodano drugi raz</numerusform>
         </translation>
     </message>
     <message>
         <source>%1 is of another kind than %2 holds: left where it was</source>
-        <translation type="unfinished" />
+        <translation>%1 jest innego rodzaju, niż zawiera %2: pozostawiono na miejscu</translation>
     </message>
     <message numerus="yes">
         <source>%n files are of another kind than %1 holds: left where they were</source>
-        <translation type="unfinished">
-            <numerusform />
-            <numerusform />
-            <numerusform />
+        <translation>
+            <numerusform>%n plik jest innego rodzaju, niż zawiera %1: pozostawiono na miejscu</numerusform>
+            <numerusform>%n pliki są innego rodzaju, niż zawiera %1: pozostawiono na miejscu</numerusform>
+            <numerusform>%n plików jest innego rodzaju, niż zawiera %1: pozostawiono na miejscu</numerusform>
         </translation>
     </message>
     <message>
         <source>%1 is in %2 already</source>
-        <translation type="unfinished" />
+        <translation>%1 jest już w %2</translation>
     </message>
 </context>
 <context>
     <name>OrganizerStore</name>
     <message>
         <source>01 - Marked Delete</source>
-        <translation type="unfinished" />
+        <translation>01 – Do usunięcia</translation>
     </message>
     <message>
         <source>02 - Lowest Priority</source>
-        <translation type="unfinished" />
+        <translation>02 – Najniższy priorytet</translation>
     </message>
     <message>
         <source>03 - Low Priority</source>
-        <translation type="unfinished" />
+        <translation>03 – Niski priorytet</translation>
     </message>
     <message>
         <source>04 - Will Keep</source>
-        <translation type="unfinished" />
+        <translation>04 – Do zachowania</translation>
     </message>
     <message>
         <source>05 - Medium Priority</source>
-        <translation type="unfinished" />
+        <translation>05 – Średni priorytet</translation>
     </message>
     <message>
         <source>06-  Better than Average</source>
-        <translation type="unfinished" />
+        <translation>06 – Powyżej średniej</translation>
     </message>
     <message>
         <source>07 - Valuable</source>
-        <translation type="unfinished" />
+        <translation>07 – Cenne</translation>
     </message>
     <message>
         <source>08 - Very Valuable</source>
-        <translation type="unfinished" />
+        <translation>08 – Bardzo cenne</translation>
     </message>
     <message>
         <source>09 - Important</source>
-        <translation type="unfinished" />
+        <translation>09 – Ważne</translation>
     </message>
     <message>
         <source>10 - Very Important</source>
-        <translation type="unfinished" />
+        <translation>10 – Bardzo ważne</translation>
     </message>
     <message>
         <source>The album table is full: %1 can hold at most %2 MB, and this change would pass that. Nothing was added or changed; everything already stored is kept. Delete albums or entries that are no longer needed to make room.</source>
-        <translation type="unfinished" />
+        <translation>Tabela albumów jest pełna: %1 może mieć najwyżej %2 MB, a ta zmiana przekroczyłaby ten limit. Niczego nie dodano ani nie zmieniono; wszystkie zapisane dane zostały zachowane. Usuń niepotrzebne albumy lub pozycje, aby zwolnić miejsce.</translation>
     </message>
     <message>
         <source>the album table</source>
-        <translation type="unfinished" />
+        <translation>tabela albumów</translation>
     </message>
 </context>
 <context>
     <name>OrvaneApplication</name>
     <message>
         <source>An unexpected error occurred.</source>
-        <translation type="unfinished" />
+        <translation>Wystąpił nieoczekiwany błąd.</translation>
     </message>
 </context>
 <context>
     <name>OrvaneStyle</name>
     <message>
         <source>More tools</source>
-        <translation type="unfinished" />
+        <translation>Więcej narzędzi</translation>
     </message>
     <message>
         <source>Shows the toolbar's buttons that do not fit in the window</source>
-        <translation type="unfinished" />
+        <translation>Pokazuje przyciski paska narzędzi, które nie mieszczą się w oknie</translation>
     </message>
 </context>
 <context>
@@ -6336,47 +6338,48 @@ Jeśli strona w przeglądarce się nie otworzyła, otwórz ten adres:
     <message>
         <source>usage: orvane-tool album html FOLDER OUTDIR [--style classic|modern] [--per-page N] [--title T]
        [--description D] [--web] [--zip FILE]</source>
-        <translation type="unfinished" />
+        <translation>użycie: orvane-tool album html FOLDER OUTDIR [--style classic|modern] [--per-page N] [--title T]
+       [--description D] [--web] [--zip FILE]</translation>
     </message>
     <message>
         <source>orvane-tool album html: --style is classic or modern</source>
-        <translation type="unfinished" />
+        <translation>orvane-tool album html: --style przyjmuje wartość classic lub modern</translation>
     </message>
     <message>
         <source>orvane-tool album html: --per-page needs a number above 0</source>
-        <translation type="unfinished" />
+        <translation>orvane-tool album html: --per-page wymaga liczby większej od 0</translation>
     </message>
     <message>
         <source>orvane-tool album html: unknown option %1</source>
-        <translation type="unfinished" />
+        <translation>orvane-tool album html: nieznana opcja %1</translation>
     </message>
     <message>
         <source>orvane-tool album html: no folder %1</source>
-        <translation type="unfinished" />
+        <translation>orvane-tool album html: brak folderu %1</translation>
     </message>
     <message>
         <source>orvane-tool album html: no pictures in %1</source>
-        <translation type="unfinished" />
+        <translation>orvane-tool album html: brak zdjęć w %1</translation>
     </message>
     <message>
         <source>pictures</source>
-        <translation type="unfinished" />
+        <translation>zdjęcia</translation>
     </message>
     <message>
         <source>thumbnails</source>
-        <translation type="unfinished" />
+        <translation>miniatury</translation>
     </message>
     <message>
         <source>orvane-tool album html: %1</source>
-        <translation type="unfinished" />
+        <translation>orvane-tool album html: %1</translation>
     </message>
     <message>
         <source>%1 pictures, %2 in the album: %3</source>
-        <translation type="unfinished" />
+        <translation>zdjęcia: %1, %2 w albumie: %3</translation>
     </message>
     <message>
         <source>%1 pictures, %2 thumbnails, %3 pages (%4 x %5 a page): %6</source>
-        <translation type="unfinished" />
+        <translation>zdjęcia: %1, miniatury: %2, strony: %3 (%4 x %5 na stronę): %6</translation>
     </message>
     <message>
         <source>cannot be read: %1</source>
@@ -6384,39 +6387,39 @@ Jeśli strona w przeglądarce się nie otworzyła, otwórz ten adres:
     </message>
     <message>
         <source>zip: %1</source>
-        <translation type="unfinished" />
+        <translation>zip: %1</translation>
     </message>
     <message>
         <source>usage: orvane-tool album add [--root DIR] ALBUM FILE...</source>
-        <translation type="unfinished" />
+        <translation>użycie: orvane-tool album add [--root DIR] ALBUM FILE...</translation>
     </message>
     <message>
         <source>usage: orvane-tool album list [--root DIR] [ALBUM]</source>
-        <translation type="unfinished" />
+        <translation>użycie: orvane-tool album list [--root DIR] [ALBUM]</translation>
     </message>
     <message>
         <source>orvane-tool album %1: unknown option %2</source>
-        <translation type="unfinished" />
+        <translation>orvane-tool album %1: nieznana opcja %2</translation>
     </message>
     <message>
         <source>orvane-tool album list: no albums in %1</source>
-        <translation type="unfinished" />
+        <translation>orvane-tool album list: brak albumów w %1</translation>
     </message>
     <message>
         <source>orvane-tool album add: cannot make the folder %1</source>
-        <translation type="unfinished" />
+        <translation>orvane-tool album add: nie można utworzyć folderu %1</translation>
     </message>
     <message>
         <source>orvane-tool album %1: %2 cannot be read: %3</source>
-        <translation type="unfinished" />
+        <translation>orvane-tool album %1: nie można odczytać %2: %3</translation>
     </message>
     <message>
         <source>not a file, not added: %1</source>
-        <translation type="unfinished" />
+        <translation>to nie jest plik, nie dodano: %1</translation>
     </message>
     <message>
         <source>already in %1: %2</source>
-        <translation type="unfinished" />
+        <translation>już w %1: %2</translation>
     </message>
     <message>
         <source>%1 added to %2</source>
@@ -6424,11 +6427,11 @@ Jeśli strona w przeglądarce się nie otworzyła, otwórz ten adres:
     </message>
     <message>
         <source>orvane-tool album %1: %2</source>
-        <translation type="unfinished" />
+        <translation>orvane-tool album %1: %2</translation>
     </message>
     <message>
         <source>       orvane-tool album list [--root DIR] [ALBUM] | album add [--root DIR] ALBUM FILE...</source>
-        <translation type="unfinished" />
+        <translation>       orvane-tool album list [--root DIR] [ALBUM] | album add [--root DIR] ALBUM FILE...</translation>
     </message>
     <message>
         <source>album html FOLDER OUTDIR [--style classic|modern] [--per-page N] [--title T] [--description D]
@@ -6444,91 +6447,107 @@ Jeśli strona w przeglądarce się nie otworzyła, otwórz ten adres:
   album add [--root DIR] ALBUM FILE...
     the files join the photo album ALBUM (made when there is none); a running Orvane on
     that root folder shows them at once</source>
-        <translation type="unfinished" />
+        <translation>album html FOLDER OUTDIR [--style classic|modern] [--per-page N] [--title T] [--description D]
+           [--web] [--zip FILE]
+    album HTML ze zdjęć z FOLDER: OUTDIR/index.htm i kolejne strony, miniatury w
+    OUTDIR/QLRZ_ThumbNails; najwyżej N zdjęć na stronę (domyślnie 30); --web łączy
+    zdjęcia po nazwie zamiast ich położenia na tym komputerze. --style modern: jedna strona
+    OUTDIR/index.htm z siatką dopasowaną do każdego ekranu i przeglądarką pełnoekranową, miniatury,
+    kopie w rozmiarze ekranu (a z --web także zdjęcia) w OUTDIR/index_album
+  album list [--root DIR] [ALBUM]
+    albumy zdjęć z folderu głównego DIR (domyślnie bieżący folder) lub zdjęcia albumu,
+    po jednym w wierszu
+  album add [--root DIR] ALBUM FILE...
+    pliki trafiają do albumu ALBUM (tworzonego, jeśli nie istnieje); uruchomiony Orvane z tym
+    folderem głównym od razu je pokazuje</translation>
     </message>
     <message>
         <source>filter apply: --target needs a file</source>
-        <translation type="unfinished" />
+        <translation>filter apply: --target wymaga pliku</translation>
     </message>
     <message>
         <source>filter apply: --repeat needs a count from 1 to 100000</source>
-        <translation type="unfinished" />
+        <translation>filter apply: --repeat wymaga liczby od 1 do 100000</translation>
     </message>
     <message>
         <source>filter apply: unknown option %1</source>
-        <translation type="unfinished" />
+        <translation>filter apply: nieznana opcja %1</translation>
     </message>
     <message>
         <source>usage: orvane-tool filter apply NAME IN OUT [PARAM=VALUE ...] [--target FILE] [--repeat N]</source>
-        <translation type="unfinished" />
+        <translation>użycie: orvane-tool filter apply NAME IN OUT [PARAM=VALUE ...] [--target FILE] [--repeat N]</translation>
     </message>
     <message>
         <source>filter apply: unknown filter '%1' (see 'orvane-tool filter list')</source>
-        <translation type="unfinished" />
+        <translation>filter apply: nieznany filtr „%1” (zobacz „orvane-tool filter list”)</translation>
     </message>
     <message>
         <source>filter apply: cannot read picture '%1'</source>
-        <translation type="unfinished" />
+        <translation>filter apply: nie można odczytać zdjęcia „%1”</translation>
     </message>
     <message>
         <source>filter apply: %1 has no parameter '%2'</source>
-        <translation type="unfinished" />
+        <translation>filter apply: %1 nie ma parametru „%2”</translation>
     </message>
     <message>
         <source>filter apply: bad value '%1' for %2 parameter %3</source>
-        <translation type="unfinished" />
+        <translation>filter apply: nieprawidłowa wartość „%1” dla %2, parametr %3</translation>
     </message>
     <message>
         <source>filter apply: the filter gave no picture</source>
-        <translation type="unfinished" />
+        <translation>filter apply: filtr nie zwrócił obrazu</translation>
     </message>
     <message>
         <source>filter apply: cannot write '%1': %2</source>
-        <translation type="unfinished" />
+        <translation>filter apply: nie można zapisać „%1”: %2</translation>
     </message>
     <message>
         <source>usage: orvane-tool filter list | filter apply NAME IN OUT [PARAM=VALUE ...] [--target FILE] [--repeat N]
   PARAM=VALUE: a number, "x,y" for a point, "#AARRGGBB" for a colour, a file for a picture
   --repeat N: runs the filter N times and prints the time of those runs alone
               (reading and writing the pictures left out): filter: median X ms, max Y ms</source>
-        <translation type="unfinished" />
+        <translation>użycie: orvane-tool filter list | filter apply NAME IN OUT [PARAM=VALUE ...] [--target FILE] [--repeat N]
+  PARAM=VALUE: liczba, "x,y" dla punktu, "#AARRGGBB" dla koloru, plik dla obrazu
+  --repeat N: uruchamia filtr N razy i wypisuje czas samych tych przebiegów
+              (bez odczytu i zapisu obrazów): filter: median X ms, max Y ms</translation>
     </message>
     <message>
         <source>filter list | filter apply NAME IN OUT [PARAM=VALUE ...] [--target FILE] [--repeat N]   filter catalogue (JSON)
   and runs; --repeat times N runs of the filter alone</source>
-        <translation type="unfinished" />
+        <translation>filter list | filter apply NAME IN OUT [PARAM=VALUE ...] [--target FILE] [--repeat N]   katalog filtrów (JSON)
+  i uruchamianie; --repeat mierzy czas N przebiegów samego filtru</translation>
     </message>
     <message>
         <source>orvane-tool image info: %1: %2</source>
-        <translation type="unfinished" />
+        <translation>orvane-tool image info: %1: %2</translation>
     </message>
     <message>
         <source>file: %1</source>
-        <translation type="unfinished" />
+        <translation>plik: %1</translation>
     </message>
     <message>
         <source>format: %1</source>
-        <translation type="unfinished" />
+        <translation>format: %1</translation>
     </message>
     <message>
         <source>size: %1 x %2</source>
-        <translation type="unfinished" />
+        <translation>rozmiar: %1 x %2</translation>
     </message>
     <message>
         <source>decoded: %1 x %2%3%4</source>
-        <translation type="unfinished" />
+        <translation>zdekodowano: %1 x %2%3%4</translation>
     </message>
     <message>
         <source>, with alpha</source>
-        <translation type="unfinished" />
+        <translation>, z kanałem alfa</translation>
     </message>
     <message>
         <source>decoded: no (%1)</source>
-        <translation type="unfinished" />
+        <translation>zdekodowano: nie (%1)</translation>
     </message>
     <message>
         <source>orvane-tool image convert: %1: %2</source>
-        <translation type="unfinished" />
+        <translation>orvane-tool image convert: %1: %2</translation>
     </message>
     <message>
         <source>the file name has no extension</source>
@@ -6540,27 +6559,27 @@ Jeśli strona w przeglądarce się nie otworzyła, otwórz ten adres:
     </message>
     <message>
         <source>orvane-tool image convert: %1: %2; %3 holds the part that was read</source>
-        <translation type="unfinished" />
+        <translation>orvane-tool image convert: %1: %2; %3 zawiera odczytaną część</translation>
     </message>
     <message>
         <source>orvane-tool image convert: the quality is a number from 1 to 100</source>
-        <translation type="unfinished" />
+        <translation>orvane-tool image convert: jakość to liczba od 1 do 100</translation>
     </message>
     <message>
         <source>reads: %1</source>
-        <translation type="unfinished" />
+        <translation>odczytuje: %1</translation>
     </message>
     <message>
         <source>writes: %1</source>
-        <translation type="unfinished" />
+        <translation>zapisuje: %1</translation>
     </message>
     <message>
         <source>default quality: %1</source>
-        <translation type="unfinished" />
+        <translation>domyślna jakość: %1</translation>
     </message>
     <message>
         <source>usage: orvane-tool image info FILE | convert [--quality 1..100] IN OUT | formats</source>
-        <translation type="unfinished" />
+        <translation>użycie: orvane-tool image info FILE | convert [--quality 1..100] IN OUT | formats</translation>
     </message>
     <message>
         <source>image info FILE        format and size of a picture
@@ -6569,7 +6588,12 @@ Jeśli strona w przeglądarce się nie otworzyła, otwórz ten adres:
                          WebP, AVIF, HEIC, JPEG XL; their default otherwise)
   image formats          extensions read and written
                          exit status 3: the picture is damaged and only a part of it was read</source>
-        <translation type="unfinished" />
+        <translation>image info FILE        format i rozmiar obrazu
+  image convert [--quality Q] IN OUT
+                         zapisuje IN w formacie rozszerzenia OUT (Q 1..100 dla
+                         WebP, AVIF, HEIC, JPEG XL; w pozostałych domyślna)
+  image formats          odczytywane i zapisywane rozszerzenia
+                         kod wyjścia 3: obraz jest uszkodzony i odczytano tylko jego część</translation>
     </message>
     <message>
         <source>usage: orvane-tool import --from SOURCE --to DIR [--folders TEMPLATE] [--names TEMPLATE]
@@ -6582,56 +6606,65 @@ Jeśli strona w przeglądarce się nie otworzyła, otwórz ten adres:
   --all      also files imported before
   --delete-after  delete each file from the device once its copy is verified
   --list     only list the files, newest first (* imported before)</source>
-        <translation type="unfinished" />
+        <translation>użycie: orvane-tool import --from SOURCE --to DIR [--folders TEMPLATE] [--names TEMPLATE]
+                          [--all] [--delete-after] [--root DIR] [--list]
+  SOURCE     folder (karta pamięci, telefon), usb: (pierwszy znaleziony aparat)
+             lub port libgphoto2, np. usb:001,004 albo disk:FOLDER
+  --folders  foldery w DIR, domyślnie {yyyy}/{yyyy-MM-dd}
+  --names    nazwy plików, domyślnie {name}; pola {date} {time} {name} {camera} {folder}
+             i części daty, np. {yyyy} {MM} {dd} {HH} {mm} {ss}
+  --all      także pliki zaimportowane wcześniej
+  --delete-after  usuwa każdy plik z urządzenia po sprawdzeniu jego kopii
+  --list     tylko wypisuje pliki, najnowsze najpierw (* zaimportowane wcześniej)</translation>
     </message>
     <message>
         <source>orvane-tool import: %1</source>
-        <translation type="unfinished" />
+        <translation>orvane-tool import: %1</translation>
     </message>
     <message>
         <source>%1 files on %2, %3 new</source>
-        <translation type="unfinished" />
+        <translation>pliki na %2: %1, nowe: %3</translation>
     </message>
     <message>
         <source>%1 needs a value</source>
-        <translation type="unfinished" />
+        <translation>%1 wymaga wartości</translation>
     </message>
     <message>
         <source>unknown argument %1</source>
-        <translation type="unfinished" />
+        <translation>nieznany argument %1</translation>
     </message>
     <message>
         <source>--from is missing</source>
-        <translation type="unfinished" />
+        <translation>brak --from</translation>
     </message>
     <message>
         <source>--to is missing</source>
-        <translation type="unfinished" />
+        <translation>brak --to</translation>
     </message>
     <message>
         <source>the template "%1": %2</source>
-        <translation type="unfinished" />
+        <translation>szablon „%1”: %2</translation>
     </message>
     <message>
         <source> (pair)</source>
         <comment>a raw file and its JPEG</comment>
-        <translation type="unfinished" />
+        <translation> (para)</translation>
     </message>
     <message>
         <source>%1 of %2 files, %3 of %4</source>
-        <translation type="unfinished" />
+        <translation>pliki: %1 z %2, %3 z %4</translation>
     </message>
     <message>
         <source>, %1 s left</source>
-        <translation type="unfinished" />
+        <translation>, pozostało %1 s</translation>
     </message>
     <message>
         <source>failed: %1</source>
-        <translation type="unfinished" />
+        <translation>nieudane: %1</translation>
     </message>
     <message>
         <source>not deleted: %1</source>
-        <translation type="unfinished" />
+        <translation>nie usunięto: %1</translation>
     </message>
     <message>
         <source>usage: orvane-tool library index [--root DIR] FOLDER...
@@ -6645,15 +6678,25 @@ Jeśli strona w przeglądarce się nie otworzyła, otwórz ten adres:
        orvane-tool library tags [--root DIR]
        orvane-tool library rebuild [--root DIR]
        orvane-tool library duplicates [--root DIR] [--similar N] [FOLDER...]</source>
-        <translation type="unfinished" />
+        <translation>użycie: orvane-tool library index [--root DIR] FOLDER...
+       orvane-tool library rescan [--root DIR]
+       orvane-tool library search [--root DIR] [WORDS...] [--rating N] [--label L] [--pick|--reject]
+                                  [--from DATE] [--to DATE] [--camera TEXT] [--format F] [--tag T]
+                                  [--folder DIR] [--with-position|--without-position]
+       orvane-tool library set [--root DIR] [--rating N] [--label L] [--pick|--reject|--unpick]
+                               [--keywords a,b,Places/France/Paris] [--add-keywords LIST]
+                               [--remove-keywords LIST] [--caption TEXT] FILE...
+       orvane-tool library tags [--root DIR]
+       orvane-tool library rebuild [--root DIR]
+       orvane-tool library duplicates [--root DIR] [--similar N] [FOLDER...]</translation>
     </message>
     <message>
         <source>orvane-tool library: %1</source>
-        <translation type="unfinished" />
+        <translation>orvane-tool library: %1</translation>
     </message>
     <message>
         <source>%1 files: %2 added, %3 updated, %4 unchanged, %5 moved, %6 removed, %7 unreadable</source>
-        <translation type="unfinished" />
+        <translation>pliki: %1; dodane: %2, zaktualizowane: %3, bez zmian: %4, przeniesione: %5, usunięte: %6, nieczytelne: %7</translation>
     </message>
     <message>
         <source>... and %1 more</source>
@@ -6661,91 +6704,91 @@ Jeśli strona w przeglądarce się nie otworzyła, otwórz ten adres:
     </message>
     <message>
         <source>looking: %1 files</source>
-        <translation type="unfinished" />
+        <translation>wyszukiwanie: %1 plików</translation>
     </message>
     <message>
         <source>reading: %1 of %2</source>
-        <translation type="unfinished" />
+        <translation>odczyt: %1 z %2</translation>
     </message>
     <message>
         <source>--rating takes %1 to 5</source>
-        <translation type="unfinished" />
+        <translation>--rating przyjmuje wartości od %1 do 5</translation>
     </message>
     <message>
         <source>unknown colour label "%1" (%2, none)</source>
-        <translation type="unfinished" />
+        <translation>nieznana etykieta kolorowa „%1” (%2, none)</translation>
     </message>
     <message>
         <source>%1 takes a date such as 2023-05-01, 2023-05 or 2023, not "%2"</source>
-        <translation type="unfinished" />
+        <translation>%1 przyjmuje datę, np. 2023-05-01, 2023-05 lub 2023, a nie „%2”</translation>
     </message>
     <message>
         <source>--similar takes a distance from 0 (identical) to %1 (similar), not "%2"</source>
-        <translation type="unfinished" />
+        <translation>--similar przyjmuje odległość od 0 (identyczne) do %1 (podobne), a nie „%2”</translation>
     </message>
     <message>
         <source>unknown option %1</source>
-        <translation type="unfinished" />
+        <translation>nieznana opcja %1</translation>
     </message>
     <message>
         <source>%1 belongs to search</source>
-        <translation type="unfinished" />
+        <translation>%1 należy do search</translation>
     </message>
     <message>
         <source>%1 belongs to set</source>
-        <translation type="unfinished" />
+        <translation>%1 należy do set</translation>
     </message>
     <message>
         <source>%1 belongs to duplicates</source>
-        <translation type="unfinished" />
+        <translation>%1 należy do duplicates</translation>
     </message>
     <message>
         <source>%1 belongs to search and set</source>
-        <translation type="unfinished" />
+        <translation>%1 należy do search i set</translation>
     </message>
     <message>
         <source>index needs a folder</source>
-        <translation type="unfinished" />
+        <translation>index wymaga folderu</translation>
     </message>
     <message>
         <source>not a folder: %1</source>
-        <translation type="unfinished" />
+        <translation>to nie jest folder: %1</translation>
     </message>
     <message>
         <source>%1 takes no arguments</source>
-        <translation type="unfinished" />
+        <translation>%1 nie przyjmuje argumentów</translation>
     </message>
     <message>
         <source>tags takes no arguments</source>
-        <translation type="unfinished" />
+        <translation>tags nie przyjmuje argumentów</translation>
     </message>
     <message>
         <source>set needs a file</source>
-        <translation type="unfinished" />
+        <translation>set wymaga pliku</translation>
     </message>
     <message>
         <source>set needs a mark to set</source>
-        <translation type="unfinished" />
+        <translation>set wymaga oznaczenia do ustawienia</translation>
     </message>
     <message>
         <source>not a file: %1</source>
-        <translation type="unfinished" />
+        <translation>to nie jest plik: %1</translation>
     </message>
     <message>
         <source>into the sidecar: %1</source>
-        <translation type="unfinished" />
+        <translation>do pliku pobocznego: %1</translation>
     </message>
     <message>
         <source>not written: %1</source>
-        <translation type="unfinished" />
+        <translation>nie zapisano: %1</translation>
     </message>
     <message>
         <source>comparing: %1 of %2</source>
-        <translation type="unfinished" />
+        <translation>porównywanie: %1 z %2</translation>
     </message>
     <message>
         <source>unknown command %1</source>
-        <translation type="unfinished" />
+        <translation>nieznane polecenie %1</translation>
     </message>
     <message>
         <source>library index [--root DIR] FOLDER...
@@ -6770,7 +6813,28 @@ Jeśli strona w przeglądarce się nie otworzyła, otwórz ten adres:
     also groups pictures whose fingerprints differ in at most N of 64 bits (0 to 20; 4: the
     same picture in another size or format, 10: also recompressed, cropped a little or
     brightened, 16: similar)</source>
-        <translation type="unfinished" />
+        <translation>library index [--root DIR] FOLDER...
+    dodaje foldery do katalogu zdjęć folderu głównego DIR (domyślnie bieżący
+    folder) i odczytuje nowe lub zmienione zdjęcia i filmy; wypisuje sumy
+  library rescan [--root DIR] | library rebuild [--root DIR]
+    ponownie odczytuje zapisane foldery; rebuild najpierw odrzuca katalog (oznaczenia są
+    zapisane w plikach)
+  library search [--root DIR] [WORDS...] [--rating N] [--label L] [--pick|--reject] [--from DATE]
+                 [--to DATE] [--camera TEXT] [--format F] [--tag T] [--folder DIR]
+    pasujące pliki z katalogu, po jednej ścieżce w wierszu; każde słowo pasuje do początku słowa
+    w nazwie, podpisie, słowach kluczowych, aparacie lub nazwach albumów; --rating N: co najmniej N gwiazdek
+  library set [--root DIR] [--rating N] [--label L] [--pick|--reject|--unpick]
+              [--keywords a,b,Places/France/Paris] [--caption TEXT] FILE...
+    zapisuje oznaczenia w XMP plików (w pliku pobocznym FILE.xmp, gdy plik nie może ich zawierać)
+  library tags [--root DIR]
+    tagi z liczbą zdjęć przy każdym
+  library duplicates [--root DIR] [--similar N] [FOLDER...]
+    grupy kopii wśród zdjęć z folderów (najpierw indeksowanych i zapisywanych; wszystkie zapisane
+    foldery, gdy nie podano żadnego): po jednej ścieżce w wierszu, najpierw proponowany do zachowania,
+    pusty wiersz między grupami. Bez --similar tylko pliki identyczne bajt po bajcie (porównywane w całości);
+    --similar N grupuje też zdjęcia, których odciski różnią się najwyżej N z 64 bitów (od 0 do 20; 4: to samo
+    zdjęcie w innym rozmiarze lub formacie, 10: także ponownie skompresowane, lekko przycięte lub
+    rozjaśnione, 16: podobne)</translation>
     </message>
     <message>
         <source>mail send --server HOST --port N --from ADDRESS --to ADDRESSES [--cc ADDRESSES]
@@ -6788,278 +6852,296 @@ Jeśli strona w przeglądarce się nie otworzyła, otwórz ten adres:
                       treats port N as the TLS port instead of 465 or 995.
                       A server that offers no TLS gets no password unless
                       --allow-plain-login is given.</source>
-        <translation type="unfinished" />
+        <translation>mail send --server HOST --port N --from ADDRESS --to ADDRESSES [--cc ADDRESSES]
+            [--subject TEXT] [--body TEXT | --body-file FILE] [--attach FILE]...
+            [--user NAME | --no-login] [--ca FILE] [--tls-port N] [--timeout SECONDS]
+            [--allow-plain-login]
+                      wysyła wiadomość przez serwer SMTP (465: od razu TLS;
+                      inne porty: STARTTLS, gdy serwer go oferuje)
+  mail list --server HOST --port N --user NAME [--last N] [--ca FILE] [--tls-port N]
+            [--timeout SECONDS] [--allow-plain-login]
+                      najnowsze wiadomości ze skrzynki POP3: numer, data, nadawca,
+                      temat (995: od razu TLS; inne porty: STLS, gdy jest oferowany)
+                      Hasła są odczytywane z pierwszego wiersza standardowego wejścia.
+                      --ca FILE ufa temu urzędowi certyfikacji obok systemowych; --tls-port N
+                      traktuje port N jako port TLS zamiast 465 lub 995.
+                      Serwer, który nie oferuje TLS, nie otrzymuje hasła, chyba że
+                      podano --allow-plain-login.</translation>
     </message>
     <message>
         <source>%1 needs a number, not '%2'</source>
-        <translation type="unfinished" />
+        <translation>%1 wymaga liczby, a nie „%2”</translation>
     </message>
     <message>
         <source>--server and --port (1 to 65535) are needed</source>
-        <translation type="unfinished" />
+        <translation>wymagane są --server i --port (od 1 do 65535)</translation>
     </message>
     <message>
         <source>--timeout must be positive and --last not negative</source>
-        <translation type="unfinished" />
+        <translation>--timeout musi być dodatni, a --last nie może być ujemny</translation>
     </message>
     <message>
         <source>No certificate could be read from %1.</source>
-        <translation type="unfinished" />
+        <translation>Nie można odczytać żadnego certyfikatu z %1.</translation>
     </message>
     <message>
         <source>mail send: --from and --to are needed</source>
-        <translation type="unfinished" />
+        <translation>mail send: wymagane są --from i --to</translation>
     </message>
     <message>
         <source>mail send: cannot read %1: %2</source>
-        <translation type="unfinished" />
+        <translation>mail send: nie można odczytać %1: %2</translation>
     </message>
     <message>
         <source>Sent %1 bytes to %2 recipient(s) %3%4: %5</source>
-        <translation type="unfinished" />
+        <translation>Wysłano %1 B do odbiorców (%2) %3%4: %5</translation>
     </message>
     <message>
         <source>over TLS</source>
-        <translation type="unfinished" />
+        <translation>przez TLS</translation>
     </message>
     <message>
         <source>without TLS</source>
-        <translation type="unfinished" />
+        <translation>bez TLS</translation>
     </message>
     <message>
         <source>, login %1</source>
-        <translation type="unfinished" />
+        <translation>, login %1</translation>
     </message>
     <message>
         <source>mail list: --user is needed</source>
-        <translation type="unfinished" />
+        <translation>mail list: wymagane jest --user</translation>
     </message>
     <message>
         <source>%1 message(s)%2</source>
-        <translation type="unfinished" />
+        <translation>wiadomości: %1%2</translation>
     </message>
     <message>
         <source> (TLS)</source>
-        <translation type="unfinished" />
+        <translation> (TLS)</translation>
     </message>
     <message>
         <source> (no TLS)</source>
-        <translation type="unfinished" />
+        <translation> (bez TLS)</translation>
     </message>
     <message>
         <source>usage: orvane-tool %1</source>
-        <translation type="unfinished" />
+        <translation>użycie: orvane-tool %1</translation>
     </message>
     <message>
         <source>mail %1: %2</source>
-        <translation type="unfinished" />
+        <translation>mail %1: %2</translation>
     </message>
     <message>
         <source>usage: orvane-tool media info FILE</source>
-        <translation type="unfinished" />
+        <translation>użycie: orvane-tool media info FILE</translation>
     </message>
     <message>
         <source>duration: %1 s</source>
-        <translation type="unfinished" />
+        <translation>czas trwania: %1 s</translation>
     </message>
     <message>
         <source>bit rate: %1 kbit/s</source>
-        <translation type="unfinished" />
+        <translation>przepływność: %1 kbit/s</translation>
     </message>
     <message>
         <source>stream %1: %2 %3</source>
-        <translation type="unfinished" />
+        <translation>strumień %1: %2 %3</translation>
     </message>
     <message>
         <source>(no decoder)</source>
-        <translation type="unfinished" />
+        <translation>(brak dekodera)</translation>
     </message>
     <message>
         <source> %1 Hz %2 channels</source>
-        <translation type="unfinished" />
+        <translation> %1 Hz, kanały: %2</translation>
     </message>
     <message>
         <source>media play: --seconds needs a number of seconds</source>
-        <translation type="unfinished" />
+        <translation>media play: --seconds wymaga liczby sekund</translation>
     </message>
     <message>
         <source>media play: unknown option %1</source>
-        <translation type="unfinished" />
+        <translation>media play: nieznana opcja %1</translation>
     </message>
     <message>
         <source>media play: unexpected argument %1</source>
-        <translation type="unfinished" />
+        <translation>media play: nieoczekiwany argument %1</translation>
     </message>
     <message>
         <source>usage: orvane-tool media play FILE --seconds N [--speed half|double] [--grab OUT.png]</source>
-        <translation type="unfinished" />
+        <translation>użycie: orvane-tool media play FILE --seconds N [--speed half|double] [--grab OUT.png]</translation>
     </message>
     <message>
         <source>media play: --speed is half, double or normal</source>
-        <translation type="unfinished" />
+        <translation>media play: --speed przyjmuje wartość half, double lub normal</translation>
     </message>
     <message>
         <source>playing %1 (%2 s) at %3 speed</source>
-        <translation type="unfinished" />
+        <translation>odtwarzanie %1 (%2 s), prędkość: %3</translation>
     </message>
     <message>
         <source>position %1 s</source>
-        <translation type="unfinished" />
+        <translation>pozycja %1 s</translation>
     </message>
     <message>
         <source>position %1 s, %2 pictures shown, %3 dropped, largest audio/video drift %4 ms%5</source>
-        <translation type="unfinished" />
+        <translation>pozycja %1 s, pokazane klatki: %2, pominięte: %3, największe rozsunięcie dźwięku i obrazu %4 ms%5</translation>
     </message>
     <message>
         <source>, sound to %1</source>
-        <translation type="unfinished" />
+        <translation>, dźwięk do %1</translation>
     </message>
     <message>
         <source>media play: no picture to grab</source>
-        <translation type="unfinished" />
+        <translation>media play: brak obrazu do przechwycenia</translation>
     </message>
     <message>
         <source>media play: cannot write %1</source>
-        <translation type="unfinished" />
+        <translation>media play: nie można zapisać %1</translation>
     </message>
     <message>
         <source>picture %1x%2 written to %3</source>
-        <translation type="unfinished" />
+        <translation>obraz %1x%2 zapisano do %3</translation>
     </message>
     <message>
         <source>usage: orvane-tool media info FILE | media play FILE --seconds N [--speed half|double] [--grab OUT.png]</source>
-        <translation type="unfinished" />
+        <translation>użycie: orvane-tool media info FILE | media play FILE --seconds N [--speed half|double] [--grab OUT.png]</translation>
     </message>
     <message>
         <source>media: unknown sub-command %1</source>
-        <translation type="unfinished" />
+        <translation>media: nieznane polecenie podrzędne %1</translation>
     </message>
     <message>
         <source>media info FILE | media play FILE --seconds N [--speed half|double] [--grab OUT.png]</source>
-        <translation type="unfinished" />
+        <translation>media info FILE | media play FILE --seconds N [--speed half|double] [--grab OUT.png]</translation>
     </message>
     <message>
         <source>Usage: orvane-tool COMMAND [ARGUMENTS...]
 </source>
-        <translation type="unfinished" />
+        <translation>Użycie: orvane-tool COMMAND [ARGUMENTS...]
+</translation>
     </message>
     <message>
         <source>Commands:</source>
-        <translation type="unfinished" />
+        <translation>Polecenia:</translation>
     </message>
     <message>
         <source>
   --help    this text</source>
-        <translation type="unfinished" />
+        <translation>
+  --help    ten tekst</translation>
     </message>
     <message>
         <source>orvane-tool: the commands for video, sound, mail and slide shows are in %1, which is missing (looked in %2)</source>
-        <translation type="unfinished" />
+        <translation>orvane-tool: polecenia dla wideo, dźwięku, poczty i pokazów slajdów znajdują się w %1, którego brakuje (szukano w %2)</translation>
     </message>
     <message>
         <source>orvane-tool: cannot start %1: %2</source>
-        <translation type="unfinished" />
+        <translation>orvane-tool: nie można uruchomić %1: %2</translation>
     </message>
     <message>
         <source>orvane-tool: cannot start %1</source>
-        <translation type="unfinished" />
+        <translation>orvane-tool: nie można uruchomić %1</translation>
     </message>
     <message>
         <source>orvane-tool: unknown command '%1' (see --help)</source>
-        <translation type="unfinished" />
+        <translation>orvane-tool: nieznane polecenie „%1” (zobacz --help)</translation>
     </message>
     <message>
         <source>usage: orvane-tool show export SHOW OUT.mp4|OUT.webm|OUT.mkv [--size 1280x720|1920x1080|3840x2160] [--fps 24|25|30|50|60] [--quality 0-100] [--vp9] [--cpu] [--root FOLDER]</source>
-        <translation type="unfinished" />
+        <translation>użycie: orvane-tool show export SHOW OUT.mp4|OUT.webm|OUT.mkv [--size 1280x720|1920x1080|3840x2160] [--fps 24|25|30|50|60] [--quality 0-100] [--vp9] [--cpu] [--root FOLDER]</translation>
     </message>
     <message>
         <source>orvane-tool show export: --size needs an even WIDTHxHEIGHT such as 1920x1080</source>
-        <translation type="unfinished" />
+        <translation>orvane-tool show export: --size wymaga parzystych wymiarów WIDTHxHEIGHT, np. 1920x1080</translation>
     </message>
     <message>
         <source>orvane-tool show export: --fps takes 24, 25, 30, 50 or 60</source>
-        <translation type="unfinished" />
+        <translation>orvane-tool show export: --fps przyjmuje wartości 24, 25, 30, 50 lub 60</translation>
     </message>
     <message>
         <source>orvane-tool show export: --quality takes 0 to 100</source>
-        <translation type="unfinished" />
+        <translation>orvane-tool show export: --quality przyjmuje wartości od 0 do 100</translation>
     </message>
     <message>
         <source>orvane-tool show export: the file must end in .mp4, .webm or .mkv</source>
-        <translation type="unfinished" />
+        <translation>orvane-tool show export: plik musi mieć rozszerzenie .mp4, .webm lub .mkv</translation>
     </message>
     <message>
         <source>orvane-tool show export: this FFmpeg lacks the encoders %1</source>
-        <translation type="unfinished" />
+        <translation>orvane-tool show export: w tym FFmpeg brak koderów %1</translation>
     </message>
     <message>
         <source>orvane-tool show export: no slide shows in %1</source>
-        <translation type="unfinished" />
+        <translation>orvane-tool show export: brak pokazów slajdów w %1</translation>
     </message>
     <message>
         <source>orvane-tool show export: %1</source>
-        <translation type="unfinished" />
+        <translation>orvane-tool show export: %1</translation>
     </message>
     <message>
         <source>orvane-tool show export: no slide show named "%1"</source>
-        <translation type="unfinished" />
+        <translation>orvane-tool show export: brak pokazu slajdów o nazwie „%1”</translation>
     </message>
     <message>
         <source>frame %1 of %2 (%3 %)</source>
-        <translation type="unfinished" />
+        <translation>klatka %1 z %2 (%3 %)</translation>
     </message>
     <message>
         <source>, %1 left</source>
-        <translation type="unfinished" />
+        <translation>, pozostało %1</translation>
     </message>
     <message>
         <source>passed over (cannot be read): %1</source>
-        <translation type="unfinished" />
+        <translation>pominięto (nie można odczytać): %1</translation>
     </message>
     <message>
         <source>orvane-tool show export: interrupted; no file written</source>
-        <translation type="unfinished" />
+        <translation>orvane-tool show export: przerwano; nie zapisano pliku</translation>
     </message>
     <message>
         <source>%1: %2 frames, %3, %4x%5 at %6 fps, transitions on %7</source>
-        <translation type="unfinished" />
+        <translation>%1: klatki: %2, %3, %4x%5 przy %6 kl./s, przejścia na %7</translation>
     </message>
     <message>
         <source>show export SHOW OUT.mp4|OUT.webm|OUT.mkv [--size WxH] [--fps N] [--quality 0-100] [--vp9] [--cpu] [--root FOLDER]
             a slide show as a video file</source>
-        <translation type="unfinished" />
+        <translation>show export SHOW OUT.mp4|OUT.webm|OUT.mkv [--size WxH] [--fps N] [--quality 0-100] [--vp9] [--cpu] [--root FOLDER]
+            pokaz slajdów jako plik wideo</translation>
     </message>
     <message>
         <source>%1: duplicate %2 %3 in rows %4 and %5</source>
-        <translation type="unfinished" />
+        <translation>%1: zduplikowane %2 %3 w wierszach %4 i %5</translation>
     </message>
     <message>
         <source>%1: %2 fields, %3 rows</source>
-        <translation type="unfinished" />
+        <translation>%1: pola: %2, wiersze: %3</translation>
     </message>
     <message>
         <source>usage: orvane-tool table dump FILE | table check FILE</source>
-        <translation type="unfinished" />
+        <translation>użycie: orvane-tool table dump FILE | table check FILE</translation>
     </message>
     <message>
         <source>table dump FILE     fields and rows of a table file as JSON
   table check FILE    whether a table file is sound (exit status 0) or not (1)</source>
-        <translation type="unfinished" />
+        <translation>table dump FILE     pola i wiersze pliku tabeli w formacie JSON
+  table check FILE    czy plik tabeli jest poprawny (kod wyjścia 0), czy nie (1)</translation>
     </message>
 </context>
 <context>
     <name>Packages</name>
     <message>
         <source>Do you want to Send this Photo Album - %1 to selected PC or Device ?</source>
-        <translation type="unfinished" />
+        <translation>Czy wysłać album %1 do wybranego komputera lub urządzenia?</translation>
     </message>
     <message>
         <source>Do you want to Send this Slide Show - %1 to selected PC or Device ?</source>
-        <translation type="unfinished" />
+        <translation>Czy wysłać pokaz slajdów %1 do wybranego komputera lub urządzenia?</translation>
     </message>
     <message>
         <source>Do You want to Add this Photo Album or Slide Show %1 just Sent ?</source>
-        <translation type="unfinished" />
+        <translation>Czy dodać właśnie wysłany album lub pokaz slajdów %1?</translation>
     </message>
     <message>
         <source>Cancelled.</source>
@@ -7067,19 +7149,19 @@ Jeśli strona w przeglądarce się nie otworzyła, otwórz ten adres:
     </message>
     <message>
         <source>The organizer table is not open.</source>
-        <translation type="unfinished" />
+        <translation>Tabela organizatora nie jest otwarta.</translation>
     </message>
     <message>
         <source>The slide show tables are not open.</source>
-        <translation type="unfinished" />
+        <translation>Tabele pokazów slajdów nie są otwarte.</translation>
     </message>
     <message>
         <source>The package table %1 is too large.</source>
-        <translation type="unfinished" />
+        <translation>Tabela pakietu %1 jest za duża.</translation>
     </message>
     <message>
         <source>There is not enough room on the disk for the package (%1 MB needed).</source>
-        <translation type="unfinished" />
+        <translation>Za mało miejsca na dysku na pakiet (potrzeba %1 MB).</translation>
     </message>
     <message>
         <source>Cannot write into %1: %2</source>
@@ -7087,133 +7169,133 @@ Jeśli strona w przeglądarce się nie otworzyła, otwórz ten adres:
     </message>
     <message>
         <source>Cannot write %1: a folder of that name exists.</source>
-        <translation type="unfinished" />
+        <translation>Nie można zapisać %1: istnieje folder o tej nazwie.</translation>
     </message>
     <message>
         <source>Could not write %1: %2</source>
-        <translation type="unfinished" />
+        <translation>Nie można zapisać %1: %2</translation>
     </message>
     <message>
         <source>The package table is too large.</source>
-        <translation type="unfinished" />
+        <translation>Tabela pakietu jest za duża.</translation>
     </message>
     <message>
         <source>The package table %1 does not have the expected fields (%2).</source>
-        <translation type="unfinished" />
+        <translation>Tabela pakietu %1 nie ma oczekiwanych pól (%2).</translation>
     </message>
     <message>
         <source>The package table %1 cannot be read: %2</source>
-        <translation type="unfinished" />
+        <translation>Nie można odczytać tabeli pakietu %1: %2</translation>
     </message>
 </context>
 <context>
     <name>PeerTransfers</name>
     <message>
         <source>Send to another Computer</source>
-        <translation type="unfinished" />
+        <translation>Wyślij na inny komputer</translation>
     </message>
     <message>
         <source>No other Computer is chosen: choose one in the Options window first.</source>
-        <translation type="unfinished" />
+        <translation>Nie wybrano innego komputera: najpierw wybierz go w oknie Opcje.</translation>
     </message>
     <message>
         <source>A package is being packed; send the next one when it is done.</source>
-        <translation type="unfinished" />
+        <translation>Trwa pakowanie pakietu; wyślij następny, gdy się zakończy.</translation>
     </message>
     <message>
         <source>Packing %1</source>
-        <translation type="unfinished" />
+        <translation>Pakowanie %1</translation>
     </message>
     <message>
         <source>%1 was cancelled; nothing was sent.</source>
-        <translation type="unfinished" />
+        <translation>Anulowano %1; niczego nie wysłano.</translation>
     </message>
     <message>
         <source>The package could not be written: %1</source>
-        <translation type="unfinished" />
+        <translation>Nie można zapisać pakietu: %1</translation>
     </message>
     <message numerus="yes">
         <source>%n file(s) of the list were not found and are not in the package.</source>
-        <translation type="unfinished">
-            <numerusform />
-            <numerusform />
-            <numerusform />
+        <translation>
+            <numerusform>%n pliku z listy nie znaleziono i nie ma go w pakiecie.</numerusform>
+            <numerusform>%n plików z listy nie znaleziono i nie ma ich w pakiecie.</numerusform>
+            <numerusform>%n plików z listy nie znaleziono i nie ma ich w pakiecie.</numerusform>
         </translation>
     </message>
     <message>
         <source>Please, Select a Photo before Sending</source>
-        <translation type="unfinished" />
+        <translation>Przed wysłaniem wybierz zdjęcie</translation>
     </message>
     <message>
         <source>The Photo could not be sent: the other Computer is not connected.</source>
-        <translation type="unfinished" />
+        <translation>Nie można wysłać zdjęcia: drugi komputer nie jest połączony.</translation>
     </message>
     <message>
         <source>Sending the Photo to %1</source>
-        <translation type="unfinished" />
+        <translation>Wysyłanie zdjęcia do %1</translation>
     </message>
     <message>
         <source>The Photo could not be prepared for sending: %1</source>
-        <translation type="unfinished" />
+        <translation>Nie można przygotować zdjęcia do wysłania: %1</translation>
     </message>
     <message>
         <source>Cannot open file "%1". No such file or directory.</source>
-        <translation type="unfinished" />
+        <translation>Nie można otworzyć pliku „%1”. Nie ma takiego pliku ani katalogu.</translation>
     </message>
     <message>
         <source>The package could not be sent: the other Computer is not connected.</source>
-        <translation type="unfinished" />
+        <translation>Nie można wysłać pakietu: drugi komputer nie jest połączony.</translation>
     </message>
     <message>
         <source>Sending %1</source>
-        <translation type="unfinished" />
+        <translation>Wysyłanie %1</translation>
     </message>
     <message>
         <source>%1 was sent.</source>
-        <translation type="unfinished" />
+        <translation>Wysłano %1.</translation>
     </message>
     <message>
         <source>Sending %1 was cancelled.</source>
-        <translation type="unfinished" />
+        <translation>Anulowano wysyłanie %1.</translation>
     </message>
     <message>
         <source>%1 could not be sent: %2</source>
-        <translation type="unfinished" />
+        <translation>Nie można wysłać %1: %2</translation>
     </message>
     <message>
         <source>the photo albums are not open</source>
-        <translation type="unfinished" />
+        <translation>albumy zdjęć nie są otwarte</translation>
     </message>
     <message>
         <source>the slide shows are not open</source>
-        <translation type="unfinished" />
+        <translation>pokazy slajdów nie są otwarte</translation>
     </message>
     <message>
         <source>Add Photo Album</source>
-        <translation type="unfinished" />
+        <translation>Dodaj album</translation>
     </message>
     <message>
         <source>The Photo Album sent could not be added: %1</source>
-        <translation type="unfinished" />
+        <translation>Nie można dodać wysłanego albumu: %1</translation>
     </message>
     <message>
         <source>Add Slide Show</source>
-        <translation type="unfinished" />
+        <translation>Dodaj pokaz slajdów</translation>
     </message>
     <message>
         <source>The Slide Show sent could not be added: %1</source>
-        <translation type="unfinished" />
+        <translation>Nie można dodać wysłanego pokazu slajdów: %1</translation>
     </message>
 </context>
 <context>
     <name>PhotoService</name>
     <message>
         <source>This service has no way to choose photos in the browser.</source>
-        <translation type="unfinished" />
+        <translation>Ta usługa nie pozwala wybierać zdjęć w przeglądarce.</translation>
     </message>
     <message>
         <source>No photos were chosen in Google Photos in time.</source>
-        <translation type="unfinished" />
+        <translation>Nie wybrano na czas żadnych zdjęć w Google Photos.</translation>
     </message>
     <message>
         <source>Cancelled.</source>
@@ -7221,14 +7303,14 @@ Jeśli strona w przeglądarce się nie otworzyła, otwórz ten adres:
     </message>
     <message>
         <source>No Description</source>
-        <translation type="unfinished" />
+        <translation>Brak opisu</translation>
     </message>
 </context>
 <context>
     <name>PictureFiles</name>
     <message>
         <source>Warning: the file is damaged; only part of the picture could be read (the rest is grey)</source>
-        <translation type="unfinished" />
+        <translation>Ostrzeżenie: plik jest uszkodzony; odczytano tylko część zdjęcia (reszta jest szara)</translation>
     </message>
     <message>
         <source>Cannot open file "%1". The file does not exist.</source>
@@ -7244,11 +7326,11 @@ Jeśli strona w przeglądarce się nie otworzyła, otwórz ten adres:
     </message>
     <message>
         <source>Cannot write "%1": there is no picture to save.</source>
-        <translation type="unfinished" />
+        <translation>Nie można zapisać „%1”: brak obrazu do zapisania.</translation>
     </message>
     <message>
         <source>Cannot write the picture: no file name was given.</source>
-        <translation type="unfinished" />
+        <translation>Nie można zapisać zdjęcia: nie podano nazwy pliku.</translation>
     </message>
     <message>
         <source>Cannot write "%1": %2</source>
@@ -7259,93 +7341,93 @@ Jeśli strona w przeglądarce się nie otworzyła, otwórz ten adres:
     <name>PlaybackSession</name>
     <message>
         <source>No decoder for codec %1</source>
-        <translation type="unfinished" />
+        <translation>Brak dekodera dla kodeka %1</translation>
     </message>
     <message>
         <source>Cannot open decoder %1: %2</source>
-        <translation type="unfinished" />
+        <translation>Nie można otworzyć dekodera %1: %2</translation>
     </message>
     <message>
         <source>Nothing to play in %1</source>
-        <translation type="unfinished" />
+        <translation>Brak danych do odtworzenia w %1</translation>
     </message>
 </context>
 <context>
     <name>Pop3Client</name>
     <message>
         <source>The mail server %1 does not offer a secure connection (%2), so the user name and password were not sent. Use the server's TLS port (995 for POP3, 465 for SMTP) or, only on a network you trust, turn on "Allow unencrypted login" for the account.</source>
-        <translation type="unfinished" />
+        <translation>Serwer pocztowy %1 nie oferuje bezpiecznego połączenia (%2), więc nie wysłano nazwy użytkownika ani hasła. Użyj portu TLS serwera (995 dla POP3, 465 dla SMTP) lub – tylko w zaufanej sieci – włącz dla konta opcję „Zezwalaj na logowanie bez szyfrowania”.</translation>
     </message>
     <message>
         <source>The mail server %1 answered: %2</source>
-        <translation type="unfinished" />
+        <translation>Serwer pocztowy %1 odpowiedział: %2</translation>
     </message>
     <message>
         <source>The mail server %1 does not answer as a POP3 server: %2</source>
-        <translation type="unfinished" />
+        <translation>Serwer pocztowy %1 nie odpowiada jak serwer POP3: %2</translation>
     </message>
     <message>
         <source>The password holds a line break.</source>
-        <translation type="unfinished" />
+        <translation>Hasło zawiera znak nowego wiersza.</translation>
     </message>
     <message>
         <source>The user name holds a line break.</source>
-        <translation type="unfinished" />
+        <translation>Nazwa użytkownika zawiera znak nowego wiersza.</translation>
     </message>
     <message>
         <source>The mail server %1 refused the user name or password (%2).</source>
-        <translation type="unfinished" />
+        <translation>Serwer pocztowy %1 odrzucił nazwę użytkownika lub hasło (%2).</translation>
     </message>
     <message>
         <source>There is no message number %1.</source>
-        <translation type="unfinished" />
+        <translation>Nie ma wiadomości o numerze %1.</translation>
     </message>
     <message>
         <source>The mail server %1 reported an unusable message count: %2</source>
-        <translation type="unfinished" />
+        <translation>Serwer pocztowy %1 podał nieprawidłową liczbę wiadomości: %2</translation>
     </message>
     <message>
         <source>The mail server %1 reported an unusable message size: %2</source>
-        <translation type="unfinished" />
+        <translation>Serwer pocztowy %1 podał nieprawidłowy rozmiar wiadomości: %2</translation>
     </message>
     <message>
         <source>The mail server %1 sent more than %2 bytes in one answer; the connection was closed.</source>
-        <translation type="unfinished" />
+        <translation>Serwer pocztowy %1 wysłał ponad %2 B w jednej odpowiedzi; połączenie zostało zamknięte.</translation>
     </message>
     <message>
         <source>Message %1 is %2 MB, more than the %3 MB this program reads; it was left on the server.</source>
-        <translation type="unfinished" />
+        <translation>Wiadomość %1 ma %2 MB, więcej niż %3 MB odczytywane przez ten program; pozostawiono ją na serwerze.</translation>
     </message>
 </context>
 <context>
     <name>PrintJobs</name>
     <message>
         <source>The printer could not be started. Check that a printer is chosen and ready, or print to a PDF file.</source>
-        <translation type="unfinished" />
+        <translation>Nie można uruchomić drukarki. Sprawdź, czy drukarka jest wybrana i gotowa, albo drukuj do pliku PDF.</translation>
     </message>
     <message>
         <source>The printer did not take a new page.</source>
-        <translation type="unfinished" />
+        <translation>Drukarka nie przyjęła nowej strony.</translation>
     </message>
     <message>
         <source>The printer reported an error; the printout may be incomplete.</source>
-        <translation type="unfinished" />
+        <translation>Drukarka zgłosiła błąd; wydruk może być niekompletny.</translation>
     </message>
     <message>
         <source>There is no picture to print.</source>
-        <translation type="unfinished" />
+        <translation>Brak zdjęcia do wydrukowania.</translation>
     </message>
     <message>
         <source>The album has no pictures to print.</source>
-        <translation type="unfinished" />
+        <translation>Album nie zawiera zdjęć do wydrukowania.</translation>
     </message>
     <message>
         <source>Picture not found</source>
-        <translation type="unfinished" />
+        <translation>Nie znaleziono zdjęcia</translation>
     </message>
     <message>
         <source>The slide show has no pictures or music to print.</source>
-        <translation type="unfinished" />
+        <translation>Pokaz slajdów nie zawiera zdjęć ani muzyki do wydrukowania.</translation>
     </message>
 </context>
 <context>
@@ -7360,7 +7442,7 @@ Jeśli strona w przeglądarce się nie otworzyła, otwórz ten adres:
     </message>
     <message>
         <source>Page No</source>
-        <translation type="unfinished" />
+        <translation>Nr strony</translation>
     </message>
     <message>
         <source>Picture</source>
@@ -7368,49 +7450,49 @@ Jeśli strona w przeglądarce się nie otworzyła, otwórz ten adres:
     </message>
     <message>
         <source>Picture Description</source>
-        <translation type="unfinished" />
+        <translation>Opis zdjęcia</translation>
     </message>
     <message>
         <source>Date Added/Updated</source>
-        <translation type="unfinished" />
+        <translation>Data dodania/aktualizacji</translation>
     </message>
     <message>
         <source>Picture Path</source>
-        <translation type="unfinished" />
+        <translation>Ścieżka zdjęcia</translation>
     </message>
     <message>
         <source>Effect</source>
-        <translation type="unfinished" />
+        <translation>Efekt</translation>
     </message>
 </context>
 <context>
     <name>QtCameraBackend</name>
     <message>
         <source>The camera stopped with an error.</source>
-        <translation type="unfinished" />
+        <translation>Aparat zatrzymał się z błędem.</translation>
     </message>
 </context>
 <context>
     <name>Resources</name>
     <message>
         <source>it is not a style sheet Qt can read</source>
-        <translation type="unfinished" />
+        <translation>to nie jest arkusz stylów, który Qt potrafi odczytać</translation>
     </message>
     <message>
         <source>The style file "%1" does not exist.</source>
-        <translation type="unfinished" />
+        <translation>Plik stylu „%1” nie istnieje.</translation>
     </message>
     <message>
         <source>The style file "%1" was not used: %2. %3</source>
-        <translation type="unfinished" />
+        <translation>Nie użyto pliku stylu „%1”: %2. %3</translation>
     </message>
     <message>
         <source>Orvane shows its built-in %1 style.</source>
-        <translation type="unfinished" />
+        <translation>Orvane wyświetla swój wbudowany styl %1.</translation>
     </message>
     <message>
         <source>Orvane shows its plain look.</source>
-        <translation type="unfinished" />
+        <translation>Orvane wyświetla swój zwykły wygląd.</translation>
     </message>
 </context>
 <context>
@@ -7421,22 +7503,25 @@ Jeśli strona w przeglądarce się nie otworzyła, otwórz ten adres:
     </message>
     <message>
         <source>Cannot write "%1": there is no picture to save.</source>
-        <translation type="unfinished" />
+        <translation>Nie można zapisać „%1”: brak obrazu do zapisania.</translation>
     </message>
     <message>
         <source>Cannot write the picture: no file name was given.</source>
-        <translation type="unfinished" />
+        <translation>Nie można zapisać zdjęcia: nie podano nazwy pliku.</translation>
     </message>
     <message>
         <source>Turn without loss</source>
-        <translation type="unfinished" />
+        <translation>Obróć bez strat</translation>
     </message>
     <message>
         <source>
 
 Yes: trim the edge and turn the picture without any loss.
 No: save it re-encoded, keeping every pixel.</source>
-        <translation type="unfinished" />
+        <translation>
+
+Tak: przytnij krawędź i obróć zdjęcie bez żadnej straty.
+Nie: zapisz je ponownie zakodowane, zachowując każdy piksel.</translation>
     </message>
     <message>
         <source>the format cannot be written</source>
@@ -7447,64 +7532,64 @@ No: save it re-encoded, keeping every pixel.</source>
     <name>ShapePath</name>
     <message>
         <source>unexpected character</source>
-        <translation type="unfinished" />
+        <translation>nieoczekiwany znak</translation>
     </message>
     <message>
         <source>missing or bad number</source>
-        <translation type="unfinished" />
+        <translation>brak liczby lub nieprawidłowa liczba</translation>
     </message>
     <message>
         <source>coordinate out of range</source>
-        <translation type="unfinished" />
+        <translation>współrzędna poza zakresem</translation>
     </message>
 </context>
 <context>
     <name>ShapesSubTab</name>
     <message>
         <source>Shapes</source>
-        <translation type="unfinished" />
+        <translation>Kształty</translation>
     </message>
     <message>
         <source>Select Shape to Add to Photo</source>
-        <translation type="unfinished" />
+        <translation>Wybierz kształt do dodania do zdjęcia</translation>
     </message>
     <message>
         <source>Shape preview</source>
-        <translation type="unfinished" />
+        <translation>Podgląd kształtu</translation>
     </message>
     <message>
         <source> INN </source>
         <comment>short title of the inner frame</comment>
-        <translation type="unfinished" />
+        <translation> WEWN </translation>
     </message>
     <message>
         <source>Inner frame</source>
-        <translation type="unfinished" />
+        <translation>Ramka wewnętrzna</translation>
     </message>
     <message>
         <source>Inner frame: add</source>
-        <translation type="unfinished" />
+        <translation>Ramka wewnętrzna: dodawanie</translation>
     </message>
     <message>
         <source>Inner frame: multiply</source>
-        <translation type="unfinished" />
+        <translation>Ramka wewnętrzna: mnożenie</translation>
     </message>
     <message>
         <source>Inner frame amount</source>
-        <translation type="unfinished" />
+        <translation>Siła ramki wewnętrznej</translation>
     </message>
     <message>
         <source> OUT </source>
         <comment>short title of the outer frame</comment>
-        <translation type="unfinished" />
+        <translation> ZEWN </translation>
     </message>
     <message>
         <source>Outer frame</source>
-        <translation type="unfinished" />
+        <translation>Ramka zewnętrzna</translation>
     </message>
     <message>
         <source>Outer frame: add</source>
-        <translation type="unfinished" />
+        <translation>Ramka zewnętrzna: dodawanie</translation>
     </message>
     <message>
         <source>Outer frame: multiply</source>
@@ -7793,19 +7878,19 @@ No: save it re-encoded, keeping every pixel.</source>
     </message>
     <message>
         <source>Sort by Name</source>
-        <translation type="unfinished" />
+        <translation>Sortuj według nazwy</translation>
     </message>
     <message>
         <source>Sort by Location</source>
-        <translation type="unfinished" />
+        <translation>Sortuj według położenia</translation>
     </message>
     <message>
         <source>Sort by Date Added</source>
-        <translation type="unfinished" />
+        <translation>Sortuj według daty dodania</translation>
     </message>
     <message>
         <source>Sort by File Type</source>
-        <translation type="unfinished" />
+        <translation>Sortuj według typu pliku</translation>
     </message>
     <message>
         <source>Save current Slide Show Information</source>
@@ -7834,7 +7919,7 @@ No: save it re-encoded, keeping every pixel.</source>
     </message>
     <message>
         <source>Open Picture</source>
-        <translation type="unfinished" />
+        <translation>Otwórz zdjęcie</translation>
     </message>
     <message>
         <source>All Picture Files</source>
@@ -8238,7 +8323,7 @@ No: save it re-encoded, keeping every pixel.</source>
     </message>
     <message>
         <source>The mail server %1 refused the user name or password (%2).</source>
-        <translation type="unfinished" />
+        <translation>Serwer pocztowy %1 odrzucił nazwę użytkownika lub hasło (%2).</translation>
     </message>
     <message>
         <source>The mail server %1 offers no login this program knows (it offers %2).</source>
@@ -9660,7 +9745,7 @@ No: save it re-encoded, keeping every pixel.</source>
     </message>
     <message>
         <source>There is no picture to print.</source>
-        <translation type="unfinished" />
+        <translation>Brak zdjęcia do wydrukowania.</translation>
     </message>
     <message>
         <source>There is no photo album to print. Make an album on the Organize tab first.</source>
@@ -10594,7 +10679,7 @@ Answer Yes only if both Computers show the same code.</source>
     </message>
     <message>
         <source>Organizer</source>
-        <translation type="unfinished" />
+        <translation>Organizator</translation>
     </message>
     <message>
         <source>The organizer file "%1" could not be read (%2). %3 A new, empty organizer was started.</source>
@@ -11469,7 +11554,7 @@ Answer Yes only if both Computers show the same code.</source>
     <name>ZipArchive</name>
     <message>
         <source>Could not write %1: %2</source>
-        <translation type="unfinished" />
+        <translation>Nie można zapisać %1: %2</translation>
     </message>
     <message>
         <source>Could not create %1: %2</source>
@@ -11577,7 +11662,7 @@ Answer Yes only if both Computers show the same code.</source>
     </message>
     <message>
         <source>Cannot write %1: a folder of that name exists.</source>
-        <translation type="unfinished" />
+        <translation>Nie można zapisać %1: istnieje folder o tej nazwie.</translation>
     </message>
     <message>
         <source>The archive holds no %1.</source>
@@ -12026,7 +12111,7 @@ Answer Yes only if both Computers show the same code.</source>
     </message>
     <message>
         <source>%1 of %2 files, %3 of %4</source>
-        <translation type="unfinished" />
+        <translation>pliki: %1 z %2, %3 z %4</translation>
     </message>
     <message>
         <source>%1, about %2 s left</source>
