@@ -7593,19 +7593,19 @@ Nie: zapisz je ponownie zakodowane, zachowując każdy piksel.</translation>
     </message>
     <message>
         <source>Outer frame: multiply</source>
-        <translation type="unfinished" />
+        <translation>Ramka zewnętrzna: mnożenie</translation>
     </message>
     <message>
         <source>Outer frame amount</source>
-        <translation type="unfinished" />
+        <translation>Siła ramki zewnętrznej</translation>
     </message>
     <message>
         <source> Color </source>
-        <translation type="unfinished" />
+        <translation> Kolor </translation>
     </message>
     <message>
         <source>Add Fill to structure</source>
-        <translation type="unfinished" />
+        <translation>Dodaj wypełnienie do struktury</translation>
     </message>
     <message>
         <source>Fill</source>
@@ -7613,93 +7613,93 @@ Nie: zapisz je ponownie zakodowane, zachowując każdy piksel.</translation>
     </message>
     <message>
         <source>Inner</source>
-        <translation type="unfinished" />
+        <translation>Wewnętrzna</translation>
     </message>
     <message>
         <source>Outer</source>
-        <translation type="unfinished" />
+        <translation>Zewnętrzna</translation>
     </message>
     <message>
         <source>Shape colour</source>
-        <translation type="unfinished" />
+        <translation>Kolor kształtu</translation>
     </message>
     <message>
         <source>Pen:</source>
-        <translation type="unfinished" />
+        <translation>Pióro:</translation>
     </message>
     <message>
         <source>Add shape to Photo</source>
-        <translation type="unfinished" />
+        <translation>Dodaj kształt do zdjęcia</translation>
     </message>
     <message>
         <source>Activate add shape to Photo</source>
-        <translation type="unfinished" />
+        <translation>Włącz dodawanie kształtu do zdjęcia</translation>
     </message>
 </context>
 <context>
     <name>ShowExport</name>
     <message>
         <source>None of the pictures of the slide show "%1" can be read (they are missing or damaged), so it has no pictures to show.</source>
-        <translation type="unfinished" />
+        <translation>Nie można odczytać żadnego zdjęcia z pokazu slajdów „%1” (brakuje ich lub są uszkodzone), więc nie ma czego pokazać.</translation>
     </message>
     <message>
         <source>The video cannot be put in place: %1</source>
-        <translation type="unfinished" />
+        <translation>Nie można umieścić wideo na miejscu: %1</translation>
     </message>
     <message>
         <source>The slide show "%1" has no pictures.</source>
-        <translation type="unfinished" />
+        <translation>Pokaz slajdów „%1” nie zawiera zdjęć.</translation>
     </message>
     <message>
         <source>The folder %1 does not exist.</source>
-        <translation type="unfinished" />
+        <translation>Folder %1 nie istnieje.</translation>
     </message>
     <message>
         <source>%1 is a folder.</source>
-        <translation type="unfinished" />
+        <translation>%1 jest folderem.</translation>
     </message>
     <message>
         <source>The video could not be written.</source>
-        <translation type="unfinished" />
+        <translation>Nie można zapisać wideo.</translation>
     </message>
     <message>
         <source>no OpenGL context could be made</source>
-        <translation type="unfinished" />
+        <translation>nie można utworzyć kontekstu OpenGL</translation>
     </message>
     <message>
         <source>no offscreen surface could be made</source>
-        <translation type="unfinished" />
+        <translation>nie można utworzyć powierzchni pozaekranowej</translation>
     </message>
     <message>
         <source>the OpenGL context cannot be used</source>
-        <translation type="unfinished" />
+        <translation>nie można użyć kontekstu OpenGL</translation>
     </message>
     <message>
         <source>offscreen OpenGL is made on the application's thread</source>
-        <translation type="unfinished" />
+        <translation>pozaekranowy OpenGL jest tworzony w wątku aplikacji</translation>
     </message>
     <message>
         <source>no graphical application</source>
-        <translation type="unfinished" />
+        <translation>brak aplikacji graficznej</translation>
     </message>
 </context>
 <context>
     <name>ShowTimeline</name>
     <message>
         <source>Pictures %1, no audio</source>
-        <translation type="unfinished" />
+        <translation>Zdjęcia %1, bez dźwięku</translation>
     </message>
     <message>
         <source>Pictures %1, audio %2, they end together</source>
-        <translation type="unfinished" />
+        <translation>Zdjęcia %1, dźwięk %2, kończą się razem</translation>
     </message>
     <message>
         <source>Pictures %1, audio %2, pictures %3 s shorter</source>
-        <translation type="unfinished" />
+        <translation>Zdjęcia %1, dźwięk %2, zdjęcia krótsze o %3 s</translation>
     </message>
     <message>
         <source>Pictures %1, audio %2, pictures %3 s longer</source>
-        <translation type="unfinished" />
+        <translation>Zdjęcia %1, dźwięk %2, zdjęcia dłuższe o %3 s</translation>
     </message>
 </context>
 <context>
@@ -7722,83 +7722,83 @@ Nie: zapisz je ponownie zakodowane, zachowując każdy piksel.</translation>
     </message>
     <message>
         <source>Show length</source>
-        <translation type="unfinished" />
+        <translation>Długość pokazu</translation>
     </message>
     <message>
         <source>Fit to Music</source>
-        <translation type="unfinished" />
+        <translation>Dopasuj do muzyki</translation>
     </message>
     <message>
         <source>Give the pictures times that make the show end with its music</source>
-        <translation type="unfinished" />
+        <translation>Ustaw czasy zdjęć tak, aby pokaz kończył się razem z muzyką</translation>
     </message>
     <message>
         <source>Export Video...</source>
-        <translation type="unfinished" />
+        <translation>Eksportuj wideo...</translation>
     </message>
     <message>
         <source>Save the slide show as a video file (MP4, WebM or MKV)</source>
-        <translation type="unfinished" />
+        <translation>Zapisz pokaz slajdów jako plik wideo (MP4, WebM lub MKV)</translation>
     </message>
     <message>
         <source>Ken Burns Motion</source>
-        <translation type="unfinished" />
+        <translation>Ruch Ken Burns</translation>
     </message>
     <message>
         <source>The selected picture's motion while it is shown</source>
-        <translation type="unfinished" />
+        <translation>Ruch wybranego zdjęcia podczas jego wyświetlania</translation>
     </message>
     <message>
         <source>Ken Burns motion of the picture</source>
-        <translation type="unfinished" />
+        <translation>Ruch Ken Burns zdjęcia</translation>
     </message>
     <message>
         <source>How the view moves over the selected picture while it is shown</source>
-        <translation type="unfinished" />
+        <translation>Jak widok przesuwa się po wybranym zdjęciu podczas jego wyświetlania</translation>
     </message>
     <message>
         <source>For Every Picture</source>
-        <translation type="unfinished" />
+        <translation>Dla każdego zdjęcia</translation>
     </message>
     <message>
         <source>Give every picture of the show this motion (Random: each its own)</source>
-        <translation type="unfinished" />
+        <translation>Nadaj ten ruch każdemu zdjęciu pokazu (Losowo: każdemu inny)</translation>
     </message>
     <message>
         <source>Show length: select a slide show</source>
-        <translation type="unfinished" />
+        <translation>Długość pokazu: wybierz pokaz slajdów</translation>
     </message>
     <message>
         <source>Show length: %1</source>
-        <translation type="unfinished" />
+        <translation>Długość pokazu: %1</translation>
     </message>
     <message>
         <source>The slide show "%1" has no pictures to fit to its music.</source>
-        <translation type="unfinished" />
+        <translation>Pokaz slajdów „%1” nie zawiera zdjęć do dopasowania do muzyki.</translation>
     </message>
     <message>
         <source>The slide show "%1" has no music that can be read. Add a sound file to it with the Open button first.</source>
-        <translation type="unfinished" />
+        <translation>Pokaz slajdów „%1” nie zawiera muzyki, którą można odczytać. Najpierw dodaj do niego plik dźwiękowy przyciskiem Otwórz.</translation>
     </message>
     <message>
         <source>The music of "%1" lasts %2, but its %3 pictures need at least %4: 3 seconds each, the shortest time a picture can have, and the %5 seconds of the transitions. %6 No times were changed.</source>
-        <translation type="unfinished" />
+        <translation>Muzyka pokazu „%1” trwa %2, ale jego %3 zdjęć potrzebuje co najmniej %4: po 3 sekundy na zdjęcie (najkrótszy możliwy czas) i %5 s na przejścia. %6 Nie zmieniono żadnych czasów.</translation>
     </message>
     <message>
         <source>At most %1 pictures fit this music; remove pictures or add music.</source>
-        <translation type="unfinished" />
+        <translation>Do tej muzyki pasuje najwyżej %1 zdjęć; usuń zdjęcia lub dodaj muzykę.</translation>
     </message>
     <message>
         <source>The music is too short for even one picture; add music.</source>
-        <translation type="unfinished" />
+        <translation>Muzyka jest za krótka nawet na jedno zdjęcie; dodaj muzykę.</translation>
     </message>
     <message>
         <source>To end with the music (%1), each of the %2 pictures of "%3" would be shown for %4 seconds, longer than the 30 seconds the time list offers. Give the pictures these times anyway?</source>
-        <translation type="unfinished" />
+        <translation>Aby skończyć razem z muzyką (%1), każde z %2 zdjęć pokazu „%3” byłoby wyświetlane przez %4 s, dłużej niż 30 s dostępne na liście czasów. Ustawić mimo to te czasy?</translation>
     </message>
     <message>
         <source>The pictures' times could not all be set.</source>
-        <translation type="unfinished" />
+        <translation>Nie można ustawić wszystkich czasów zdjęć.</translation>
     </message>
     <message>
         <source>Export Video</source>
@@ -7806,30 +7806,30 @@ Nie: zapisz je ponownie zakodowane, zachowując każdy piksel.</translation>
     </message>
     <message>
         <source>Choose the slide show to export first.</source>
-        <translation type="unfinished" />
+        <translation>Najpierw wybierz pokaz slajdów do eksportu.</translation>
     </message>
     <message>
         <source>The slide show "%1" has no pictures to export.</source>
-        <translation type="unfinished" />
+        <translation>Pokaz slajdów „%1” nie zawiera zdjęć do eksportu.</translation>
     </message>
     <message>
         <source>None of the pictures of the slide show "%1" can be read (they are missing or damaged), so it has no pictures to show. Add pictures that can be opened, then export it.</source>
-        <translation type="unfinished" />
+        <translation>Nie można odczytać żadnego zdjęcia z pokazu slajdów „%1” (brakuje ich lub są uszkodzone), więc nie ma czego pokazać. Dodaj zdjęcia, które można otworzyć, a potem wyeksportuj pokaz.</translation>
     </message>
     <message>
         <source>The motion could not be given to every picture.</source>
-        <translation type="unfinished" />
+        <translation>Nie można nadać ruchu każdemu zdjęciu.</translation>
     </message>
 </context>
 <context>
     <name>SlideShowArea</name>
     <message>
         <source>Add the pictures of this photo album to the new slide show:</source>
-        <translation type="unfinished" />
+        <translation>Dodaj zdjęcia z tego albumu do nowego pokazu slajdów:</translation>
     </message>
     <message>
         <source>Add the pictures of this photo album to "%1":</source>
-        <translation type="unfinished" />
+        <translation>Dodaj zdjęcia z tego albumu do „%1”:</translation>
     </message>
     <message>
         <source>Use Album</source>
@@ -7837,18 +7837,18 @@ Nie: zapisz je ponownie zakodowane, zachowując każdy piksel.</translation>
     </message>
     <message>
         <source>The album "%1" has no picture to add%2</source>
-        <translation type="unfinished" />
+        <translation>Album „%1” nie zawiera zdjęć do dodania%2</translation>
     </message>
     <message>
         <source>1 picture of the album "%1" added to the slide show "%2"%3</source>
-        <translation type="unfinished" />
+        <translation>Dodano 1 zdjęcie z albumu „%1” do pokazu slajdów „%2”%3</translation>
     </message>
     <message numerus="yes">
         <source>%n pictures of the album "%1" added to the slide show "%2"%3</source>
-        <translation type="unfinished">
-            <numerusform />
-            <numerusform />
-            <numerusform />
+        <translation>
+            <numerusform>Dodano %n zdjęcie z albumu „%1” do pokazu slajdów „%2”%3</numerusform>
+            <numerusform>Dodano %n zdjęcia z albumu „%1” do pokazu slajdów „%2”%3</numerusform>
+            <numerusform>Dodano %n zdjęć z albumu „%1” do pokazu slajdów „%2”%3</numerusform>
         </translation>
     </message>
     <message>
@@ -7857,20 +7857,20 @@ Nie: zapisz je ponownie zakodowane, zachowując każdy piksel.</translation>
     </message>
     <message>
         <source>Slide shows</source>
-        <translation type="unfinished" />
+        <translation>Pokazy slajdów</translation>
     </message>
     <message>
         <source>Slide shows with their pictures and music; double click a picture to edit it</source>
-        <translation type="unfinished" />
+        <translation>Pokazy slajdów z ich zdjęciami i muzyką; kliknij dwukrotnie zdjęcie, aby je edytować</translation>
     </message>
     <message>
         <source>New Slide Show</source>
         <comment>command: make a new slide show</comment>
-        <translation type="unfinished" />
+        <translation>Nowy pokaz slajdów</translation>
     </message>
     <message>
         <source>Delete File from Show</source>
-        <translation type="unfinished" />
+        <translation>Usuń plik z pokazu</translation>
     </message>
     <message>
         <source>Delete All</source>
@@ -7894,24 +7894,24 @@ Nie: zapisz je ponownie zakodowane, zachowując każdy piksel.</translation>
     </message>
     <message>
         <source>Save current Slide Show Information</source>
-        <translation type="unfinished" />
+        <translation>Zapisz bieżące informacje o pokazie slajdów</translation>
     </message>
     <message>
         <source>Old Show</source>
-        <translation type="unfinished" />
+        <translation>Stary pokaz</translation>
     </message>
     <message>
         <source>New Slide Show</source>
         <comment>the name a new slide show gets unless the user types another</comment>
-        <translation type="unfinished" />
+        <translation>Nowy pokaz slajdów</translation>
     </message>
     <message>
         <source>New Slide Show Description</source>
-        <translation type="unfinished" />
+        <translation>Opis nowego pokazu slajdów</translation>
     </message>
     <message>
         <source>New Show</source>
-        <translation type="unfinished" />
+        <translation>Nowy pokaz</translation>
     </message>
     <message>
         <source>Stop</source>
@@ -7927,7 +7927,7 @@ Nie: zapisz je ponownie zakodowane, zachowując każdy piksel.</translation>
     </message>
     <message>
         <source>it is a folder</source>
-        <translation type="unfinished" />
+        <translation>to jest folder</translation>
     </message>
     <message>
         <source>the file does not exist</source>
@@ -7935,37 +7935,39 @@ Nie: zapisz je ponownie zakodowane, zachowując każdy piksel.</translation>
     </message>
     <message>
         <source>a slide show shows pictures (such as JPG, PNG, GIF, TIF or BMP) and plays music (WAV, MP3, WMA, MID or RMI); this file is neither</source>
-        <translation type="unfinished" />
+        <translation>pokaz slajdów wyświetla zdjęcia (np. JPG, PNG, GIF, TIF lub BMP) i odtwarza muzykę (WAV, MP3, WMA, MID lub RMI); ten plik nie jest żadnym z nich</translation>
     </message>
     <message>
         <source>it cannot be read as a picture (%1)</source>
-        <translation type="unfinished" />
+        <translation>nie można go odczytać jako zdjęcia (%1)</translation>
     </message>
     <message>
         <source>Add to Slide Show</source>
-        <translation type="unfinished" />
+        <translation>Dodaj do pokazu slajdów</translation>
     </message>
     <message>
         <source>Enter a name for the new slide show under "Create New Slide Show:" before adding pictures or music to it.</source>
-        <translation type="unfinished" />
+        <translation>Przed dodaniem zdjęć lub muzyki wpisz nazwę nowego pokazu slajdów w polu „Utwórz nowy pokaz slajdów:”.</translation>
     </message>
     <message>
         <source>Choose a slide show under "Select Slide Show:" or click "New Show" to make one, then add pictures or music to it.</source>
-        <translation type="unfinished" />
+        <translation>Wybierz pokaz slajdów w polu „Wybierz pokaz slajdów:” lub kliknij „Nowy pokaz”, aby go utworzyć, a potem dodaj do niego zdjęcia lub muzykę.</translation>
     </message>
     <message>
         <source>This file was not added to the slide show "%1":
 %2</source>
-        <translation type="unfinished" />
+        <translation>Tego pliku nie dodano do pokazu slajdów „%1”:
+%2</translation>
     </message>
     <message>
         <source>These files were not added to the slide show "%1":
 %2</source>
-        <translation type="unfinished" />
+        <translation>Tych plików nie dodano do pokazu slajdów „%1”:
+%2</translation>
     </message>
     <message>
         <source>You must Enter a Slide Show Name and Description before saving.</source>
-        <translation type="unfinished" />
+        <translation>Przed zapisaniem wpisz nazwę i opis pokazu slajdów.</translation>
     </message>
     <message>
         <source>Delete</source>
@@ -7973,76 +7975,76 @@ Nie: zapisz je ponownie zakodowane, zachowując każdy piksel.</translation>
     </message>
     <message>
         <source>Do you want to Delete this Slide Show - %1 ?</source>
-        <translation type="unfinished" />
+        <translation>Czy usunąć pokaz slajdów %1?</translation>
     </message>
     <message>
         <source>Do you want to Delete this Photo or Music - %1 from Slide Show %2 ?</source>
-        <translation type="unfinished" />
+        <translation>Czy usunąć zdjęcie lub muzykę %1 z pokazu slajdów %2?</translation>
     </message>
     <message>
         <source>Do You Want to Delete - %1 from Slide Show - %2?</source>
-        <translation type="unfinished" />
+        <translation>Czy usunąć %1 z pokazu slajdów %2?</translation>
     </message>
     <message>
         <source>Do You Want to Delete All Pictures from Slide Show - %1? If Creating a New Slide Show, Save with New Name before Deleting.</source>
-        <translation type="unfinished" />
+        <translation>Czy usunąć wszystkie zdjęcia z pokazu slajdów %1? Jeśli tworzysz nowy pokaz slajdów, przed usunięciem zapisz go pod nową nazwą.</translation>
     </message>
     <message>
         <source>Run Show</source>
-        <translation type="unfinished" />
+        <translation>Uruchom pokaz</translation>
     </message>
     <message>
         <source>Choose the slide show to run: select it under "Select Slide Show:" or click it in the list of slide shows, then click "Run Show".</source>
-        <translation type="unfinished" />
+        <translation>Wybierz pokaz slajdów do uruchomienia: wybierz go w polu „Wybierz pokaz slajdów:” lub kliknij go na liście pokazów, a potem kliknij „Uruchom pokaz”.</translation>
     </message>
     <message>
         <source>The slide show "%1" has no pictures yet. Add pictures to it with the Open button, then click "Run Show".</source>
-        <translation type="unfinished" />
+        <translation>Pokaz slajdów „%1” nie zawiera jeszcze zdjęć. Dodaj do niego zdjęcia przyciskiem Otwórz, a potem kliknij „Uruchom pokaz”.</translation>
     </message>
     <message>
         <source>All</source>
         <comment>button: show all slide shows</comment>
-        <translation type="unfinished" />
+        <translation>Wszystkie</translation>
     </message>
     <message>
         <source>Slide show settings</source>
-        <translation type="unfinished" />
+        <translation>Ustawienia pokazu slajdów</translation>
     </message>
     <message>
         <source>Select Slide Show:</source>
-        <translation type="unfinished" />
+        <translation>Wybierz pokaz slajdów:</translation>
     </message>
     <message>
         <source>Select Slide Show</source>
-        <translation type="unfinished" />
+        <translation>Wybierz pokaz slajdów</translation>
     </message>
     <message>
         <source>Select Slide Show or Enter Name for New Slide Show</source>
-        <translation type="unfinished" />
+        <translation>Wybierz pokaz slajdów lub wpisz nazwę nowego</translation>
     </message>
     <message>
         <source>Create New Slide Show:</source>
-        <translation type="unfinished" />
+        <translation>Utwórz nowy pokaz slajdów:</translation>
     </message>
     <message>
         <source>Create New Slide Show</source>
-        <translation type="unfinished" />
+        <translation>Utwórz nowy pokaz slajdów</translation>
     </message>
     <message>
         <source>Enter Name for New Slide Show</source>
-        <translation type="unfinished" />
+        <translation>Wpisz nazwę nowego pokazu slajdów</translation>
     </message>
     <message>
         <source>Slide Show Description:</source>
-        <translation type="unfinished" />
+        <translation>Opis pokazu slajdów:</translation>
     </message>
     <message>
         <source>Slide Show Description</source>
-        <translation type="unfinished" />
+        <translation>Opis pokazu slajdów</translation>
     </message>
     <message>
         <source>Enter Slide Show Description</source>
-        <translation type="unfinished" />
+        <translation>Wpisz opis pokazu slajdów</translation>
     </message>
     <message>
         <source>Save</source>
@@ -8050,15 +8052,15 @@ Nie: zapisz je ponownie zakodowane, zachowując każdy piksel.</translation>
     </message>
     <message>
         <source>Save New Slide Show</source>
-        <translation type="unfinished" />
+        <translation>Zapisz nowy pokaz slajdów</translation>
     </message>
     <message>
         <source>Play the Slide Show</source>
-        <translation type="unfinished" />
+        <translation>Odtwórz pokaz slajdów</translation>
     </message>
     <message>
         <source>Show All Slide Shows, Stop the Music</source>
-        <translation type="unfinished" />
+        <translation>Pokaż wszystkie pokazy slajdów, zatrzymaj muzykę</translation>
     </message>
     <message>
         <source>Use Album...</source>
@@ -8066,23 +8068,23 @@ Nie: zapisz je ponownie zakodowane, zachowując każdy piksel.</translation>
     </message>
     <message>
         <source>Add the pictures of a photo album to this slide show</source>
-        <translation type="unfinished" />
+        <translation>Dodaj zdjęcia z albumu do tego pokazu slajdów</translation>
     </message>
     <message>
         <source>Select Seconds to Show Picture:</source>
-        <translation type="unfinished" />
+        <translation>Wybierz czas wyświetlania zdjęcia (s):</translation>
     </message>
     <message>
         <source>Seconds to Show Picture</source>
-        <translation type="unfinished" />
+        <translation>Czas wyświetlania zdjęcia w sekundach</translation>
     </message>
     <message>
         <source>Select Time to Show Photo</source>
-        <translation type="unfinished" />
+        <translation>Wybierz czas wyświetlania zdjęcia</translation>
     </message>
     <message>
         <source>Select Transition:</source>
-        <translation type="unfinished" />
+        <translation>Wybierz przejście:</translation>
     </message>
     <message>
         <source>Transition</source>
@@ -8090,75 +8092,75 @@ Nie: zapisz je ponownie zakodowane, zachowując każdy piksel.</translation>
     </message>
     <message>
         <source>Select Transition Effect between Photos</source>
-        <translation type="unfinished" />
+        <translation>Wybierz efekt przejścia między zdjęciami</translation>
     </message>
     <message>
         <source>Select Size of Slide Show Window</source>
-        <translation type="unfinished" />
+        <translation>Wybierz rozmiar okna pokazu slajdów</translation>
     </message>
     <message>
         <source>25 Percent of Screen</source>
-        <translation type="unfinished" />
+        <translation>25% ekranu</translation>
     </message>
     <message>
         <source>50 Percent of Screen</source>
-        <translation type="unfinished" />
+        <translation>50% ekranu</translation>
     </message>
     <message>
         <source>75 Percent of Screen</source>
-        <translation type="unfinished" />
+        <translation>75% ekranu</translation>
     </message>
     <message>
         <source>100 Percent of Screen</source>
-        <translation type="unfinished" />
+        <translation>100% ekranu</translation>
     </message>
     <message>
         <source>2 or 3D</source>
-        <translation type="unfinished" />
+        <translation>2D lub 3D</translation>
     </message>
     <message>
         <source>Select object to display Photo</source>
-        <translation type="unfinished" />
+        <translation>Wybierz obiekt, na którym jest wyświetlane zdjęcie</translation>
     </message>
     <message>
         <source>2D</source>
-        <translation type="unfinished" />
+        <translation>2D</translation>
     </message>
     <message>
         <source>Cube</source>
-        <translation type="unfinished" />
+        <translation>Sześcian</translation>
     </message>
     <message>
         <source>Sphere</source>
-        <translation type="unfinished" />
+        <translation>Kula</translation>
     </message>
     <message>
         <source>Cone</source>
-        <translation type="unfinished" />
+        <translation>Stożek</translation>
     </message>
     <message>
         <source>Cylinder</source>
-        <translation type="unfinished" />
+        <translation>Walec</translation>
     </message>
     <message>
         <source>Set Background Color</source>
-        <translation type="unfinished" />
+        <translation>Ustaw kolor tła</translation>
     </message>
     <message>
         <source>Set Background or Frame Color</source>
-        <translation type="unfinished" />
+        <translation>Ustaw kolor tła lub ramki</translation>
     </message>
     <message>
         <source>Background</source>
-        <translation type="unfinished" />
+        <translation>Tło</translation>
     </message>
     <message>
         <source>Inner Frame</source>
-        <translation type="unfinished" />
+        <translation>Ramka wewnętrzna</translation>
     </message>
     <message>
         <source>Outer Frame</source>
-        <translation type="unfinished" />
+        <translation>Ramka zewnętrzna</translation>
     </message>
     <message>
         <source>Colour</source>
@@ -8166,66 +8168,66 @@ Nie: zapisz je ponownie zakodowane, zachowując każdy piksel.</translation>
     </message>
     <message>
         <source>Select BackGround, Inner or Outer Frame, set Color and Size.</source>
-        <translation type="unfinished" />
+        <translation>Wybierz tło, ramkę wewnętrzną lub zewnętrzną, ustaw kolor i rozmiar.</translation>
     </message>
     <message>
         <source>Inner frame size</source>
-        <translation type="unfinished" />
+        <translation>Rozmiar ramki wewnętrznej</translation>
     </message>
     <message>
         <source>Select Frame Size</source>
-        <translation type="unfinished" />
+        <translation>Wybierz rozmiar ramki</translation>
     </message>
     <message>
         <source>Outer frame size</source>
-        <translation type="unfinished" />
+        <translation>Rozmiar ramki zewnętrznej</translation>
     </message>
     <message>
         <source>Stretch Photo</source>
-        <translation type="unfinished" />
+        <translation>Rozciągnij zdjęcie</translation>
     </message>
     <message>
         <source>Stretch the pictures to the window</source>
-        <translation type="unfinished" />
+        <translation>Rozciągnij zdjęcia do rozmiaru okna</translation>
     </message>
     <message>
         <source>Preview of the selected picture</source>
-        <translation type="unfinished" />
+        <translation>Podgląd wybranego zdjęcia</translation>
     </message>
 </context>
 <context>
     <name>SlideShowStore</name>
     <message>
         <source>The slide table cannot take the %1.</source>
-        <translation type="unfinished" />
+        <translation>Tabela slajdów nie może przyjąć: %1.</translation>
     </message>
     <message>
         <source>Ken Burns fields</source>
-        <translation type="unfinished" />
+        <translation>pola Ken Burns</translation>
     </message>
     <message>
         <source>exact display times</source>
-        <translation type="unfinished" />
+        <translation>dokładne czasy wyświetlania</translation>
     </message>
 </context>
 <context>
     <name>SmartAlbumBranch</name>
     <message>
         <source>Smart albums</source>
-        <translation type="unfinished" />
+        <translation>Albumy inteligentne</translation>
     </message>
     <message>
         <source>Saved searches; double click to list the pictures that match now</source>
-        <translation type="unfinished" />
+        <translation>Zapisane wyszukiwania; kliknij dwukrotnie, aby wyświetlić pasujące teraz zdjęcia</translation>
     </message>
     <message>
         <source>Open</source>
         <comment>open the smart album</comment>
-        <translation type="unfinished" />
+        <translation>Otwórz</translation>
     </message>
     <message>
         <source>Rename…</source>
-        <translation type="unfinished" />
+        <translation>Zmień nazwę…</translation>
     </message>
     <message>
         <source>Delete</source>
@@ -8233,93 +8235,93 @@ Nie: zapisz je ponownie zakodowane, zachowując każdy piksel.</translation>
     </message>
     <message>
         <source>Saved searches</source>
-        <translation type="unfinished" />
+        <translation>Zapisane wyszukiwania</translation>
     </message>
     <message>
         <source>Smart album %1</source>
-        <translation type="unfinished" />
+        <translation>Album inteligentny %1</translation>
     </message>
     <message numerus="yes">
         <source>Smart album %1: %n pictures</source>
-        <translation type="unfinished">
-            <numerusform />
-            <numerusform />
-            <numerusform />
+        <translation>
+            <numerusform>Album inteligentny %1: %n zdjęcie</numerusform>
+            <numerusform>Album inteligentny %1: %n zdjęcia</numerusform>
+            <numerusform>Album inteligentny %1: %n zdjęć</numerusform>
         </translation>
     </message>
     <message>
         <source>Rename Smart Album</source>
-        <translation type="unfinished" />
+        <translation>Zmień nazwę albumu inteligentnego</translation>
     </message>
     <message>
         <source>New name of the smart album:</source>
-        <translation type="unfinished" />
+        <translation>Nowa nazwa albumu inteligentnego:</translation>
     </message>
     <message>
         <source>Delete Smart Album</source>
-        <translation type="unfinished" />
+        <translation>Usuń album inteligentny</translation>
     </message>
     <message>
         <source>Delete the smart album "%1"? Its pictures stay where they are.</source>
-        <translation type="unfinished" />
+        <translation>Usunąć album inteligentny „%1”? Jego zdjęcia pozostaną na swoich miejscach.</translation>
     </message>
 </context>
 <context>
     <name>SmartAlbumsModel</name>
     <message>
         <source>%1 is not a list of smart albums</source>
-        <translation type="unfinished" />
+        <translation>%1 nie jest listą albumów inteligentnych</translation>
     </message>
     <message>
         <source>A smart album needs a name</source>
-        <translation type="unfinished" />
+        <translation>Album inteligentny musi mieć nazwę</translation>
     </message>
     <message>
         <source>There is no smart album "%1"</source>
-        <translation type="unfinished" />
+        <translation>Nie ma albumu inteligentnego „%1”</translation>
     </message>
     <message>
         <source>There is a smart album "%1" already</source>
-        <translation type="unfinished" />
+        <translation>Album inteligentny „%1” już istnieje</translation>
     </message>
     <message>
         <source>The smart albums' file is not open</source>
-        <translation type="unfinished" />
+        <translation>Plik albumów inteligentnych nie jest otwarty</translation>
     </message>
     <message>
         <source>%1 cannot be read and cannot be set aside</source>
-        <translation type="unfinished" />
+        <translation>Nie można odczytać %1 ani odłożyć go na bok</translation>
     </message>
 </context>
 <context>
     <name>SmtpClient</name>
     <message>
         <source>The mail server %1 does not answer as an SMTP server: %2</source>
-        <translation type="unfinished" />
+        <translation>Serwer pocztowy %1 nie odpowiada jak serwer SMTP: %2</translation>
     </message>
     <message>
         <source>The mail server %1 sent an answer of too many lines.</source>
-        <translation type="unfinished" />
+        <translation>Serwer pocztowy %1 wysłał odpowiedź o zbyt wielu wierszach.</translation>
     </message>
     <message>
         <source>The mail server %1 refused %2: %3 %4</source>
-        <translation type="unfinished" />
+        <translation>Serwer pocztowy %1 odrzucił %2: %3 %4</translation>
     </message>
     <message>
         <source>the greeting</source>
-        <translation type="unfinished" />
+        <translation>powitanie</translation>
     </message>
     <message>
         <source>The %1 holds a line break.</source>
-        <translation type="unfinished" />
+        <translation>%1 zawiera znak nowego wiersza.</translation>
     </message>
     <message>
         <source>user name</source>
-        <translation type="unfinished" />
+        <translation>Nazwa użytkownika</translation>
     </message>
     <message>
         <source>the login</source>
-        <translation type="unfinished" />
+        <translation>logowanie</translation>
     </message>
     <message>
         <source>The mail server %1 refused the user name or password (%2).</source>
@@ -8327,47 +8329,47 @@ Nie: zapisz je ponownie zakodowane, zachowując każdy piksel.</translation>
     </message>
     <message>
         <source>The mail server %1 offers no login this program knows (it offers %2).</source>
-        <translation type="unfinished" />
+        <translation>Serwer pocztowy %1 nie oferuje żadnej metody logowania znanej temu programowi (oferuje %2).</translation>
     </message>
     <message>
         <source>the message</source>
-        <translation type="unfinished" />
+        <translation>wiadomość</translation>
     </message>
     <message>
         <source>sender address</source>
-        <translation type="unfinished" />
+        <translation>Adres nadawcy</translation>
     </message>
     <message>
         <source>recipient address</source>
-        <translation type="unfinished" />
+        <translation>Adres odbiorcy</translation>
     </message>
     <message>
         <source>The message has no recipient: enter an address in To.</source>
-        <translation type="unfinished" />
+        <translation>Wiadomość nie ma odbiorcy: wpisz adres w polu Do.</translation>
     </message>
     <message>
         <source>The mail server %1 does not take mail now: %2 %3</source>
-        <translation type="unfinished" />
+        <translation>Serwer pocztowy %1 nie przyjmuje teraz poczty: %2 %3</translation>
     </message>
     <message>
         <source>a secure connection</source>
-        <translation type="unfinished" />
+        <translation>bezpieczne połączenie</translation>
     </message>
     <message>
         <source>The mail server %1 takes messages up to %2 KB; this one is %3 KB.</source>
-        <translation type="unfinished" />
+        <translation>Serwer pocztowy %1 przyjmuje wiadomości do %2 KB; ta ma %3 KB.</translation>
     </message>
     <message>
         <source>the sender %1</source>
-        <translation type="unfinished" />
+        <translation>nadawcę %1</translation>
     </message>
     <message>
         <source>the recipient %1</source>
-        <translation type="unfinished" />
+        <translation>odbiorcę %1</translation>
     </message>
     <message>
         <source>The mail server %1 refused the message: %2 %3</source>
-        <translation type="unfinished" />
+        <translation>Serwer pocztowy %1 odrzucił wiadomość: %2 %3</translation>
     </message>
 </context>
 <context>
@@ -8378,7 +8380,7 @@ Nie: zapisz je ponownie zakodowane, zachowując każdy piksel.</translation>
     </message>
     <message>
         <source>cannot encode the picture: %1</source>
-        <translation type="unfinished" />
+        <translation>nie można zakodować obrazu: %1</translation>
     </message>
     <message>
         <source>there is no picture to write</source>
@@ -8386,77 +8388,77 @@ Nie: zapisz je ponownie zakodowane, zachowując każdy piksel.</translation>
     </message>
     <message>
         <source>the step before it was not kept</source>
-        <translation type="unfinished" />
+        <translation>poprzedni krok nie został zachowany</translation>
     </message>
     <message>
         <source>the changed area does not fit the step before it</source>
-        <translation type="unfinished" />
+        <translation>zmieniony obszar nie pasuje do poprzedniego kroku</translation>
     </message>
     <message>
         <source>unknown failure</source>
-        <translation type="unfinished" />
+        <translation>nieznany błąd</translation>
     </message>
     <message>
         <source>the snapshot could not be written</source>
-        <translation type="unfinished" />
+        <translation>nie można zapisać migawki</translation>
     </message>
 </context>
 <context>
     <name>TCameraWin1</name>
     <message>
         <source>Camera Capture Window</source>
-        <translation type="unfinished" />
+        <translation>Okno przechwytywania z aparatu</translation>
     </message>
     <message>
         <source>Camera tools</source>
-        <translation type="unfinished" />
+        <translation>Narzędzia aparatu</translation>
     </message>
     <message>
         <source>Start Camera</source>
-        <translation type="unfinished" />
+        <translation>Uruchom aparat</translation>
     </message>
     <message>
         <source>Start or stop the camera</source>
-        <translation type="unfinished" />
+        <translation>Uruchom lub zatrzymaj aparat</translation>
     </message>
     <message>
         <source>ThumbNail</source>
         <comment>button: take a snap shot</comment>
-        <translation type="unfinished" />
+        <translation>Zrób zdjęcie</translation>
     </message>
     <message>
         <source>Take Snap Shot</source>
-        <translation type="unfinished" />
+        <translation>Zrób ujęcie</translation>
     </message>
     <message>
         <source>Select Resolutions</source>
-        <translation type="unfinished" />
+        <translation>Wybierz rozdzielczość</translation>
     </message>
     <message>
         <source>Front or Back Camera</source>
-        <translation type="unfinished" />
+        <translation>Aparat przedni lub tylny</translation>
     </message>
     <message>
         <source> Front or Back Camera </source>
-        <translation type="unfinished" />
+        <translation> Aparat przedni lub tylny </translation>
     </message>
     <message>
         <source>Front</source>
         <comment>camera</comment>
-        <translation type="unfinished" />
+        <translation>Przedni</translation>
     </message>
     <message>
         <source>Use the front camera</source>
-        <translation type="unfinished" />
+        <translation>Użyj przedniego aparatu</translation>
     </message>
     <message>
         <source>Back</source>
         <comment>camera</comment>
-        <translation type="unfinished" />
+        <translation>Tylny</translation>
     </message>
     <message>
         <source>Use the back camera</source>
-        <translation type="unfinished" />
+        <translation>Użyj tylnego aparatu</translation>
     </message>
     <message>
         <source>Save</source>
@@ -8464,23 +8466,23 @@ Nie: zapisz je ponownie zakodowane, zachowując każdy piksel.</translation>
     </message>
     <message>
         <source>Save the chosen snap shot as a picture file</source>
-        <translation type="unfinished" />
+        <translation>Zapisz wybrane ujęcie jako plik obrazu</translation>
     </message>
     <message>
         <source>Save All</source>
-        <translation type="unfinished" />
+        <translation>Zapisz wszystkie</translation>
     </message>
     <message>
         <source>Save every snap shot into a folder</source>
-        <translation type="unfinished" />
+        <translation>Zapisz wszystkie ujęcia w folderze</translation>
     </message>
     <message>
         <source>Select</source>
-        <translation type="unfinished" />
+        <translation>Wybierz</translation>
     </message>
     <message>
         <source>Select Photo here to Edit</source>
-        <translation type="unfinished" />
+        <translation>Wybierz tutaj zdjęcie do edycji</translation>
     </message>
     <message>
         <source>Help</source>
@@ -8488,152 +8490,153 @@ Nie: zapisz je ponownie zakodowane, zachowując każdy piksel.</translation>
     </message>
     <message>
         <source>Help with the camera window</source>
-        <translation type="unfinished" />
+        <translation>Pomoc dotycząca okna aparatu</translation>
     </message>
     <message>
         <source>Live picture and snap shots</source>
-        <translation type="unfinished" />
+        <translation>Obraz na żywo i ujęcia</translation>
     </message>
     <message>
         <source>Live picture</source>
-        <translation type="unfinished" />
+        <translation>Obraz na żywo</translation>
     </message>
     <message>
         <source>Live camera picture</source>
-        <translation type="unfinished" />
+        <translation>Obraz z aparatu na żywo</translation>
     </message>
     <message>
         <source>What the camera sees</source>
-        <translation type="unfinished" />
+        <translation>To, co widzi aparat</translation>
     </message>
     <message>
         <source>Snap shots</source>
-        <translation type="unfinished" />
+        <translation>Ujęcia</translation>
     </message>
     <message>
         <source>The pictures taken; choose one to save</source>
-        <translation type="unfinished" />
+        <translation>Zrobione zdjęcia; wybierz jedno do zapisania</translation>
     </message>
     <message>
         <source>Status</source>
-        <translation type="unfinished" />
+        <translation>Stan</translation>
     </message>
     <message>
         <source>Saving snap shots</source>
-        <translation type="unfinished" />
+        <translation>Zapisywanie ujęć</translation>
     </message>
     <message>
         <source>Pictures written</source>
-        <translation type="unfinished" />
+        <translation>Zapisane zdjęcia</translation>
     </message>
     <message>
         <source>Save Photo in ThumbNail to Folder</source>
-        <translation type="unfinished" />
+        <translation>Zapisz zdjęcie z miniatury w folderze</translation>
     </message>
     <message>
         <source>any name</source>
         <comment>file name offered in the save dialog</comment>
-        <translation type="unfinished" />
+        <translation>dowolna nazwa</translation>
     </message>
     <message>
         <source>Stop Camera</source>
-        <translation type="unfinished" />
+        <translation>Zatrzymaj aparat</translation>
     </message>
     <message>
         <source>Snap shot %1</source>
-        <translation type="unfinished" />
+        <translation>Ujęcie %1</translation>
     </message>
     <message>
         <source>There is no picture to take: start the camera first.</source>
-        <translation type="unfinished" />
+        <translation>Nie można zrobić zdjęcia: najpierw uruchom aparat.</translation>
     </message>
     <message>
         <source>%1 taken.</source>
-        <translation type="unfinished" />
+        <translation>Zrobiono %1.</translation>
     </message>
     <message>
         <source>There are no snap shots to save: no camera was found to take one.</source>
-        <translation type="unfinished" />
+        <translation>Brak ujęć do zapisania: nie znaleziono aparatu, którym można je zrobić.</translation>
     </message>
     <message>
         <source>There are no snap shots yet: no camera was found to take one.</source>
-        <translation type="unfinished" />
+        <translation>Nie ma jeszcze ujęć: nie znaleziono aparatu, którym można je zrobić.</translation>
     </message>
     <message>
         <source>There are no snap shots to save: click Start Camera, then ThumbNail to take one.</source>
-        <translation type="unfinished" />
+        <translation>Brak ujęć do zapisania: kliknij „Uruchom aparat”, a potem „Zrób zdjęcie”.</translation>
     </message>
     <message>
         <source>There are no snap shots yet: click Start Camera, then ThumbNail to take one.</source>
-        <translation type="unfinished" />
+        <translation>Nie ma jeszcze ujęć: kliknij „Uruchom aparat”, a potem „Zrób zdjęcie”.</translation>
     </message>
     <message>
         <source>There are no snap shots to save: click ThumbNail to take one.</source>
-        <translation type="unfinished" />
+        <translation>Brak ujęć do zapisania: kliknij „Zrób zdjęcie”.</translation>
     </message>
     <message>
         <source>There are no snap shots yet: click ThumbNail to take one.</source>
-        <translation type="unfinished" />
+        <translation>Nie ma jeszcze ujęć: kliknij „Zrób zdjęcie”.</translation>
     </message>
     <message>
         <source>Choose a snap shot in the list, then click Save.</source>
-        <translation type="unfinished" />
+        <translation>Wybierz ujęcie z listy, a potem kliknij Zapisz.</translation>
     </message>
     <message>
         <source>Save Photo in ThumbNail to a Folder</source>
-        <translation type="unfinished" />
+        <translation>Zapisz zdjęcie z miniatury w folderze</translation>
     </message>
     <message>
         <source>Save All Photos in ThumbNails to Selected Folder</source>
-        <translation type="unfinished" />
+        <translation>Zapisz wszystkie zdjęcia z miniatur w wybranym folderze</translation>
     </message>
     <message>
         <source>1 snap shot of the Camera Capture Window is not saved. Do you want to save them in a folder?</source>
-        <translation type="unfinished" />
+        <translation>1 ujęcie z okna przechwytywania nie zostało zapisane. Czy zapisać je w folderze?</translation>
     </message>
     <message>
         <source>%1 snap shots of the Camera Capture Window are not saved. Do you want to save them in a folder?</source>
-        <translation type="unfinished" />
+        <translation>Niezapisane ujęcia z okna przechwytywania: %1. Czy zapisać je w folderze?</translation>
     </message>
     <message>
         <source>Save the Snap Shots not Saved to Selected Folder</source>
-        <translation type="unfinished" />
+        <translation>Zapisz niezapisane ujęcia w wybranym folderze</translation>
     </message>
     <message>
         <source>%1 Successfully Saved.</source>
-        <translation type="unfinished" />
+        <translation>Zapisano %1.</translation>
     </message>
     <message>
         <source>%1 pictures saved in %2</source>
-        <translation type="unfinished" />
+        <translation>Zapisano zdjęcia (%1) w %2</translation>
     </message>
     <message>
         <source>%1 of %2 pictures could not be saved.</source>
-        <translation type="unfinished" />
+        <translation>Nie można zapisać %1 z %2 zdjęć.</translation>
     </message>
     <message>
         <source>These pictures could not be saved:
 %1</source>
-        <translation type="unfinished" />
+        <translation>Nie można zapisać tych zdjęć:
+%1</translation>
     </message>
     <message>
         <source>Then Select puts the camera's picture into the editor.</source>
-        <translation type="unfinished" />
+        <translation>Następnie Wybierz przenosi obraz z aparatu do edytora.</translation>
     </message>
 </context>
 <context>
     <name>TEMailSet1</name>
     <message>
         <source>EMail Setup</source>
-        <translation type="unfinished" />
+        <translation>Konfiguracja poczty</translation>
     </message>
     <message>
         <source>The mail accounts: the server that receives and the server that sends each account's mail</source>
-        <translation type="unfinished" />
+        <translation>Konta pocztowe: serwer odbierający i serwer wysyłający pocztę każdego konta</translation>
     </message>
     <message>
         <source>Mail server settings</source>
-        <translation type="unfinished" />
+        <translation>Ustawienia serwera pocztowego</translation>
     </message>
     <message>
         <source>Add</source>
@@ -8641,7 +8644,7 @@ Nie: zapisz je ponownie zakodowane, zachowując każdy piksel.</translation>
     </message>
     <message>
         <source>Add EMail Account </source>
-        <translation type="unfinished" />
+        <translation>Dodaj konto e-mail </translation>
     </message>
     <message>
         <source>Edit</source>
@@ -8649,7 +8652,7 @@ Nie: zapisz je ponownie zakodowane, zachowując każdy piksel.</translation>
     </message>
     <message>
         <source>Edit EMail Account </source>
-        <translation type="unfinished" />
+        <translation>Edytuj konto e-mail </translation>
     </message>
     <message>
         <source>Save</source>
@@ -8657,7 +8660,7 @@ Nie: zapisz je ponownie zakodowane, zachowując każdy piksel.</translation>
     </message>
     <message>
         <source>Save EMail Account </source>
-        <translation type="unfinished" />
+        <translation>Zapisz konto e-mail </translation>
     </message>
     <message>
         <source>Delete</source>
@@ -8665,23 +8668,23 @@ Nie: zapisz je ponownie zakodowane, zachowując każdy piksel.</translation>
     </message>
     <message>
         <source>Delete EMail Account </source>
-        <translation type="unfinished" />
+        <translation>Usuń konto e-mail </translation>
     </message>
     <message>
         <source>Next</source>
-        <translation type="unfinished" />
+        <translation>Dalej</translation>
     </message>
     <message>
         <source>Next EMail Account </source>
-        <translation type="unfinished" />
+        <translation>Następne konto e-mail </translation>
     </message>
     <message>
         <source>Prior</source>
-        <translation type="unfinished" />
+        <translation>Wstecz</translation>
     </message>
     <message>
         <source>Previous EMail Account </source>
-        <translation type="unfinished" />
+        <translation>Poprzednie konto e-mail </translation>
     </message>
     <message>
         <source>OK</source>
@@ -8689,7 +8692,7 @@ Nie: zapisz je ponownie zakodowane, zachowując każdy piksel.</translation>
     </message>
     <message>
         <source>Select EMail Address to Receive EMail</source>
-        <translation type="unfinished" />
+        <translation>Wybierz adres e-mail do odbierania poczty</translation>
     </message>
     <message>
         <source>Cancel</source>
@@ -8697,7 +8700,7 @@ Nie: zapisz je ponownie zakodowane, zachowując każdy piksel.</translation>
     </message>
     <message>
         <source>Close EMail Setup Window</source>
-        <translation type="unfinished" />
+        <translation>Zamknij okno konfiguracji poczty</translation>
     </message>
     <message>
         <source>Help</source>
@@ -8705,36 +8708,36 @@ Nie: zapisz je ponownie zakodowane, zachowując każdy piksel.</translation>
     </message>
     <message>
         <source>Help with EMail Setup</source>
-        <translation type="unfinished" />
+        <translation>Pomoc dotycząca konfiguracji poczty</translation>
     </message>
     <message>
         <source>Where passwords are kept</source>
-        <translation type="unfinished" />
+        <translation>Miejsce przechowywania haseł</translation>
     </message>
     <message>
         <source>Passwords go into the system keyring when one runs and the Options window keeps them there</source>
-        <translation type="unfinished" />
+        <translation>Hasła trafiają do systemowego pęku kluczy, gdy jest uruchomiony, a okno Opcje je tam przechowuje</translation>
     </message>
     <message>
         <source>None</source>
         <comment>no login at the SMTP server</comment>
-        <translation type="unfinished" />
+        <translation>Brak</translation>
     </message>
     <message>
         <source>Simple Login</source>
-        <translation type="unfinished" />
+        <translation>Zwykłe logowanie</translation>
     </message>
     <message>
         <source>POP 3 Settings</source>
-        <translation type="unfinished" />
+        <translation>Ustawienia POP3</translation>
     </message>
     <message>
         <source>Your Email Address:</source>
-        <translation type="unfinished" />
+        <translation>Twój adres e-mail:</translation>
     </message>
     <message>
         <source>Enter EMail Address</source>
-        <translation type="unfinished" />
+        <translation>Wpisz adres e-mail</translation>
     </message>
     <message>
         <source>EMail</source>
@@ -8742,171 +8745,171 @@ Nie: zapisz je ponownie zakodowane, zachowując każdy piksel.</translation>
     </message>
     <message>
         <source>Add EMail Address to User Account</source>
-        <translation type="unfinished" />
+        <translation>Dodaj adres e-mail do konta użytkownika</translation>
     </message>
     <message>
         <source>EMail Account Name:</source>
-        <translation type="unfinished" />
+        <translation>Nazwa konta e-mail:</translation>
     </message>
     <message>
         <source>Enter Name of EMail Account</source>
-        <translation type="unfinished" />
+        <translation>Wpisz nazwę konta e-mail</translation>
     </message>
     <message>
         <source>Incoming Mail Server (POP):</source>
-        <translation type="unfinished" />
+        <translation>Serwer poczty przychodzącej (POP):</translation>
     </message>
     <message>
         <source>Enter EMail Account POP (Receive) Server Address - Click Go to select from list by Carrier</source>
-        <translation type="unfinished" />
+        <translation>Wpisz adres serwera POP (odbierającego) konta – kliknij Idź, aby wybrać z listy dostawców</translation>
     </message>
     <message>
         <source>Go</source>
-        <translation type="unfinished" />
+        <translation>Idź</translation>
     </message>
     <message>
         <source>Click Go to select from list by Carrier</source>
-        <translation type="unfinished" />
+        <translation>Kliknij Idź, aby wybrać z listy dostawców</translation>
     </message>
     <message>
         <source>Port:</source>
-        <translation type="unfinished" />
+        <translation>Port:</translation>
     </message>
     <message>
         <source>Logical Port used to receive EMail</source>
-        <translation type="unfinished" />
+        <translation>Port logiczny używany do odbierania poczty</translation>
     </message>
     <message>
         <source>POP port</source>
-        <translation type="unfinished" />
+        <translation>Port POP</translation>
     </message>
     <message>
         <source>Use most of the time</source>
-        <translation type="unfinished" />
+        <translation>Używane najczęściej</translation>
     </message>
     <message>
         <source>Use SSL Connection</source>
-        <translation type="unfinished" />
+        <translation>Użyj połączenia SSL</translation>
     </message>
     <message>
         <source>Send the user name and password also to POP3 and SMTP servers that offer no secure connection (anyone on the network can read them). Off: such logins are refused</source>
-        <translation type="unfinished" />
+        <translation>Wysyłaj nazwę użytkownika i hasło także do serwerów POP3 i SMTP, które nie oferują bezpiecznego połączenia (każdy w sieci może je odczytać). Wyłączone: takie logowania są odrzucane</translation>
     </message>
     <message>
         <source>Allow unencrypted login</source>
-        <translation type="unfinished" />
+        <translation>Zezwalaj na logowanie bez szyfrowania</translation>
     </message>
     <message>
         <source>User Account:</source>
-        <translation type="unfinished" />
+        <translation>Konto użytkownika:</translation>
     </message>
     <message>
         <source>Name or EMail Address - must match Carrier User ID</source>
-        <translation type="unfinished" />
+        <translation>Nazwa lub adres e-mail – musi się zgadzać z identyfikatorem u dostawcy</translation>
     </message>
     <message>
         <source>Password:</source>
-        <translation type="unfinished" />
+        <translation>Hasło:</translation>
     </message>
     <message>
         <source>Enter Password - Click Edit button if only changing password</source>
-        <translation type="unfinished" />
+        <translation>Wpisz hasło – kliknij Edytuj, jeśli zmieniasz tylko hasło</translation>
     </message>
     <message>
         <source>POP password</source>
-        <translation type="unfinished" />
+        <translation>Hasło POP</translation>
     </message>
     <message>
         <source>Password</source>
-        <translation type="unfinished" />
+        <translation>Hasło</translation>
     </message>
     <message>
         <source>Show or Hide Password</source>
-        <translation type="unfinished" />
+        <translation>Pokaż lub ukryj hasło</translation>
     </message>
     <message>
         <source>Show POP password</source>
-        <translation type="unfinished" />
+        <translation>Pokaż hasło POP</translation>
     </message>
     <message>
         <source>Mail server list</source>
-        <translation type="unfinished" />
+        <translation>Lista serwerów pocztowych</translation>
     </message>
     <message>
         <source>SMTP 3 Settings</source>
-        <translation type="unfinished" />
+        <translation>Ustawienia SMTP</translation>
     </message>
     <message>
         <source>Outgoing Mail Server (SMTP):</source>
-        <translation type="unfinished" />
+        <translation>Serwer poczty wychodzącej (SMTP):</translation>
     </message>
     <message>
         <source>Enter EMail Account SMTP (Send) Server Address - Click Go to select from list by Carrier</source>
-        <translation type="unfinished" />
+        <translation>Wpisz adres serwera SMTP (wysyłającego) konta – kliknij Idź, aby wybrać z listy dostawców</translation>
     </message>
     <message>
         <source>Logical Port used to send EMail</source>
-        <translation type="unfinished" />
+        <translation>Port logiczny używany do wysyłania poczty</translation>
     </message>
     <message>
         <source>SMTP port</source>
-        <translation type="unfinished" />
+        <translation>Port SMTP</translation>
     </message>
     <message>
         <source>Type:</source>
-        <translation type="unfinished" />
+        <translation>Typ:</translation>
     </message>
     <message>
         <source>Type</source>
-        <translation type="unfinished" />
+        <translation>Typ</translation>
     </message>
     <message>
         <source>Simple Login used most of the time</source>
-        <translation type="unfinished" />
+        <translation>Zwykłe logowanie używane najczęściej</translation>
     </message>
     <message>
         <source>Account:</source>
-        <translation type="unfinished" />
+        <translation>Konto:</translation>
     </message>
     <message>
         <source>EMail Address or User ID that matches carrier email or user id</source>
-        <translation type="unfinished" />
+        <translation>Adres e-mail lub identyfikator zgodny z adresem lub identyfikatorem u dostawcy</translation>
     </message>
     <message>
         <source>SMTP account</source>
-        <translation type="unfinished" />
+        <translation>Konto SMTP</translation>
     </message>
     <message>
         <source>Enter Password</source>
-        <translation type="unfinished" />
+        <translation>Wpisz hasło</translation>
     </message>
     <message>
         <source>SMTP password</source>
-        <translation type="unfinished" />
+        <translation>Hasło SMTP</translation>
     </message>
     <message>
         <source>Show SMTP password</source>
-        <translation type="unfinished" />
+        <translation>Pokaż hasło SMTP</translation>
     </message>
     <message>
         <source>The mail accounts cannot be kept in %1: %2</source>
-        <translation type="unfinished" />
+        <translation>Nie można przechowywać kont pocztowych w %1: %2</translation>
     </message>
     <message>
         <source>The mail account file %1 could not be read (%2). The accounts start empty and are not written over it.</source>
-        <translation type="unfinished" />
+        <translation>Nie można odczytać pliku kont pocztowych %1 (%2). Lista kont jest pusta i nie zostanie zapisana w jego miejsce.</translation>
     </message>
     <message>
         <source>The mail account file %1 could not be read (%2). It was kept as %3; the accounts start empty.</source>
-        <translation type="unfinished" />
+        <translation>Nie można odczytać pliku kont pocztowych %1 (%2). Zachowano go jako %3; lista kont jest pusta.</translation>
     </message>
     <message>
         <source>No system keyring is available.</source>
-        <translation type="unfinished" />
+        <translation>Brak systemowego pęku kluczy.</translation>
     </message>
     <message>
         <source>The Options keep EMail passwords out of the system keyring.</source>
-        <translation type="unfinished" />
+        <translation>Opcje przechowują hasła e-mail poza systemowym pękiem kluczy.</translation>
     </message>
     <message>
         <source>The passwords are kept only scrambled, not encrypted, in %1, a file only you can read.</source>
@@ -8989,7 +8992,7 @@ Nie: zapisz je ponownie zakodowane, zachowując każdy piksel.</translation>
     </message>
     <message>
         <source>Select</source>
-        <translation type="unfinished" />
+        <translation>Wybierz</translation>
     </message>
     <message>
         <source>Select Photo to View or Edit</source>
@@ -9255,7 +9258,7 @@ Nie: zapisz je ponownie zakodowane, zachowując każdy piksel.</translation>
     </message>
     <message>
         <source>Next</source>
-        <translation type="unfinished" />
+        <translation>Dalej</translation>
     </message>
     <message>
         <source>Next Help Text</source>
@@ -9398,7 +9401,7 @@ Nie: zapisz je ponownie zakodowane, zachowując każdy piksel.</translation>
     </message>
     <message>
         <source>Next</source>
-        <translation type="unfinished" />
+        <translation>Dalej</translation>
     </message>
     <message>
         <source>View Next Photo</source>
@@ -9813,7 +9816,7 @@ Nie: zapisz je ponownie zakodowane, zachowując każdy piksel.</translation>
     </message>
     <message>
         <source>Next</source>
-        <translation type="unfinished" />
+        <translation>Dalej</translation>
     </message>
     <message>
         <source>Close</source>
@@ -9938,7 +9941,7 @@ Nie: zapisz je ponownie zakodowane, zachowując każdy piksel.</translation>
     </message>
     <message>
         <source>Select</source>
-        <translation type="unfinished" />
+        <translation>Wybierz</translation>
     </message>
     <message>
         <source>Make the chosen album the current photo album</source>
@@ -10511,7 +10514,7 @@ The pictures stay where they are, with their marks and tags.</source>
     </message>
     <message>
         <source>Save All</source>
-        <translation type="unfinished" />
+        <translation>Zapisz wszystkie</translation>
     </message>
     <message>
         <source>Save All Photos to a Folder</source>
@@ -10519,11 +10522,11 @@ The pictures stay where they are, with their marks and tags.</source>
     </message>
     <message>
         <source>Select</source>
-        <translation type="unfinished" />
+        <translation>Wybierz</translation>
     </message>
     <message>
         <source>Select Photo here to Edit</source>
-        <translation type="unfinished" />
+        <translation>Wybierz tutaj zdjęcie do edycji</translation>
     </message>
     <message>
         <source>Help</source>
@@ -10559,7 +10562,7 @@ The pictures stay where they are, with their marks and tags.</source>
     </message>
     <message>
         <source>Status</source>
-        <translation type="unfinished" />
+        <translation>Stan</translation>
     </message>
     <message>
         <source>Transfers between Computers are not available: %1</source>
@@ -10635,7 +10638,7 @@ Answer Yes only if both Computers show the same code.</source>
     </message>
     <message>
         <source>Save Photo in ThumbNail to a Folder</source>
-        <translation type="unfinished" />
+        <translation>Zapisz zdjęcie z miniatury w folderze</translation>
     </message>
     <message>
         <source>The Photo could not be saved as %1: %2</source>
@@ -10643,11 +10646,11 @@ Answer Yes only if both Computers show the same code.</source>
     </message>
     <message>
         <source>%1 Successfully Saved.</source>
-        <translation type="unfinished" />
+        <translation>Zapisano %1.</translation>
     </message>
     <message>
         <source>Save All Photos in ThumbNails to Selected Folder</source>
-        <translation type="unfinished" />
+        <translation>Zapisz wszystkie zdjęcia z miniatur w wybranym folderze</translation>
     </message>
     <message>
         <source>any name</source>
@@ -10814,7 +10817,7 @@ Answer Yes only if both Computers show the same code.</source>
     </message>
     <message>
         <source>it is a folder</source>
-        <translation type="unfinished" />
+        <translation>to jest folder</translation>
     </message>
     <message>
         <source>it has %1 fields instead of %2</source>
@@ -11201,7 +11204,7 @@ Answer Yes only if both Computers show the same code.</source>
     </message>
     <message>
         <source>Slide shows</source>
-        <translation type="unfinished" />
+        <translation>Pokazy slajdów</translation>
     </message>
     <message>
         <source>Select Slide Show to Show</source>
@@ -11221,7 +11224,7 @@ Answer Yes only if both Computers show the same code.</source>
     </message>
     <message>
         <source>Save Photo in ThumbNail to Folder</source>
-        <translation type="unfinished" />
+        <translation>Zapisz zdjęcie z miniatury w folderze</translation>
     </message>
     <message>
         <source>Saved %1</source>
