@@ -8913,51 +8913,51 @@ Nie: zapisz je ponownie zakodowane, zachowując każdy piksel.</translation>
     </message>
     <message>
         <source>The passwords are kept only scrambled, not encrypted, in %1, a file only you can read.</source>
-        <translation type="unfinished" />
+        <translation>Hasła są przechowywane tylko zaciemnione, nie zaszyfrowane, w pliku %1, który możesz odczytać tylko Ty.</translation>
     </message>
     <message>
         <source>The password cannot be stored with these characters: %1 (without a system keyring, blanks, ` and \ and letters outside plain ASCII cannot be kept).</source>
-        <translation type="unfinished" />
+        <translation>Nie można zapisać hasła z tymi znakami: %1 (bez systemowego pęku kluczy nie można przechowywać spacji, znaków ` i \ ani liter spoza zwykłego ASCII).</translation>
     </message>
     <message>
         <source>Delete this EMail Account?</source>
-        <translation type="unfinished" />
+        <translation>Usunąć to konto e-mail?</translation>
     </message>
     <message>
         <source>Delete the EMail Account "%1"?</source>
-        <translation type="unfinished" />
+        <translation>Usunąć konto e-mail „%1”?</translation>
     </message>
     <message>
         <source>You must Enter a Name for the EMail Account.</source>
-        <translation type="unfinished" />
+        <translation>Wpisz nazwę konta e-mail.</translation>
     </message>
     <message>
         <source>You must Enter Enter POP3 Server Address for the EMail Account.</source>
-        <translation type="unfinished" />
+        <translation>Wpisz adres serwera POP3 dla konta e-mail.</translation>
     </message>
     <message>
         <source>You must Enter User Account Name - usually EMail Address for the EMail Account.</source>
-        <translation type="unfinished" />
+        <translation>Wpisz nazwę konta użytkownika – zwykle adres e-mail konta.</translation>
     </message>
     <message>
         <source>You must Enter a Password for the POP User Account.</source>
-        <translation type="unfinished" />
+        <translation>Wpisz hasło dla konta użytkownika POP.</translation>
     </message>
     <message>
         <source>You must Enter a EMail Address for the EMail Account.</source>
-        <translation type="unfinished" />
+        <translation>Wpisz adres e-mail dla konta e-mail.</translation>
     </message>
     <message>
         <source>You must Enter SMTP Server Address for the EMail Account.</source>
-        <translation type="unfinished" />
+        <translation>Wpisz adres serwera SMTP dla konta e-mail.</translation>
     </message>
     <message>
         <source>You must Enter User Account for the EMail Account.</source>
-        <translation type="unfinished" />
+        <translation>Wpisz konto użytkownika dla konta e-mail.</translation>
     </message>
     <message>
         <source>You must Enter a Password for the EMail Account.</source>
-        <translation type="unfinished" />
+        <translation>Wpisz hasło dla konta e-mail.</translation>
     </message>
 </context>
 <context>
@@ -8965,30 +8965,30 @@ Nie: zapisz je ponownie zakodowane, zachowując każdy piksel.</translation>
     <message>
         <source>a web page</source>
         <comment>the server sent ...</comment>
-        <translation type="unfinished" />
+        <translation>stronę WWW</translation>
     </message>
     <message>
         <source>text</source>
         <comment>the server sent ...</comment>
-        <translation type="unfinished" />
+        <translation>tekst</translation>
     </message>
     <message>
         <source>a media file</source>
         <comment>the server sent ...</comment>
-        <translation type="unfinished" />
+        <translation>plik multimedialny</translation>
     </message>
     <message>
         <source>data of no stated kind</source>
         <comment>the server sent ...</comment>
-        <translation type="unfinished" />
+        <translation>dane nieokreślonego rodzaju</translation>
     </message>
     <message>
         <source>Get Photos and Multimedia Files over the Internet</source>
-        <translation type="unfinished" />
+        <translation>Pobieraj zdjęcia i pliki multimedialne z internetu</translation>
     </message>
     <message>
         <source>Internet tools</source>
-        <translation type="unfinished" />
+        <translation>Narzędzia internetowe</translation>
     </message>
     <message>
         <source>Select</source>
@@ -8996,15 +8996,15 @@ Nie: zapisz je ponownie zakodowane, zachowując każdy piksel.</translation>
     </message>
     <message>
         <source>Select Photo to View or Edit</source>
-        <translation type="unfinished" />
+        <translation>Wybierz zdjęcie do obejrzenia lub edycji</translation>
     </message>
     <message>
         <source>Web address</source>
-        <translation type="unfinished" />
+        <translation>Adres WWW</translation>
     </message>
     <message>
         <source>List of Photos on line select or enter new correct URL and press Enter</source>
-        <translation type="unfinished" />
+        <translation>Lista zdjęć w sieci: wybierz lub wpisz nowy, poprawny adres URL i naciśnij Enter</translation>
     </message>
     <message>
         <source>Background colour</source>
@@ -9012,11 +9012,11 @@ Nie: zapisz je ponownie zakodowane, zachowując każdy piksel.</translation>
     </message>
     <message>
         <source>Background colour of the view</source>
-        <translation type="unfinished" />
+        <translation>Kolor tła widoku</translation>
     </message>
     <message>
         <source>Dim Gray</source>
-        <translation type="unfinished" />
+        <translation>Przyciemniony szary</translation>
     </message>
     <message>
         <source>Black</source>
@@ -9036,7 +9036,7 @@ Nie: zapisz je ponownie zakodowane, zachowując każdy piksel.</translation>
     </message>
     <message>
         <source>Dark Green</source>
-        <translation type="unfinished" />
+        <translation>Ciemnozielony</translation>
     </message>
     <message>
         <source>Maroon</source>
@@ -9044,7 +9044,7 @@ Nie: zapisz je ponownie zakodowane, zachowując każdy piksel.</translation>
     </message>
     <message>
         <source>Sky Blue</source>
-        <translation type="unfinished" />
+        <translation>Błękit nieba</translation>
     </message>
     <message>
         <source>Close</source>
@@ -9052,7 +9052,7 @@ Nie: zapisz je ponownie zakodowane, zachowując każdy piksel.</translation>
     </message>
     <message>
         <source>Close Window</source>
-        <translation type="unfinished" />
+        <translation>Zamknij okno</translation>
     </message>
     <message>
         <source>Help</source>
@@ -9060,35 +9060,35 @@ Nie: zapisz je ponownie zakodowane, zachowując każdy piksel.</translation>
     </message>
     <message>
         <source>Help with View Photo on the Internet</source>
-        <translation type="unfinished" />
+        <translation>Pomoc dotycząca oglądania zdjęć z internetu</translation>
     </message>
     <message>
         <source>Saved addresses</source>
-        <translation type="unfinished" />
+        <translation>Zapisane adresy</translation>
     </message>
     <message>
         <source>Click an address to show it; Delete removes it from the list</source>
-        <translation type="unfinished" />
+        <translation>Kliknij adres, aby go wyświetlić; Delete usuwa go z listy</translation>
     </message>
     <message>
         <source>Downloaded picture</source>
-        <translation type="unfinished" />
+        <translation>Pobrane zdjęcie</translation>
     </message>
     <message>
         <source>Downloaded picture on a turning cube</source>
-        <translation type="unfinished" />
+        <translation>Pobrane zdjęcie na obracającym się sześcianie</translation>
     </message>
     <message>
         <source>Download progress</source>
-        <translation type="unfinished" />
+        <translation>Postęp pobierania</translation>
     </message>
     <message>
         <source>Cancel download</source>
-        <translation type="unfinished" />
+        <translation>Anuluj pobieranie</translation>
     </message>
     <message>
         <source>Stop the download</source>
-        <translation type="unfinished" />
+        <translation>Przerwij pobieranie</translation>
     </message>
     <message>
         <source>Cancel</source>
@@ -9096,23 +9096,23 @@ Nie: zapisz je ponownie zakodowane, zachowując każdy piksel.</translation>
     </message>
     <message>
         <source>The list of addresses could not be saved: %1</source>
-        <translation type="unfinished" />
+        <translation>Nie można zapisać listy adresów: %1</translation>
     </message>
     <message>
         <source>The download cannot be stored in "%1".</source>
-        <translation type="unfinished" />
+        <translation>Nie można zapisać pobranego pliku w „%1”.</translation>
     </message>
     <message>
         <source>The picture at %1 could not be downloaded. %2</source>
-        <translation type="unfinished" />
+        <translation>Nie można pobrać zdjęcia z %1. %2</translation>
     </message>
     <message>
         <source>The address %1 did not give a picture: the server sent %2.</source>
-        <translation type="unfinished" />
+        <translation>Pod adresem %1 nie ma zdjęcia: serwer wysłał %2.</translation>
     </message>
     <message>
         <source>The address %1 did not give a picture: the server sent %2 (%3).</source>
-        <translation type="unfinished" />
+        <translation>Pod adresem %1 nie ma zdjęcia: serwer wysłał %2 (%3).</translation>
     </message>
     <message>
         <source>Downloading %1</source>
@@ -9120,18 +9120,18 @@ Nie: zapisz je ponownie zakodowane, zachowując każdy piksel.</translation>
     </message>
     <message>
         <source>Download cancelled: %1</source>
-        <translation type="unfinished" />
+        <translation>Anulowano pobieranie: %1</translation>
     </message>
 </context>
 <context>
     <name>TGroup1</name>
     <message>
         <source>Group Maintenance</source>
-        <translation type="unfinished" />
+        <translation>Zarządzanie grupami</translation>
     </message>
     <message>
         <source>ID</source>
-        <translation type="unfinished" />
+        <translation>ID</translation>
     </message>
     <message>
         <source>Name</source>
@@ -9143,15 +9143,15 @@ Nie: zapisz je ponownie zakodowane, zachowując każdy piksel.</translation>
     </message>
     <message>
         <source>DateCreated</source>
-        <translation type="unfinished" />
+        <translation>Data utworzenia</translation>
     </message>
     <message>
         <source>The groups that classify the records of the organizer</source>
-        <translation type="unfinished" />
+        <translation>Grupy, które klasyfikują wpisy organizatora</translation>
     </message>
     <message>
         <source>Group tools</source>
-        <translation type="unfinished" />
+        <translation>Narzędzia grup</translation>
     </message>
     <message>
         <source>Add</source>
@@ -9159,7 +9159,7 @@ Nie: zapisz je ponownie zakodowane, zachowując każdy piksel.</translation>
     </message>
     <message>
         <source>Add New Group</source>
-        <translation type="unfinished" />
+        <translation>Dodaj nową grupę</translation>
     </message>
     <message>
         <source>Edit</source>
@@ -9167,7 +9167,7 @@ Nie: zapisz je ponownie zakodowane, zachowując każdy piksel.</translation>
     </message>
     <message>
         <source>Edit Group Information</source>
-        <translation type="unfinished" />
+        <translation>Edytuj informacje o grupie</translation>
     </message>
     <message>
         <source>Save</source>
@@ -9175,7 +9175,7 @@ Nie: zapisz je ponownie zakodowane, zachowując każdy piksel.</translation>
     </message>
     <message>
         <source>Save Group Information</source>
-        <translation type="unfinished" />
+        <translation>Zapisz informacje o grupie</translation>
     </message>
     <message>
         <source>Delete</source>
@@ -9183,78 +9183,78 @@ Nie: zapisz je ponownie zakodowane, zachowując każdy piksel.</translation>
     </message>
     <message>
         <source>Delete Group Information</source>
-        <translation type="unfinished" />
+        <translation>Usuń informacje o grupie</translation>
     </message>
     <message>
         <source>Groups</source>
-        <translation type="unfinished" />
+        <translation>Grupy</translation>
     </message>
     <message>
         <source>Every group with its name, description and creation date; double-click a cell to edit it</source>
-        <translation type="unfinished" />
+        <translation>Każda grupa z nazwą, opisem i datą utworzenia; kliknij dwukrotnie komórkę, aby ją edytować</translation>
     </message>
     <message>
         <source>Enter Name of Group</source>
-        <translation type="unfinished" />
+        <translation>Wpisz nazwę grupy</translation>
     </message>
     <message>
         <source>Enter Description of Group</source>
-        <translation type="unfinished" />
+        <translation>Wpisz opis grupy</translation>
     </message>
     <message>
         <source>Date Created</source>
-        <translation type="unfinished" />
+        <translation>Data utworzenia</translation>
     </message>
     <message>
         <source>When the group was created (year, month, day, time)</source>
-        <translation type="unfinished" />
+        <translation>Kiedy utworzono grupę (rok, miesiąc, dzień, godzina)</translation>
     </message>
     <message>
         <source>The group file "%1" cannot be read (%2) and cannot be moved aside. Orvane uses the default groups for now and does not change the file.</source>
-        <translation type="unfinished" />
+        <translation>Nie można odczytać pliku grup „%1” (%2) ani odłożyć go na bok. Orvane na razie używa grup domyślnych i nie zmienia pliku.</translation>
     </message>
     <message>
         <source>The group file "%1" cannot be read (%2). It was kept as "%3" and Orvane starts a new group table with the default groups.</source>
-        <translation type="unfinished" />
+        <translation>Nie można odczytać pliku grup „%1” (%2). Zachowano go jako „%3”, a Orvane tworzy nową tabelę z grupami domyślnymi.</translation>
     </message>
     <message>
         <source>The groups cannot be opened: %1</source>
-        <translation type="unfinished" />
+        <translation>Nie można otworzyć grup: %1</translation>
     </message>
     <message>
         <source>The groups cannot be saved to "%1": %2</source>
-        <translation type="unfinished" />
+        <translation>Nie można zapisać grup w „%1”: %2</translation>
     </message>
     <message>
         <source>The albums and lists of the group "%1" could not be moved to "%2": %3</source>
-        <translation type="unfinished" />
+        <translation>Nie można przenieść albumów i list grupy „%1” do „%2”: %3</translation>
     </message>
     <message>
         <source>This Group is being used in Organizer. Cannot Delete this Group.</source>
-        <translation type="unfinished" />
+        <translation>Ta grupa jest używana w organizatorze. Nie można jej usunąć.</translation>
     </message>
     <message>
         <source>Delete the group "%1"?</source>
-        <translation type="unfinished" />
+        <translation>Usunąć grupę „%1”?</translation>
     </message>
 </context>
 <context>
     <name>THelpWin1</name>
     <message>
         <source>Orvane Help</source>
-        <translation type="unfinished" />
+        <translation>Pomoc programu Orvane</translation>
     </message>
     <message>
         <source>Help tools</source>
-        <translation type="unfinished" />
+        <translation>Narzędzia pomocy</translation>
     </message>
     <message>
         <source>Previous</source>
-        <translation type="unfinished" />
+        <translation>Wstecz</translation>
     </message>
     <message>
         <source>Previous Help Text</source>
-        <translation type="unfinished" />
+        <translation>Poprzedni tekst pomocy</translation>
     </message>
     <message>
         <source>Next</source>
@@ -9262,46 +9262,46 @@ Nie: zapisz je ponownie zakodowane, zachowując każdy piksel.</translation>
     </message>
     <message>
         <source>Next Help Text</source>
-        <translation type="unfinished" />
+        <translation>Następny tekst pomocy</translation>
     </message>
     <message>
         <source>Contents</source>
-        <translation type="unfinished" />
+        <translation>Spis treści</translation>
     </message>
     <message>
         <source>Help Table of Contents</source>
-        <translation type="unfinished" />
+        <translation>Spis treści pomocy</translation>
     </message>
     <message>
         <source>Help text</source>
-        <translation type="unfinished" />
+        <translation>Tekst pomocy</translation>
     </message>
     <message>
         <source>Double Click to Enlarge Text</source>
-        <translation type="unfinished" />
+        <translation>Kliknij dwukrotnie, aby powiększyć tekst</translation>
     </message>
     <message>
         <source>Help contents</source>
-        <translation type="unfinished" />
+        <translation>Spis treści pomocy</translation>
     </message>
     <message>
         <source>Select a Help Topic</source>
-        <translation type="unfinished" />
+        <translation>Wybierz temat pomocy</translation>
     </message>
     <message>
         <source>Help: %1</source>
-        <translation type="unfinished" />
+        <translation>Pomoc: %1</translation>
     </message>
     <message>
         <source>Contents Off</source>
-        <translation type="unfinished" />
+        <translation>Ukryj spis treści</translation>
     </message>
 </context>
 <context>
     <name>TMessageWin1</name>
     <message>
         <source>Message Window</source>
-        <translation type="unfinished" />
+        <translation>Okno komunikatów</translation>
     </message>
     <message>
         <source>OK</source>
@@ -9316,7 +9316,7 @@ Nie: zapisz je ponownie zakodowane, zachowując każdy piksel.</translation>
     <name>TOrvane1</name>
     <message>
         <source>ThumbNails</source>
-        <translation type="unfinished" />
+        <translation>Miniatury</translation>
     </message>
     <message>
         <source>Edit</source>
@@ -9340,31 +9340,31 @@ Nie: zapisz je ponownie zakodowane, zachowując każdy piksel.</translation>
     </message>
     <message>
         <source>Cloud / EMail</source>
-        <translation type="unfinished" />
+        <translation>Chmura / e-mail</translation>
     </message>
     <message>
         <source>Orvane 8 for Windows</source>
-        <translation type="unfinished" />
+        <translation>Orvane 8 dla Windows</translation>
     </message>
     <message>
         <source>Orvane 8 for Linux</source>
-        <translation type="unfinished" />
+        <translation>Orvane 8 dla Linuksa</translation>
     </message>
     <message>
         <source>Status: the current folder, picture, album or slide show</source>
-        <translation type="unfinished" />
+        <translation>Stan: bieżący folder, zdjęcie, album lub pokaz slajdów</translation>
     </message>
     <message>
         <source>The settings file "%1" was not read: %2. Orvane uses the default settings.</source>
-        <translation type="unfinished" />
+        <translation>Nie odczytano pliku ustawień „%1”: %2. Orvane używa ustawień domyślnych.</translation>
     </message>
     <message>
         <source>Options</source>
-        <translation type="unfinished" />
+        <translation>Opcje</translation>
     </message>
     <message>
         <source>The options could not be saved: %1</source>
-        <translation type="unfinished" />
+        <translation>Nie można zapisać opcji: %1</translation>
     </message>
     <message>
         <source>Favorite</source>
@@ -9373,31 +9373,31 @@ Nie: zapisz je ponownie zakodowane, zachowując każdy piksel.</translation>
     <message>
         <source>%1 - %2</source>
         <comment>window title: program - place</comment>
-        <translation type="unfinished" />
+        <translation>%1 – %2</translation>
     </message>
     <message>
         <source>Open Pictures To View or Add To Favorites or Slide Show</source>
-        <translation type="unfinished" />
+        <translation>Otwórz zdjęcia do obejrzenia lub dodania do ulubionych albo pokazu slajdów</translation>
     </message>
     <message>
         <source>Toolbar</source>
-        <translation type="unfinished" />
+        <translation>Pasek narzędzi</translation>
     </message>
     <message>
         <source>Open</source>
-        <translation type="unfinished" />
+        <translation>Otwórz</translation>
     </message>
     <message>
         <source>Open Photo or Multimedia File for Tab Function</source>
-        <translation type="unfinished" />
+        <translation>Otwórz zdjęcie lub plik multimedialny dla bieżącej karty</translation>
     </message>
     <message>
         <source>Previous</source>
-        <translation type="unfinished" />
+        <translation>Wstecz</translation>
     </message>
     <message>
         <source>View Previous Photo</source>
-        <translation type="unfinished" />
+        <translation>Pokaż poprzednie zdjęcie</translation>
     </message>
     <message>
         <source>Next</source>
@@ -9405,19 +9405,19 @@ Nie: zapisz je ponownie zakodowane, zachowując każdy piksel.</translation>
     </message>
     <message>
         <source>View Next Photo</source>
-        <translation type="unfinished" />
+        <translation>Pokaż następne zdjęcie</translation>
     </message>
     <message>
         <source>Undo</source>
-        <translation type="unfinished" />
+        <translation>Cofnij</translation>
     </message>
     <message>
         <source>Undo Last Edit</source>
-        <translation type="unfinished" />
+        <translation>Cofnij ostatnią zmianę</translation>
     </message>
     <message>
         <source>Save current Photo to Favorites</source>
-        <translation type="unfinished" />
+        <translation>Zapisz bieżące zdjęcie w ulubionych</translation>
     </message>
     <message>
         <source>Save</source>
@@ -9429,15 +9429,15 @@ Nie: zapisz je ponownie zakodowane, zachowując każdy piksel.</translation>
     </message>
     <message>
         <source>Print</source>
-        <translation type="unfinished" />
+        <translation>Drukuj</translation>
     </message>
     <message>
         <source>Print Photo</source>
-        <translation type="unfinished" />
+        <translation>Drukuj zdjęcie</translation>
     </message>
     <message>
         <source>Set Orvane Options</source>
-        <translation type="unfinished" />
+        <translation>Ustaw opcje programu Orvane</translation>
     </message>
     <message>
         <source>Delete</source>
@@ -9445,7 +9445,7 @@ Nie: zapisz je ponownie zakodowane, zachowując każdy piksel.</translation>
     </message>
     <message>
         <source>Delete Photo, Photo in Organizer or Photo in Slide Show</source>
-        <translation type="unfinished" />
+        <translation>Usuń zdjęcie, zdjęcie w organizatorze lub zdjęcie w pokazie slajdów</translation>
     </message>
     <message>
         <source>Send</source>
@@ -9453,15 +9453,15 @@ Nie: zapisz je ponownie zakodowane, zachowując każdy piksel.</translation>
     </message>
     <message>
         <source>Send Photo to another User on the LAN</source>
-        <translation type="unfinished" />
+        <translation>Wyślij zdjęcie innemu użytkownikowi w sieci lokalnej</translation>
     </message>
     <message>
         <source>Groups</source>
-        <translation type="unfinished" />
+        <translation>Grupy</translation>
     </message>
     <message>
         <source>Create Groups for Photo Organizer or Favorites</source>
-        <translation type="unfinished" />
+        <translation>Utwórz grupy dla organizatora zdjęć lub ulubionych</translation>
     </message>
     <message>
         <source>EMail</source>
@@ -9469,15 +9469,15 @@ Nie: zapisz je ponownie zakodowane, zachowując każdy piksel.</translation>
     </message>
     <message>
         <source>EMail Photo</source>
-        <translation type="unfinished" />
+        <translation>Wyślij zdjęcie e-mailem</translation>
     </message>
     <message>
         <source>Internet</source>
-        <translation type="unfinished" />
+        <translation>Internet</translation>
     </message>
     <message>
         <source>Load Photo on the Internet</source>
-        <translation type="unfinished" />
+        <translation>Wczytaj zdjęcie z internetu</translation>
     </message>
     <message>
         <source>Camera</source>
@@ -9485,31 +9485,31 @@ Nie: zapisz je ponownie zakodowane, zachowując każdy piksel.</translation>
     </message>
     <message>
         <source>Take Photo on Device Camera</source>
-        <translation type="unfinished" />
+        <translation>Zrób zdjęcie aparatem urządzenia</translation>
     </message>
     <message>
         <source>Google</source>
-        <translation type="unfinished" />
+        <translation>Google</translation>
     </message>
     <message>
         <source>Upload Album to Google Photos</source>
-        <translation type="unfinished" />
+        <translation>Wyślij album do Google Photos</translation>
     </message>
     <message>
         <source>Facebook</source>
-        <translation type="unfinished" />
+        <translation>Facebook</translation>
     </message>
     <message>
         <source>Upload Photo to Facebook</source>
-        <translation type="unfinished" />
+        <translation>Wyślij zdjęcie do Facebook</translation>
     </message>
     <message>
         <source>Flickr</source>
-        <translation type="unfinished" />
+        <translation>Flickr</translation>
     </message>
     <message>
         <source>Upload Photo to Flickr</source>
-        <translation type="unfinished" />
+        <translation>Wyślij zdjęcie do Flickr</translation>
     </message>
     <message>
         <source>Help</source>
@@ -9517,174 +9517,174 @@ Nie: zapisz je ponownie zakodowane, zachowując każdy piksel.</translation>
     </message>
     <message>
         <source>Help with Orvane</source>
-        <translation type="unfinished" />
+        <translation>Pomoc programu Orvane</translation>
     </message>
     <message>
         <source>Import from Camera, Phone or Card...</source>
-        <translation type="unfinished" />
+        <translation>Importuj z aparatu, telefonu lub karty...</translation>
     </message>
     <message>
         <source>Import Photos from a Camera, Phone or Memory Card</source>
-        <translation type="unfinished" />
+        <translation>Importuj zdjęcia z aparatu, telefonu lub karty pamięci</translation>
     </message>
     <message>
         <source>Menu</source>
-        <translation type="unfinished" />
+        <translation>Menu</translation>
     </message>
     <message>
         <source>The menu of the tab in use</source>
-        <translation type="unfinished" />
+        <translation>Menu używanej karty</translation>
     </message>
     <message>
         <source>Date and time</source>
-        <translation type="unfinished" />
+        <translation>Data i godzina</translation>
     </message>
     <message>
         <source>Opening picture</source>
-        <translation type="unfinished" />
+        <translation>Otwieranie zdjęcia</translation>
     </message>
     <message>
         <source>Reading the picture</source>
-        <translation type="unfinished" />
+        <translation>Odczytywanie zdjęcia</translation>
     </message>
     <message>
         <source>Tabs</source>
-        <translation type="unfinished" />
+        <translation>Karty</translation>
     </message>
 </context>
 <context>
     <name>TPrntPrmpt1</name>
     <message>
         <source>Print Pictures, Favorites, and Slide Show Selections</source>
-        <translation type="unfinished" />
+        <translation>Drukuj zdjęcia, ulubione i pokazy slajdów</translation>
     </message>
     <message>
         <source>What to print</source>
-        <translation type="unfinished" />
+        <translation>Co drukować</translation>
     </message>
     <message>
         <source>Pictures</source>
-        <translation type="unfinished" />
+        <translation>Zdjęcia</translation>
     </message>
     <message>
         <source>Paper</source>
-        <translation type="unfinished" />
+        <translation>Papier</translation>
     </message>
     <message>
         <source>The printed page</source>
-        <translation type="unfinished" />
+        <translation>Drukowana strona</translation>
     </message>
     <message>
         <source>The whole printable page; the picture on it shows where it prints</source>
-        <translation type="unfinished" />
+        <translation>Cała strona do druku; zdjęcie na niej pokazuje, gdzie zostanie wydrukowane</translation>
     </message>
     <message>
         <source>Picture on the paper</source>
-        <translation type="unfinished" />
+        <translation>Zdjęcie na papierze</translation>
     </message>
     <message>
         <source>Photo Postion on Paper</source>
-        <translation type="unfinished" />
+        <translation>Położenie zdjęcia na papierze</translation>
     </message>
     <message>
         <source>Horizontal size or place</source>
-        <translation type="unfinished" />
+        <translation>Rozmiar lub położenie w poziomie</translation>
     </message>
     <message>
         <source>Select Photo Size or Position on Paper to Move or Enlarge</source>
-        <translation type="unfinished" />
+        <translation>Wybierz rozmiar lub położenie zdjęcia na papierze, aby je przesunąć lub powiększyć</translation>
     </message>
     <message>
         <source>Vertical size or place</source>
-        <translation type="unfinished" />
+        <translation>Rozmiar lub położenie w pionie</translation>
     </message>
     <message>
         <source>Select</source>
         <comment>what the sliders change</comment>
-        <translation type="unfinished" />
+        <translation>Wybierz</translation>
     </message>
     <message>
         <source> Select </source>
         <comment>what the sliders change</comment>
-        <translation type="unfinished" />
+        <translation> Wybierz </translation>
     </message>
     <message>
         <source>Size</source>
         <comment>of the printed picture</comment>
-        <translation type="unfinished" />
+        <translation>Rozmiar</translation>
     </message>
     <message>
         <source>The sliders change the picture's size</source>
-        <translation type="unfinished" />
+        <translation>Suwaki zmieniają rozmiar zdjęcia</translation>
     </message>
     <message>
         <source>Place</source>
         <comment>of the printed picture</comment>
-        <translation type="unfinished" />
+        <translation>Położenie</translation>
     </message>
     <message>
         <source>The sliders move the picture on the paper</source>
-        <translation type="unfinished" />
+        <translation>Suwaki przesuwają zdjęcie na papierze</translation>
     </message>
     <message>
         <source>Enter Picture Title</source>
-        <translation type="unfinished" />
+        <translation>Wpisz tytuł zdjęcia</translation>
     </message>
     <message>
         <source>Printed above the picture</source>
-        <translation type="unfinished" />
+        <translation>Drukowany nad zdjęciem</translation>
     </message>
     <message>
         <source>Enter Picture Description</source>
-        <translation type="unfinished" />
+        <translation>Wpisz opis zdjęcia</translation>
     </message>
     <message>
         <source>Printed below the picture</source>
-        <translation type="unfinished" />
+        <translation>Drukowany pod zdjęciem</translation>
     </message>
     <message>
         <source>Enter Picture Title:</source>
-        <translation type="unfinished" />
+        <translation>Wpisz tytuł zdjęcia:</translation>
     </message>
     <message>
         <source>Enter Picture Description:</source>
-        <translation type="unfinished" />
+        <translation>Wpisz opis zdjęcia:</translation>
     </message>
     <message>
         <source>Favorites</source>
-        <translation type="unfinished" />
+        <translation>Ulubione</translation>
     </message>
     <message>
         <source>The photo album whose pictures are listed</source>
-        <translation type="unfinished" />
+        <translation>Album, którego zdjęcia są wymienione</translation>
     </message>
     <message>
         <source>Select Photo Album:</source>
-        <translation type="unfinished" />
+        <translation>Wybierz album:</translation>
     </message>
     <message>
         <source>Click OK to Print a List of Favorite Pictures</source>
-        <translation type="unfinished" />
+        <translation>Kliknij OK, aby wydrukować listę ulubionych zdjęć</translation>
     </message>
     <message>
         <source>Slide Show Selections</source>
-        <translation type="unfinished" />
+        <translation>Pokazy slajdów</translation>
     </message>
     <message>
         <source>The slide show whose pictures and music are listed</source>
-        <translation type="unfinished" />
+        <translation>Pokaz slajdów, którego zdjęcia i muzyka są wymienione</translation>
     </message>
     <message>
         <source>Select Slide Show of List to Print:</source>
-        <translation type="unfinished" />
+        <translation>Wybierz pokaz slajdów do wydrukowania listy:</translation>
     </message>
     <message>
         <source>Click OK to Print a List of Pictures and Music for Slide Shows</source>
-        <translation type="unfinished" />
+        <translation>Kliknij OK, aby wydrukować listę zdjęć i muzyki pokazów slajdów</translation>
     </message>
     <message>
         <source>Double Click Field above to locate Slide Show to Print.</source>
-        <translation type="unfinished" />
+        <translation>Kliknij dwukrotnie pole powyżej, aby wskazać pokaz slajdów do wydrukowania.</translation>
     </message>
     <message>
         <source>Printing</source>
@@ -9692,7 +9692,7 @@ Nie: zapisz je ponownie zakodowane, zachowując każdy piksel.</translation>
     </message>
     <message>
         <source>How much of the job is printed</source>
-        <translation type="unfinished" />
+        <translation>Jaka część zadania została wydrukowana</translation>
     </message>
     <message>
         <source>OK</source>
@@ -9700,7 +9700,7 @@ Nie: zapisz je ponownie zakodowane, zachowując każdy piksel.</translation>
     </message>
     <message>
         <source>Print Photo</source>
-        <translation type="unfinished" />
+        <translation>Drukuj zdjęcie</translation>
     </message>
     <message>
         <source>Cancel</source>
@@ -9708,7 +9708,7 @@ Nie: zapisz je ponownie zakodowane, zachowując każdy piksel.</translation>
     </message>
     <message>
         <source>Close Photo Print Window</source>
-        <translation type="unfinished" />
+        <translation>Zamknij okno drukowania zdjęć</translation>
     </message>
     <message>
         <source>Help</source>
@@ -9716,35 +9716,35 @@ Nie: zapisz je ponownie zakodowane, zachowując każdy piksel.</translation>
     </message>
     <message>
         <source>Help with Printing Photos</source>
-        <translation type="unfinished" />
+        <translation>Pomoc dotycząca drukowania zdjęć</translation>
     </message>
     <message>
         <source>Preview</source>
-        <translation type="unfinished" />
+        <translation>Podgląd</translation>
     </message>
     <message>
         <source>Show the pages as they will print</source>
-        <translation type="unfinished" />
+        <translation>Pokaż strony tak, jak zostaną wydrukowane</translation>
     </message>
     <message>
         <source>There is no picture to print: open a picture in the editor first.</source>
-        <translation type="unfinished" />
+        <translation>Brak zdjęcia do wydrukowania: najpierw otwórz zdjęcie w edytorze.</translation>
     </message>
     <message>
         <source>Picture of %1</source>
-        <translation type="unfinished" />
+        <translation>Zdjęcie: %1</translation>
     </message>
     <message>
         <source>%1 Description</source>
-        <translation type="unfinished" />
+        <translation>Opis: %1</translation>
     </message>
     <message>
         <source>Print Preview - %1</source>
-        <translation type="unfinished" />
+        <translation>Podgląd wydruku – %1</translation>
     </message>
     <message>
         <source>Printing %1 of %2...</source>
-        <translation type="unfinished" />
+        <translation>Drukowanie %1 z %2...</translation>
     </message>
     <message>
         <source>There is no picture to print.</source>
@@ -9752,52 +9752,53 @@ Nie: zapisz je ponownie zakodowane, zachowując każdy piksel.</translation>
     </message>
     <message>
         <source>There is no photo album to print. Make an album on the Organize tab first.</source>
-        <translation type="unfinished" />
+        <translation>Brak albumu do wydrukowania. Najpierw utwórz album na karcie Organizuj.</translation>
     </message>
     <message>
         <source>The album "%1" has no pictures to print.</source>
-        <translation type="unfinished" />
+        <translation>Album „%1” nie zawiera zdjęć do wydrukowania.</translation>
     </message>
     <message>
         <source>There is no slide show to print. Make a slide show on the Slide Show tab first.</source>
-        <translation type="unfinished" />
+        <translation>Brak pokazu slajdów do wydrukowania. Najpierw utwórz pokaz slajdów na karcie Pokaz slajdów.</translation>
     </message>
     <message>
         <source>The slide show "%1" has no pictures or music to print.</source>
-        <translation type="unfinished" />
+        <translation>Pokaz slajdów „%1” nie zawiera zdjęć ani muzyki do wydrukowania.</translation>
     </message>
     <message>
         <source>Printing...</source>
-        <translation type="unfinished" />
+        <translation>Drukowanie...</translation>
     </message>
     <message>
         <source>Stop printing</source>
-        <translation type="unfinished" />
+        <translation>Zatrzymaj drukowanie</translation>
     </message>
     <message>
         <source>Printing was cancelled.</source>
-        <translation type="unfinished" />
+        <translation>Anulowano drukowanie.</translation>
     </message>
     <message>
         <source>Printed 1 page to %1.</source>
-        <translation type="unfinished" />
+        <translation>Wydrukowano 1 stronę do %1.</translation>
     </message>
     <message>
         <source>Printed %1 pages to %2.</source>
-        <translation type="unfinished" />
+        <translation>Wydrukowano strony (%1) do %2.</translation>
     </message>
     <message>
         <source>Printed 1 page.</source>
-        <translation type="unfinished" />
+        <translation>Wydrukowano 1 stronę.</translation>
     </message>
     <message>
         <source>Printed %1 pages.</source>
-        <translation type="unfinished" />
+        <translation>Wydrukowano strony: %1.</translation>
     </message>
     <message>
         <source>These pictures could not be read and were printed as empty frames:
 %1</source>
-        <translation type="unfinished" />
+        <translation>Nie można odczytać tych zdjęć, więc wydrukowano puste ramki:
+%1</translation>
     </message>
     <message>
         <source>Cancelling...</source>
@@ -9808,7 +9809,7 @@ Nie: zapisz je ponownie zakodowane, zachowując każdy piksel.</translation>
     <name>TQuikStart1</name>
     <message>
         <source>Getting Started</source>
-        <translation type="unfinished" />
+        <translation>Pierwsze kroki</translation>
     </message>
     <message>
         <source>Back</source>
@@ -9824,50 +9825,50 @@ Nie: zapisz je ponownie zakodowane, zachowując każdy piksel.</translation>
     </message>
     <message>
         <source>Do Not Dipslay Start Up Tips Next Start Up.</source>
-        <translation type="unfinished" />
+        <translation>Nie pokazuj wskazówek przy następnym uruchomieniu.</translation>
     </message>
 </context>
 <context>
     <name>TSLSRun2</name>
     <message>
         <source>Slide Show 3D</source>
-        <translation type="unfinished" />
+        <translation>Pokaz slajdów 3D</translation>
     </message>
     <message>
         <source>Slide Show 3D %1</source>
-        <translation type="unfinished" />
+        <translation>Pokaz slajdów 3D %1</translation>
     </message>
     <message>
         <source>sphere</source>
         <comment>the turning object</comment>
-        <translation type="unfinished" />
+        <translation>kuli</translation>
     </message>
     <message>
         <source>cone</source>
         <comment>the turning object</comment>
-        <translation type="unfinished" />
+        <translation>stożku</translation>
     </message>
     <message>
         <source>cylinder</source>
         <comment>the turning object</comment>
-        <translation type="unfinished" />
+        <translation>walcu</translation>
     </message>
     <message>
         <source>cube</source>
         <comment>the turning object</comment>
-        <translation type="unfinished" />
+        <translation>sześcianie</translation>
     </message>
     <message>
         <source>Plays the slide show on a turning %1. Escape ends it at any time; once the last picture has been shown, any key ends it.</source>
-        <translation type="unfinished" />
+        <translation>Odtwarza pokaz slajdów na obracającym się %1. Escape kończy go w dowolnej chwili; po pokazaniu ostatniego zdjęcia kończy go dowolny klawisz.</translation>
     </message>
     <message>
         <source>Slide Show 3D picture</source>
-        <translation type="unfinished" />
+        <translation>Zdjęcie pokazu slajdów 3D</translation>
     </message>
     <message>
         <source>The show's picture on a turning %1</source>
-        <translation type="unfinished" />
+        <translation>Zdjęcie pokazu na obracającym się %1</translation>
     </message>
     <message>
         <source>Transition progress</source>
@@ -9878,23 +9879,23 @@ Nie: zapisz je ponownie zakodowane, zachowując każdy piksel.</translation>
     <name>TSSRun1</name>
     <message>
         <source>Slide Show - %1</source>
-        <translation type="unfinished" />
+        <translation>Pokaz slajdów – %1</translation>
     </message>
     <message>
         <source>Slide Show %1</source>
-        <translation type="unfinished" />
+        <translation>Pokaz slajdów %1</translation>
     </message>
     <message>
         <source>Plays the slide show. Escape ends it at any time; once the last picture has been shown, any key or a click ends it.</source>
-        <translation type="unfinished" />
+        <translation>Odtwarza pokaz slajdów. Escape kończy go w dowolnej chwili; po pokazaniu ostatniego zdjęcia kończy go dowolny klawisz lub kliknięcie.</translation>
     </message>
     <message>
         <source>Slide Show picture</source>
-        <translation type="unfinished" />
+        <translation>Zdjęcie pokazu slajdów</translation>
     </message>
     <message>
         <source>The picture being shown; double-click to switch between its own size and stretched over the window</source>
-        <translation type="unfinished" />
+        <translation>Wyświetlane zdjęcie; kliknij dwukrotnie, aby przełączyć między jego własnym rozmiarem a rozciągnięciem na całe okno</translation>
     </message>
     <message>
         <source>Transition progress</source>
@@ -9902,18 +9903,18 @@ Nie: zapisz je ponownie zakodowane, zachowując każdy piksel.</translation>
     </message>
     <message>
         <source>Exit</source>
-        <translation type="unfinished" />
+        <translation>Zakończ</translation>
     </message>
     <message>
         <source>End the Slide Show</source>
-        <translation type="unfinished" />
+        <translation>Zakończ pokaz slajdów</translation>
     </message>
 </context>
 <context>
     <name>TSelectFile1</name>
     <message>
         <source>Select Favorite or Slide Show</source>
-        <translation type="unfinished" />
+        <translation>Wybierz ulubione lub pokaz slajdów</translation>
     </message>
     <message>
         <source>Photo albums</source>
@@ -9921,15 +9922,15 @@ Nie: zapisz je ponownie zakodowane, zachowując każdy piksel.</translation>
     </message>
     <message>
         <source>Choose a photo album, then Select</source>
-        <translation type="unfinished" />
+        <translation>Wybierz album, a potem Wybierz</translation>
     </message>
     <message>
         <source>The photo albums of the organizer, three to a row; double-click one to select it</source>
-        <translation type="unfinished" />
+        <translation>Albumy organizatora, po trzy w wierszu; kliknij dwukrotnie, aby wybrać</translation>
     </message>
     <message>
         <source>Enter File Name for Favorites:</source>
-        <translation type="unfinished" />
+        <translation>Wpisz nazwę pliku ulubionych:</translation>
     </message>
     <message>
         <source>File name</source>
@@ -9937,7 +9938,7 @@ Nie: zapisz je ponownie zakodowane, zachowując każdy piksel.</translation>
     </message>
     <message>
         <source>Enter File Name for Favorites</source>
-        <translation type="unfinished" />
+        <translation>Wpisz nazwę pliku ulubionych</translation>
     </message>
     <message>
         <source>Select</source>
@@ -9945,7 +9946,7 @@ Nie: zapisz je ponownie zakodowane, zachowując każdy piksel.</translation>
     </message>
     <message>
         <source>Make the chosen album the current photo album</source>
-        <translation type="unfinished" />
+        <translation>Ustaw wybrany album jako bieżący</translation>
     </message>
     <message>
         <source>OK</source>
@@ -9957,11 +9958,11 @@ Nie: zapisz je ponownie zakodowane, zachowując każdy piksel.</translation>
     </message>
     <message>
         <source>Close without choosing</source>
-        <translation type="unfinished" />
+        <translation>Zamknij bez wybierania</translation>
     </message>
     <message>
         <source>Select Favorite File</source>
-        <translation type="unfinished" />
+        <translation>Wybierz plik ulubionych</translation>
     </message>
 </context>
 <context>
@@ -9972,199 +9973,203 @@ Nie: zapisz je ponownie zakodowane, zachowując każdy piksel.</translation>
     </message>
     <message>
         <source>Option pages</source>
-        <translation type="unfinished" />
+        <translation>Strony opcji</translation>
     </message>
     <message>
         <source>The settings file "%1" cannot be read (%2). Orvane uses the default settings and leaves the file as it is until you confirm the options.</source>
-        <translation type="unfinished" />
+        <translation>Nie można odczytać pliku ustawień „%1” (%2). Orvane używa ustawień domyślnych i nie zmienia pliku, dopóki nie zatwierdzisz opcji.</translation>
     </message>
     <message>
         <source>The settings cannot be saved: %1</source>
-        <translation type="unfinished" />
+        <translation>Nie można zapisać ustawień: %1</translation>
     </message>
     <message>
         <source>Orvane speaks the chosen language from its next start.</source>
-        <translation type="unfinished" />
+        <translation>Orvane użyje wybranego języka od następnego uruchomienia.</translation>
     </message>
     <message>
         <source>Select ThumbNail Startup Folder</source>
-        <translation type="unfinished" />
+        <translation>Wybierz folder miniatur wyświetlany na starcie</translation>
     </message>
     <message>
         <source>Select Folder for Mobile Photo Transfers</source>
-        <translation type="unfinished" />
+        <translation>Wybierz folder dla zdjęć przesyłanych z urządzeń przenośnych</translation>
     </message>
     <message>
         <source>Save Favorites.cds to Public Folder for Photo Album Transfer</source>
-        <translation type="unfinished" />
+        <translation>Zapisz Favorites.cds w folderze publicznym do przesyłania albumów</translation>
     </message>
     <message>
         <source>There are no Photo Albums to copy yet: "%1" does not exist.</source>
-        <translation type="unfinished" />
+        <translation>Nie ma jeszcze albumów do skopiowania: „%1” nie istnieje.</translation>
     </message>
     <message>
         <source>The Photo Albums cannot be copied: %1</source>
-        <translation type="unfinished" />
+        <translation>Nie można skopiować albumów: %1</translation>
     </message>
     <message>
         <source>Other Computers cannot be looked for: transfers between Computers are not available in this Copy of Orvane.</source>
-        <translation type="unfinished" />
+        <translation>Nie można szukać innych komputerów: przesyłanie między komputerami nie jest dostępne w tej wersji programu Orvane.</translation>
     </message>
     <message>
         <source>Other Computers on your Local Network will see your User Name and can offer you Photos and Files. Find Computers on the Local Network?</source>
-        <translation type="unfinished" />
+        <translation>Inne komputery w sieci lokalnej zobaczą Twoją nazwę użytkownika i będą mogły proponować Ci zdjęcia i pliki. Wyszukać komputery w sieci lokalnej?</translation>
     </message>
     <message>
         <source>The Folder "%1" for received Files does not exist and cannot be created. Please, choose another Folder.</source>
-        <translation type="unfinished" />
+        <translation>Folder „%1” na odebrane pliki nie istnieje i nie można go utworzyć. Wybierz inny folder.</translation>
     </message>
     <message>
         <source>File: %1 AlreadyExists. Do you want to Replace the File ?</source>
-        <translation type="unfinished" />
+        <translation>Plik %1 już istnieje. Czy chcesz go zastąpić?</translation>
     </message>
     <message>
         <source>Select the Folder for the Backup Copies</source>
-        <translation type="unfinished" />
+        <translation>Wybierz folder na kopie zapasowe</translation>
     </message>
     <message>
         <source>Copying Files</source>
-        <translation type="unfinished" />
+        <translation>Kopiowanie plików</translation>
     </message>
     <message>
         <source>Backup</source>
-        <translation type="unfinished" />
+        <translation>Kopia zapasowa</translation>
     </message>
     <message>
         <source> Files not Copied.</source>
-        <translation type="unfinished" />
+        <translation> Nie skopiowano plików.</translation>
     </message>
     <message>
         <source>The Backup stopped: %1</source>
-        <translation type="unfinished" />
+        <translation>Tworzenie kopii zapasowej zatrzymało się: %1</translation>
     </message>
     <message>
         <source> Files Copied.</source>
-        <translation type="unfinished" />
+        <translation> Skopiowano pliki.</translation>
     </message>
     <message>
         <source>These Tables cannot be read and were not copied:
 %1</source>
-        <translation type="unfinished" />
+        <translation>Nie można odczytać tych tabel, więc ich nie skopiowano:
+%1</translation>
     </message>
     <message>
         <source>Select a Backup Copy in the Folder to Restore from</source>
-        <translation type="unfinished" />
+        <translation>Wybierz kopię zapasową w folderze, z której chcesz przywrócić dane</translation>
     </message>
     <message>
         <source>CDS Files</source>
-        <translation type="unfinished" />
+        <translation>Pliki CDS</translation>
     </message>
     <message>
         <source> Nothing Restored.</source>
-        <translation type="unfinished" />
+        <translation> Niczego nie przywrócono.</translation>
     </message>
     <message>
         <source>Restore</source>
-        <translation type="unfinished" />
+        <translation>Przywróć</translation>
     </message>
     <message>
         <source>Nothing was restored, your Tables are unchanged. These Backup Copies cannot be read:
 %1</source>
-        <translation type="unfinished" />
+        <translation>Niczego nie przywrócono, tabele pozostały bez zmian. Nie można odczytać tych kopii zapasowych:
+%1</translation>
     </message>
     <message>
         <source>These Backup Copies were not restored:
 %1
 Open the window that makes the Table once (EMail Setup for EMailCfg.cds), then Restore again to bring them back.</source>
-        <translation type="unfinished" />
+        <translation>Nie przywrócono tych kopii zapasowych:
+%1
+Otwórz raz okno, które tworzy tabelę (Konfiguracja poczty dla EMailCfg.cds), a potem ponownie wybierz Przywróć, aby je odzyskać.</translation>
     </message>
     <message>
         <source> No Backup Copies found in %1.</source>
-        <translation type="unfinished" />
+        <translation> Nie znaleziono kopii zapasowych w %1.</translation>
     </message>
     <message>
         <source> Some Files Restored.</source>
-        <translation type="unfinished" />
+        <translation> Przywrócono część plików.</translation>
     </message>
     <message>
         <source>The Restore stopped: %1</source>
-        <translation type="unfinished" />
+        <translation>Przywracanie zatrzymało się: %1</translation>
     </message>
     <message>
         <source> Files Restored.</source>
-        <translation type="unfinished" />
+        <translation> Przywrócono pliki.</translation>
     </message>
     <message>
         <source>Choose %1</source>
-        <translation type="unfinished" />
+        <translation>Wybierz: %1</translation>
     </message>
     <message>
         <source>Choose %1 in a Dialog Box</source>
-        <translation type="unfinished" />
+        <translation>Wybierz: %1 w oknie dialogowym</translation>
     </message>
     <message>
         <source>Styles</source>
-        <translation type="unfinished" />
+        <translation>Style</translation>
     </message>
     <message>
         <source>Select Style for Window</source>
-        <translation type="unfinished" />
+        <translation>Wybierz styl okna</translation>
     </message>
     <message>
         <source>Options</source>
-        <translation type="unfinished" />
+        <translation>Opcje</translation>
     </message>
     <message>
         <source>Startup ThumbNail Folder:</source>
-        <translation type="unfinished" />
+        <translation>Folder miniatur na starcie:</translation>
     </message>
     <message>
         <source>Folder shown as ThumbNails at Start Up: Double Click to Locate</source>
-        <translation type="unfinished" />
+        <translation>Folder wyświetlany jako miniatury na starcie: kliknij dwukrotnie, aby wskazać</translation>
     </message>
     <message>
         <source>ThumbNail Folder</source>
-        <translation type="unfinished" />
+        <translation>Folder miniatur</translation>
     </message>
     <message>
         <source>Startup Slide Show:</source>
-        <translation type="unfinished" />
+        <translation>Pokaz slajdów na starcie:</translation>
     </message>
     <message>
         <source>Slide Show selected at Start Up</source>
-        <translation type="unfinished" />
+        <translation>Pokaz slajdów wybrany na starcie</translation>
     </message>
     <message>
         <source>Startup Photo Album:</source>
-        <translation type="unfinished" />
+        <translation>Album na starcie:</translation>
     </message>
     <message>
         <source>Photo Album selected at Start Up</source>
-        <translation type="unfinished" />
+        <translation>Album wybrany na starcie</translation>
     </message>
     <message>
         <source>Save Phone Photos To Folder:</source>
-        <translation type="unfinished" />
+        <translation>Zapisuj zdjęcia z telefonu w folderze:</translation>
     </message>
     <message>
         <source>Folder for Photos and Files received from other Computers: Double Click to Locate</source>
-        <translation type="unfinished" />
+        <translation>Folder na zdjęcia i pliki odebrane z innych komputerów: kliknij dwukrotnie, aby wskazać</translation>
     </message>
     <message>
         <source>Folder for Received Files</source>
-        <translation type="unfinished" />
+        <translation>Folder na odebrane pliki</translation>
     </message>
     <message>
         <source>Automatically Save Transfered Files to above Location</source>
-        <translation type="unfinished" />
+        <translation>Automatycznie zapisuj przesłane pliki w powyższym miejscu</translation>
     </message>
     <message>
         <source>Other Computers</source>
-        <translation type="unfinished" />
+        <translation>Inne komputery</translation>
     </message>
     <message>
         <source>Other Computers running Orvane found on the Network</source>
-        <translation type="unfinished" />
+        <translation>Inne komputery z uruchomionym programem Orvane znalezione w sieci</translation>
     </message>
     <message>
         <source>Connect</source>
@@ -10172,71 +10177,71 @@ Open the window that makes the Table once (EMail Setup for EMailCfg.cds), then R
     </message>
     <message>
         <source>Look again for other Computers running Orvane</source>
-        <translation type="unfinished" />
+        <translation>Ponownie wyszukaj inne komputery z uruchomionym programem Orvane</translation>
     </message>
     <message>
         <source>Other Computers:</source>
-        <translation type="unfinished" />
+        <translation>Inne komputery:</translation>
     </message>
     <message>
         <source>Enter User Name Visible to other Users</source>
-        <translation type="unfinished" />
+        <translation>Wpisz nazwę użytkownika widoczną dla innych użytkowników</translation>
     </message>
     <message>
         <source>Album List Counter</source>
-        <translation type="unfinished" />
+        <translation>Licznik list albumów</translation>
     </message>
     <message>
         <source>Video List Counter</source>
-        <translation type="unfinished" />
+        <translation>Licznik list wideo</translation>
     </message>
     <message>
         <source>Music List Counter</source>
-        <translation type="unfinished" />
+        <translation>Licznik list muzyki</translation>
     </message>
     <message>
         <source>Album / Video / Music List Counter</source>
-        <translation type="unfinished" />
+        <translation>Licznik list albumów / wideo / muzyki</translation>
     </message>
     <message>
         <source>Copy Favorites to Folder for Upload Sharing:</source>
-        <translation type="unfinished" />
+        <translation>Kopiuj ulubione do folderu udostępniania:</translation>
     </message>
     <message>
         <source>Double Click to Save a Copy of the Photo Albums in a Folder you Share</source>
-        <translation type="unfinished" />
+        <translation>Kliknij dwukrotnie, aby zapisać kopię albumów w udostępnianym folderze</translation>
     </message>
     <message>
         <source>Folder for the Copy of Favorites</source>
-        <translation type="unfinished" />
+        <translation>Folder na kopię ulubionych</translation>
     </message>
     <message>
         <source>Do Not Display Quick Start Window on Start Up.</source>
-        <translation type="unfinished" />
+        <translation>Nie pokazuj okna Szybki start przy uruchomieniu.</translation>
     </message>
     <message>
         <source>Select Font Size for Printout:</source>
-        <translation type="unfinished" />
+        <translation>Wybierz rozmiar czcionki wydruku:</translation>
     </message>
     <message>
         <source>Select JPG Save Quality:</source>
-        <translation type="unfinished" />
+        <translation>Wybierz jakość zapisu JPG:</translation>
     </message>
     <message>
         <source>Language:</source>
-        <translation type="unfinished" />
+        <translation>Język:</translation>
     </message>
     <message>
         <source>The language of Orvane's windows, from its next start</source>
-        <translation type="unfinished" />
+        <translation>Język okien programu Orvane, od następnego uruchomienia</translation>
     </message>
     <message>
         <source>System</source>
-        <translation type="unfinished" />
+        <translation>Systemowy</translation>
     </message>
     <message>
         <source>Double Click Folder Fields for Dialog Box to Locate.</source>
-        <translation type="unfinished" />
+        <translation>Kliknij dwukrotnie pola folderów, aby wskazać je w oknie dialogowym.</translation>
     </message>
     <message>
         <source>EMail</source>
@@ -10248,71 +10253,71 @@ Open the window that makes the Table once (EMail Setup for EMailCfg.cds), then R
     </message>
     <message>
         <source>To EMail Address %1</source>
-        <translation type="unfinished" />
+        <translation>Adres e-mail odbiorcy %1</translation>
     </message>
     <message>
         <source>To EMail Addresses:</source>
-        <translation type="unfinished" />
+        <translation>Adresy e-mail odbiorców:</translation>
     </message>
     <message>
         <source>Automatically Fill To EMail Address with above Addresses</source>
-        <translation type="unfinished" />
+        <translation>Automatycznie wpisuj powyższe adresy w polu odbiorcy</translation>
     </message>
     <message>
         <source>Select Number of EMails to Read on Receive</source>
-        <translation type="unfinished" />
+        <translation>Wybierz liczbę wiadomości odczytywanych przy odbieraniu</translation>
     </message>
     <message>
         <source>Use Horizontal Grid Lines</source>
-        <translation type="unfinished" />
+        <translation>Używaj poziomych linii siatki</translation>
     </message>
     <message>
         <source>Use Vertical Grid Lines</source>
-        <translation type="unfinished" />
+        <translation>Używaj pionowych linii siatki</translation>
     </message>
     <message>
         <source>Backup or Restore All Files</source>
-        <translation type="unfinished" />
+        <translation>Kopia zapasowa lub przywracanie wszystkich plików</translation>
     </message>
     <message>
         <source> Backup or Restore All Files </source>
-        <translation type="unfinished" />
+        <translation> Kopia zapasowa lub przywracanie wszystkich plików </translation>
     </message>
     <message>
         <source>Backup All Orvane Files</source>
-        <translation type="unfinished" />
+        <translation>Utwórz kopię zapasową wszystkich plików Orvane</translation>
     </message>
     <message>
         <source>Copy every Orvane Table to a Folder you choose</source>
-        <translation type="unfinished" />
+        <translation>Skopiuj każdą tabelę programu Orvane do wybranego folderu</translation>
     </message>
     <message>
         <source>Restore All Orvane Files</source>
-        <translation type="unfinished" />
+        <translation>Przywróć wszystkie pliki Orvane</translation>
     </message>
     <message>
         <source>Replace the Orvane Tables by their Copies in a Folder you choose</source>
-        <translation type="unfinished" />
+        <translation>Zastąp tabele programu Orvane ich kopiami z wybranego folderu</translation>
     </message>
     <message>
         <source>Choose Backup or Restore, then press OK and select the Folder of the Copies.</source>
-        <translation type="unfinished" />
+        <translation>Wybierz Kopia zapasowa lub Przywróć, a potem naciśnij OK i wybierz folder z kopiami.</translation>
     </message>
     <message>
         <source>Sharing</source>
-        <translation type="unfinished" />
+        <translation>Udostępnianie</translation>
     </message>
     <message>
         <source>Local Network</source>
-        <translation type="unfinished" />
+        <translation>Sieć lokalna</translation>
     </message>
     <message>
         <source> Local Network </source>
-        <translation type="unfinished" />
+        <translation> Sieć lokalna </translation>
     </message>
     <message>
         <source>Find Computers on the Local Network</source>
-        <translation type="unfinished" />
+        <translation>Wyszukaj komputery w sieci lokalnej</translation>
     </message>
     <message>
         <source>Off: only other copies of Orvane on this Computer are found</source>
@@ -11993,7 +11998,7 @@ Answer Yes only if both Computers show the same code.</source>
     </message>
     <message>
         <source>Preview</source>
-        <translation type="unfinished" />
+        <translation>Podgląd</translation>
     </message>
     <message>
         <source>Where the first picture will go</source>
