@@ -10321,55 +10321,55 @@ Otwórz raz okno, które tworzy tabelę (Konfiguracja poczty dla EMailCfg.cds), 
     </message>
     <message>
         <source>Off: only other copies of Orvane on this Computer are found</source>
-        <translation type="unfinished" />
+        <translation>Wyłączone: wyszukiwane są tylko inne kopie programu Orvane na tym komputerze</translation>
     </message>
     <message>
         <source>Confirm the Code of each new Computer</source>
-        <translation type="unfinished" />
+        <translation>Potwierdzaj kod każdego nowego komputera</translation>
     </message>
     <message>
         <source>Transfers with a Computer of the Local Network start after you confirmed the same Code on both Computers</source>
-        <translation type="unfinished" />
+        <translation>Przesyłanie z komputerem w sieci lokalnej rozpoczyna się po potwierdzeniu tego samego kodu na obu komputerach</translation>
     </message>
     <message>
         <source>Cloud Application Keys</source>
-        <translation type="unfinished" />
+        <translation>Klucze aplikacji w chmurze</translation>
     </message>
     <message>
         <source> Cloud Application Keys </source>
-        <translation type="unfinished" />
+        <translation> Klucze aplikacji w chmurze </translation>
     </message>
     <message>
         <source>%1 Key:</source>
-        <translation type="unfinished" />
+        <translation>Klucz %1:</translation>
     </message>
     <message>
         <source>The Application Key (Client ID) you received from %1</source>
-        <translation type="unfinished" />
+        <translation>Klucz aplikacji (Client ID) otrzymany od %1</translation>
     </message>
     <message>
         <source>%1 Secret:</source>
-        <translation type="unfinished" />
+        <translation>Sekret %1:</translation>
     </message>
     <message>
         <source>The Application Secret you received from %1</source>
-        <translation type="unfinished" />
+        <translation>Sekret aplikacji otrzymany od %1</translation>
     </message>
     <message>
         <source>EMail Passwords</source>
-        <translation type="unfinished" />
+        <translation>Hasła e-mail</translation>
     </message>
     <message>
         <source> EMail Passwords </source>
-        <translation type="unfinished" />
+        <translation> Hasła e-mail </translation>
     </message>
     <message>
         <source>Keep EMail Passwords in the System Keyring</source>
-        <translation type="unfinished" />
+        <translation>Przechowuj hasła e-mail w systemowym pęku kluczy</translation>
     </message>
     <message>
         <source>When the Desktop runs a Keyring, Passwords are kept there and not in EMailCfg.cds</source>
-        <translation type="unfinished" />
+        <translation>Gdy pulpit udostępnia pęk kluczy, hasła są przechowywane w nim, a nie w EMailCfg.cds</translation>
     </message>
     <message>
         <source>OK</source>
@@ -10377,7 +10377,7 @@ Otwórz raz okno, które tworzy tabelę (Konfiguracja poczty dla EMailCfg.cds), 
     </message>
     <message>
         <source>Save Options for Tab or run Backup/Restore</source>
-        <translation type="unfinished" />
+        <translation>Zapisz opcje karty lub uruchom kopię zapasową/przywracanie</translation>
     </message>
     <message>
         <source>Cancel</source>
@@ -10385,7 +10385,7 @@ Otwórz raz okno, które tworzy tabelę (Konfiguracja poczty dla EMailCfg.cds), 
     </message>
     <message>
         <source>Close Options Window</source>
-        <translation type="unfinished" />
+        <translation>Zamknij okno opcji</translation>
     </message>
     <message>
         <source>Help</source>
@@ -10393,65 +10393,67 @@ Otwórz raz okno, które tworzy tabelę (Konfiguracja poczty dla EMailCfg.cds), 
     </message>
     <message>
         <source>Help with Options</source>
-        <translation type="unfinished" />
+        <translation>Pomoc dotycząca opcji</translation>
     </message>
     <message>
         <source>Library</source>
-        <translation type="unfinished" />
+        <translation>Biblioteka</translation>
     </message>
     <message>
         <source>Library folders</source>
-        <translation type="unfinished" />
+        <translation>Foldery biblioteki</translation>
     </message>
     <message>
         <source>The folders whose pictures the library keeps: their stars, labels and tags are shown and searched</source>
-        <translation type="unfinished" />
+        <translation>Foldery, których zdjęcia obejmuje biblioteka: ich gwiazdki, etykiety i tagi są wyświetlane i przeszukiwane</translation>
     </message>
     <message>
         <source>Library folders:</source>
-        <translation type="unfinished" />
+        <translation>Foldery biblioteki:</translation>
     </message>
     <message>
         <source>Add folder</source>
-        <translation type="unfinished" />
+        <translation>Dodaj folder</translation>
     </message>
     <message>
         <source>Add a folder to the library (its pictures are read at once)</source>
-        <translation type="unfinished" />
+        <translation>Dodaj folder do biblioteki (jego zdjęcia zostaną od razu odczytane)</translation>
     </message>
     <message>
         <source>Add...</source>
-        <translation type="unfinished" />
+        <translation>Dodaj...</translation>
     </message>
     <message>
         <source>Remove folder</source>
-        <translation type="unfinished" />
+        <translation>Usuń folder</translation>
     </message>
     <message>
         <source>Remove the chosen folder from the library (the pictures and the marks in them stay)</source>
-        <translation type="unfinished" />
+        <translation>Usuń wybrany folder z biblioteki (zdjęcia i zapisane w nich oznaczenia pozostaną)</translation>
     </message>
     <message>
         <source>Remove</source>
-        <translation type="unfinished" />
+        <translation>Usuń</translation>
     </message>
     <message>
         <source>Marks and tags are kept in the picture files; the library finds them again.</source>
-        <translation type="unfinished" />
+        <translation>Oznaczenia i tagi są przechowywane w plikach zdjęć; biblioteka znajdzie je ponownie.</translation>
     </message>
     <message>
         <source>Select a Folder to Add to the Library</source>
-        <translation type="unfinished" />
+        <translation>Wybierz folder do dodania do biblioteki</translation>
     </message>
     <message>
         <source>The folder %1 cannot be found.</source>
-        <translation type="unfinished" />
+        <translation>Nie można znaleźć folderu %1.</translation>
     </message>
     <message>
         <source>Remove %1 from the library?
 
 The pictures stay where they are, with their marks and tags.</source>
-        <translation type="unfinished" />
+        <translation>Usunąć %1 z biblioteki?
+
+Zdjęcia pozostaną na swoich miejscach razem z oznaczeniami i tagami.</translation>
     </message>
 </context>
 <context>
@@ -10459,15 +10461,15 @@ The pictures stay where they are, with their marks and tags.</source>
     <message>
         <source>%1%</source>
         <comment>a percentage</comment>
-        <translation type="unfinished" />
+        <translation>%1%</translation>
     </message>
     <message>
         <source>Transfer progress</source>
-        <translation type="unfinished" />
+        <translation>Postęp przesyłania</translation>
     </message>
     <message>
         <source>Transfer progress in percent</source>
-        <translation type="unfinished" />
+        <translation>Postęp przesyłania w procentach</translation>
     </message>
     <message>
         <source>Cancel</source>
@@ -10475,39 +10477,39 @@ The pictures stay where they are, with their marks and tags.</source>
     </message>
     <message>
         <source>Cancel transfer</source>
-        <translation type="unfinished" />
+        <translation>Anuluj przesyłanie</translation>
     </message>
     <message>
         <source>Stopping…</source>
-        <translation type="unfinished" />
+        <translation>Zatrzymywanie…</translation>
     </message>
     <message>
         <source>Stopping %1</source>
-        <translation type="unfinished" />
+        <translation>Zatrzymywanie: %1</translation>
     </message>
     <message>
         <source>Stops %1</source>
-        <translation type="unfinished" />
+        <translation>Zatrzymuje: %1</translation>
     </message>
     <message>
         <source>Stopping: %1</source>
-        <translation type="unfinished" />
+        <translation>Zatrzymywanie: %1</translation>
     </message>
     <message>
         <source>Photos Sent from another Computer or Device</source>
-        <translation type="unfinished" />
+        <translation>Zdjęcia wysłane z innego komputera lub urządzenia</translation>
     </message>
     <message>
         <source>Pair with another Computer</source>
-        <translation type="unfinished" />
+        <translation>Sparuj z innym komputerem</translation>
     </message>
     <message>
         <source>no picture format for this file name</source>
-        <translation type="unfinished" />
+        <translation>brak formatu obrazu dla tej nazwy pliku</translation>
     </message>
     <message>
         <source>Received photos tools</source>
-        <translation type="unfinished" />
+        <translation>Narzędzia odebranych zdjęć</translation>
     </message>
     <message>
         <source>Save</source>
@@ -10515,7 +10517,7 @@ The pictures stay where they are, with their marks and tags.</source>
     </message>
     <message>
         <source>Save the selected Photo to a Folder</source>
-        <translation type="unfinished" />
+        <translation>Zapisz wybrane zdjęcie w folderze</translation>
     </message>
     <message>
         <source>Save All</source>
@@ -10523,7 +10525,7 @@ The pictures stay where they are, with their marks and tags.</source>
     </message>
     <message>
         <source>Save All Photos to a Folder</source>
-        <translation type="unfinished" />
+        <translation>Zapisz wszystkie zdjęcia w folderze</translation>
     </message>
     <message>
         <source>Select</source>
@@ -10539,31 +10541,31 @@ The pictures stay where they are, with their marks and tags.</source>
     </message>
     <message>
         <source>Help on Photos sent from another Computer</source>
-        <translation type="unfinished" />
+        <translation>Pomoc dotycząca zdjęć wysłanych z innego komputera</translation>
     </message>
     <message>
         <source>ThumbNail</source>
-        <translation type="unfinished" />
+        <translation>Miniatura</translation>
     </message>
     <message>
         <source>Add the Photo to the ThumbNails</source>
-        <translation type="unfinished" />
+        <translation>Dodaj zdjęcie do miniatur</translation>
     </message>
     <message>
         <source>Received photo</source>
-        <translation type="unfinished" />
+        <translation>Odebrane zdjęcie</translation>
     </message>
     <message>
         <source>The photo selected in the list</source>
-        <translation type="unfinished" />
+        <translation>Zdjęcie wybrane na liście</translation>
     </message>
     <message>
         <source>Received photos</source>
-        <translation type="unfinished" />
+        <translation>Odebrane zdjęcia</translation>
     </message>
     <message>
         <source>Photos received, newest last</source>
-        <translation type="unfinished" />
+        <translation>Odebrane zdjęcia, najnowsze na końcu</translation>
     </message>
     <message>
         <source>Status</source>
@@ -10571,23 +10573,23 @@ The pictures stay where they are, with their marks and tags.</source>
     </message>
     <message>
         <source>Transfers between Computers are not available: %1</source>
-        <translation type="unfinished" />
+        <translation>Przesyłanie między komputerami nie jest dostępne: %1</translation>
     </message>
     <message>
         <source>Receiving %1</source>
-        <translation type="unfinished" />
+        <translation>Odbieranie %1</translation>
     </message>
     <message>
         <source>%1 was cancelled.</source>
-        <translation type="unfinished" />
+        <translation>Anulowano: %1.</translation>
     </message>
     <message>
         <source>Receiving %1 was cancelled by the other Computer.</source>
-        <translation type="unfinished" />
+        <translation>Drugi komputer anulował odbieranie %1.</translation>
     </message>
     <message>
         <source>Pairing code</source>
-        <translation type="unfinished" />
+        <translation>Kod parowania</translation>
     </message>
     <message>
         <source>Another Computer wants to exchange Photos with this one.
@@ -10595,51 +10597,55 @@ The pictures stay where they are, with their marks and tags.</source>
 Does it show the code %1 ?
 
 Answer Yes only if both Computers show the same code.</source>
-        <translation type="unfinished" />
+        <translation>Inny komputer chce wymieniać zdjęcia z tym komputerem.
+
+Czy wyświetla kod %1 ?
+
+Odpowiedz Tak tylko wtedy, gdy oba komputery wyświetlają ten sam kod.</translation>
     </message>
     <message>
         <source>Yes</source>
-        <translation type="unfinished" />
+        <translation>Tak</translation>
     </message>
     <message>
         <source>Both Computers show the same code</source>
-        <translation type="unfinished" />
+        <translation>Oba komputery wyświetlają ten sam kod</translation>
     </message>
     <message>
         <source>No</source>
-        <translation type="unfinished" />
+        <translation>Nie</translation>
     </message>
     <message>
         <source>The codes differ, or you did not ask for this</source>
-        <translation type="unfinished" />
+        <translation>Kody się różnią lub nie prosiłeś o to</translation>
     </message>
     <message>
         <source>The other Computer stopped the pairing before the code was confirmed; nothing was paired.</source>
-        <translation type="unfinished" />
+        <translation>Drugi komputer przerwał parowanie przed potwierdzeniem kodu; nic nie zostało sparowane.</translation>
     </message>
     <message>
         <source>Transfers between Computers</source>
-        <translation type="unfinished" />
+        <translation>Przesyłanie między komputerami</translation>
     </message>
     <message>
         <source>The received package could not be stored as %1.</source>
-        <translation type="unfinished" />
+        <translation>Nie można zapisać odebranego pakietu jako %1.</translation>
     </message>
     <message>
         <source>Adding the received Photos</source>
-        <translation type="unfinished" />
+        <translation>Dodawanie odebranych zdjęć</translation>
     </message>
     <message>
         <source>%1 was cancelled; nothing was added.</source>
-        <translation type="unfinished" />
+        <translation>Anulowano: %1; niczego nie dodano.</translation>
     </message>
     <message>
         <source>The Photos sent could not be added: %1</source>
-        <translation type="unfinished" />
+        <translation>Nie można dodać wysłanych zdjęć: %1</translation>
     </message>
     <message>
         <source>The Photos sent were added.</source>
-        <translation type="unfinished" />
+        <translation>Dodano wysłane zdjęcia.</translation>
     </message>
     <message>
         <source>Save Photo in ThumbNail to a Folder</source>
@@ -10647,7 +10653,7 @@ Answer Yes only if both Computers show the same code.</source>
     </message>
     <message>
         <source>The Photo could not be saved as %1: %2</source>
-        <translation type="unfinished" />
+        <translation>Nie można zapisać zdjęcia jako %1: %2</translation>
     </message>
     <message>
         <source>%1 Successfully Saved.</source>
@@ -10660,30 +10666,31 @@ Answer Yes only if both Computers show the same code.</source>
     <message>
         <source>any name</source>
         <comment>a file name: only the folder chosen is used</comment>
-        <translation type="unfinished" />
+        <translation>dowolna nazwa</translation>
     </message>
     <message>
         <source>These Photos could not be saved:
 %1</source>
-        <translation type="unfinished" />
+        <translation>Nie można zapisać tych zdjęć:
+%1</translation>
     </message>
 </context>
 <context>
     <name>TabArea</name>
     <message>
         <source>Orvane</source>
-        <translation type="unfinished" />
+        <translation>Orvane</translation>
     </message>
 </context>
 <context>
     <name>TabAreas</name>
     <message>
         <source>It could not be moved aside and is left as it is; changes made now are not saved.</source>
-        <translation type="unfinished" />
+        <translation>Nie można go odłożyć na bok, więc pozostawiono go bez zmian; zmiany wprowadzone teraz nie zostaną zapisane.</translation>
     </message>
     <message>
         <source>It was kept as "%1".</source>
-        <translation type="unfinished" />
+        <translation>Zachowano go jako „%1”.</translation>
     </message>
     <message>
         <source>Organizer</source>
@@ -10691,27 +10698,27 @@ Answer Yes only if both Computers show the same code.</source>
     </message>
     <message>
         <source>The organizer file "%1" could not be read (%2). %3 A new, empty organizer was started.</source>
-        <translation type="unfinished" />
+        <translation>Nie można odczytać pliku organizatora „%1” (%2). %3 Utworzono nowy, pusty organizator.</translation>
     </message>
     <message>
         <source>Slide Shows</source>
-        <translation type="unfinished" />
+        <translation>Pokazy slajdów</translation>
     </message>
     <message>
         <source>These slide show files could not be read: %1. %2 New, empty tables were started.</source>
-        <translation type="unfinished" />
+        <translation>Nie można odczytać tych plików pokazów slajdów: %1. %2 Utworzono nowe, puste tabele.</translation>
     </message>
     <message>
         <source>They are left as they are and not written over.</source>
-        <translation type="unfinished" />
+        <translation>Pozostawiono je bez zmian i nie zostaną nadpisane.</translation>
     </message>
     <message>
         <source>They were kept as %1.</source>
-        <translation type="unfinished" />
+        <translation>Zachowano je jako %1.</translation>
     </message>
     <message>
         <source>It could not be moved aside and is left as it is.</source>
-        <translation type="unfinished" />
+        <translation>Nie można go odłożyć na bok, więc pozostawiono go bez zmian.</translation>
     </message>
     <message>
         <source>EMail</source>
@@ -10719,74 +10726,74 @@ Answer Yes only if both Computers show the same code.</source>
     </message>
     <message>
         <source>The mail account file "%1" could not be read (%2). %3 The accounts start empty.</source>
-        <translation type="unfinished" />
+        <translation>Nie można odczytać pliku kont pocztowych „%1” (%2). %3 Lista kont jest pusta.</translation>
     </message>
     <message>
         <source>The mail accounts cannot be read: %1</source>
-        <translation type="unfinished" />
+        <translation>Nie można odczytać kont pocztowych: %1</translation>
     </message>
     <message>
         <source>Library</source>
-        <translation type="unfinished" />
+        <translation>Biblioteka</translation>
     </message>
     <message>
         <source>The library's folders cannot be saved: %1</source>
-        <translation type="unfinished" />
+        <translation>Nie można zapisać folderów biblioteki: %1</translation>
     </message>
     <message>
         <source>The picture library cannot be opened: %1. Marks and tags are still read from and written into the pictures.</source>
-        <translation type="unfinished" />
+        <translation>Nie można otworzyć biblioteki zdjęć: %1. Oznaczenia i tagi są nadal odczytywane z plików zdjęć i w nich zapisywane.</translation>
     </message>
 </context>
 <context>
     <name>Table</name>
     <message>
         <source>Cannot open table file '%1': the file does not exist</source>
-        <translation type="unfinished" />
+        <translation>Nie można otworzyć pliku tabeli „%1”: plik nie istnieje</translation>
     </message>
     <message>
         <source>Cannot open table file '%1': %2</source>
-        <translation type="unfinished" />
+        <translation>Nie można otworzyć pliku tabeli „%1”: %2</translation>
     </message>
     <message>
         <source>the file is too large (%1 bytes; a table file holds at most %2 MB)</source>
-        <translation type="unfinished" />
+        <translation>plik jest za duży (%1 B; plik tabeli może mieć najwyżej %2 MB)</translation>
     </message>
     <message>
         <source>Cannot write table file '%1': the unreadable file there cannot be moved aside</source>
-        <translation type="unfinished" />
+        <translation>Nie można zapisać pliku tabeli „%1”: nie można odłożyć na bok znajdującego się tam nieczytelnego pliku</translation>
     </message>
     <message>
         <source>the packet is too large (%1 bytes; a table holds at most %2 MB)</source>
-        <translation type="unfinished" />
+        <translation>pakiet jest za duży (%1 B; tabela może mieć najwyżej %2 MB)</translation>
     </message>
     <message>
         <source>a field definition has no name</source>
-        <translation type="unfinished" />
+        <translation>definicja pola nie ma nazwy</translation>
     </message>
     <message>
         <source>field '%1' has the unsupported type '%2'</source>
-        <translation type="unfinished" />
+        <translation>pole „%1” ma nieobsługiwany typ „%2”</translation>
     </message>
     <message>
         <source>field '%1' has the invalid width '%2'</source>
-        <translation type="unfinished" />
+        <translation>pole „%1” ma nieprawidłową szerokość „%2”</translation>
     </message>
     <message>
         <source>not a table file (no DATAPACKET element)</source>
-        <translation type="unfinished" />
+        <translation>to nie jest plik tabeli (brak elementu DATAPACKET)</translation>
     </message>
     <message>
         <source>the field definitions are missing</source>
-        <translation type="unfinished" />
+        <translation>brak definicji pól</translation>
     </message>
     <message>
         <source>the table has no fields</source>
-        <translation type="unfinished" />
+        <translation>tabela nie ma pól</translation>
     </message>
     <message>
         <source>row %1: '%2' is not a valid value for field '%3'</source>
-        <translation type="unfinished" />
+        <translation>wiersz %1: „%2” nie jest prawidłową wartością pola „%3”</translation>
     </message>
     <message>
         <source>the file is empty</source>
@@ -10794,31 +10801,31 @@ Answer Yes only if both Computers show the same code.</source>
     </message>
     <message>
         <source>Cannot read table file '%1': %2</source>
-        <translation type="unfinished" />
+        <translation>Nie można odczytać pliku tabeli „%1”: %2</translation>
     </message>
     <message>
         <source>The table is too large to be written: a table file holds at most %1 MB, and %2 of its %3 rows fit within that</source>
-        <translation type="unfinished" />
+        <translation>Tabela jest za duża, aby ją zapisać: plik tabeli może mieć najwyżej %1 MB, a mieści się w tym %2 z %3 wierszy</translation>
     </message>
     <message>
         <source>Table file '%1' was changed by another program since it was read; it was not written over, and the changes made here could not be kept beside it</source>
-        <translation type="unfinished" />
+        <translation>Plik tabeli „%1” został zmieniony przez inny program od czasu odczytu; nie nadpisano go, a wprowadzonych tu zmian nie można było zachować obok</translation>
     </message>
     <message>
         <source>Table file '%1' was changed by another program since it was read; it was not written over, and the changes made here were kept in '%2'</source>
-        <translation type="unfinished" />
+        <translation>Plik tabeli „%1” został zmieniony przez inny program od czasu odczytu; nie nadpisano go, a wprowadzone tu zmiany zachowano w „%2”</translation>
     </message>
     <message>
         <source>The text for field '%1' is too long (%2 characters)</source>
-        <translation type="unfinished" />
+        <translation>Tekst pola „%1” jest za długi (znaki: %2)</translation>
     </message>
     <message>
         <source>Cannot write table file '%1': %2</source>
-        <translation type="unfinished" />
+        <translation>Nie można zapisać pliku tabeli „%1”: %2</translation>
     </message>
     <message>
         <source>the folder does not exist</source>
-        <translation type="unfinished" />
+        <translation>folder nie istnieje</translation>
     </message>
     <message>
         <source>it is a folder</source>
@@ -10826,11 +10833,11 @@ Answer Yes only if both Computers show the same code.</source>
     </message>
     <message>
         <source>it has %1 fields instead of %2</source>
-        <translation type="unfinished" />
+        <translation>ma %1 pól zamiast %2</translation>
     </message>
     <message>
         <source>field %1 is '%2' instead of '%3'</source>
-        <translation type="unfinished" />
+        <translation>pole %1 to „%2” zamiast „%3”</translation>
     </message>
 </context>
 <context>
@@ -10841,11 +10848,11 @@ Answer Yes only if both Computers show the same code.</source>
     </message>
     <message>
         <source>its fields are not those of the table it would replace</source>
-        <translation type="unfinished" />
+        <translation>jego pola nie odpowiadają tabeli, którą miałby zastąpić</translation>
     </message>
     <message>
         <source>%1: there is no %2 here to replace</source>
-        <translation type="unfinished" />
+        <translation>%1: brak tu %2 do zastąpienia</translation>
     </message>
 </context>
 <context>
@@ -10857,29 +10864,29 @@ Answer Yes only if both Computers show the same code.</source>
     <message>
         <source>New</source>
         <comment>make a new tag</comment>
-        <translation type="unfinished" />
+        <translation>Nowy</translation>
     </message>
     <message>
         <source>Make a tag under the one chosen; the pictures chosen in the thumbnails get it</source>
-        <translation type="unfinished" />
+        <translation>Utwórz tag pod wybranym; otrzymają go zdjęcia wybrane w miniaturach</translation>
     </message>
     <message>
         <source>Rename</source>
         <comment>rename a tag</comment>
-        <translation type="unfinished" />
+        <translation>Zmień nazwę</translation>
     </message>
     <message>
         <source>Rename the chosen tag in every picture that has it</source>
-        <translation type="unfinished" />
+        <translation>Zmień nazwę wybranego tagu we wszystkich zdjęciach, które go mają</translation>
     </message>
     <message>
         <source>Delete</source>
         <comment>delete a tag</comment>
-        <translation type="unfinished" />
+        <translation>Usuń</translation>
     </message>
     <message>
         <source>Remove the chosen tag from every picture that has it</source>
-        <translation type="unfinished" />
+        <translation>Usuń wybrany tag ze wszystkich zdjęć, które go mają</translation>
     </message>
     <message>
         <source>Tag tree</source>
@@ -10887,51 +10894,51 @@ Answer Yes only if both Computers show the same code.</source>
     </message>
     <message>
         <source>Click a tag to show its pictures; drag a tag onto another to move it, onto the thumbnails to tag the chosen pictures; drop pictures on a tag to tag them</source>
-        <translation type="unfinished" />
+        <translation>Kliknij tag, aby pokazać jego zdjęcia; przeciągnij tag na inny, aby go przenieść, albo na miniatury, aby oznaczyć nim wybrane zdjęcia; upuść zdjęcia na tagu, aby je nim oznaczyć</translation>
     </message>
     <message>
         <source>Tags being written</source>
-        <translation type="unfinished" />
+        <translation>Zapisywanie tagów</translation>
     </message>
     <message>
         <source>Pictures written with the changed tag</source>
-        <translation type="unfinished" />
+        <translation>Zdjęcia zapisane ze zmienionym tagiem</translation>
     </message>
     <message>
         <source>%1, %2 picture</source>
-        <translation type="unfinished" />
+        <translation>%1, zdjęcia: %2</translation>
     </message>
     <message>
         <source>%1, %2 pictures</source>
-        <translation type="unfinished" />
+        <translation>%1, zdjęcia: %2</translation>
     </message>
     <message>
         <source>New Tag</source>
-        <translation type="unfinished" />
+        <translation>Nowy tag</translation>
     </message>
     <message>
         <source>Name of the new tag:</source>
-        <translation type="unfinished" />
+        <translation>Nazwa nowego tagu:</translation>
     </message>
     <message>
         <source>Name of the new tag under %1:</source>
-        <translation type="unfinished" />
+        <translation>Nazwa nowego tagu pod %1:</translation>
     </message>
     <message>
         <source>Rename Tag</source>
-        <translation type="unfinished" />
+        <translation>Zmień nazwę tagu</translation>
     </message>
     <message>
         <source>New name of the tag %1 (in every picture that has it):</source>
-        <translation type="unfinished" />
+        <translation>Nowa nazwa tagu %1 (we wszystkich zdjęciach, które go mają):</translation>
     </message>
     <message>
         <source>Delete Tag</source>
-        <translation type="unfinished" />
+        <translation>Usuń tag</translation>
     </message>
     <message>
         <source>Remove the tag %1 and the tags under it from %2 pictures? It is removed from the files themselves.</source>
-        <translation type="unfinished" />
+        <translation>Usunąć tag %1 i tagi pod nim ze zdjęć (%2)? Tag zostanie usunięty z samych plików.</translation>
     </message>
 </context>
 <context>
@@ -10942,52 +10949,52 @@ Answer Yes only if both Computers show the same code.</source>
     </message>
     <message>
         <source>Enter Text to Add to Photo</source>
-        <translation type="unfinished" />
+        <translation>Wpisz tekst do dodania do zdjęcia</translation>
     </message>
     <message>
         <source>Font</source>
-        <translation type="unfinished" />
+        <translation>Czcionka</translation>
     </message>
     <message>
         <source>Select Font to Add to Photo</source>
-        <translation type="unfinished" />
+        <translation>Wybierz czcionkę tekstu dodawanego do zdjęcia</translation>
     </message>
     <message>
         <source>Size</source>
         <comment>of the font</comment>
-        <translation type="unfinished" />
+        <translation>Rozmiar</translation>
     </message>
     <message>
         <source>Set Size of Font</source>
-        <translation type="unfinished" />
+        <translation>Ustaw rozmiar czcionki</translation>
     </message>
     <message>
         <source>Bold</source>
-        <translation type="unfinished" />
+        <translation>Pogrubienie</translation>
     </message>
     <message>
         <source>Italic</source>
-        <translation type="unfinished" />
+        <translation>Kursywa</translation>
     </message>
     <message>
         <source>UnderLine</source>
-        <translation type="unfinished" />
+        <translation>Podkreślenie</translation>
     </message>
     <message>
         <source>Strike</source>
-        <translation type="unfinished" />
+        <translation>Przekreślenie</translation>
     </message>
     <message>
         <source>Select Font Color:</source>
-        <translation type="unfinished" />
+        <translation>Wybierz kolor czcionki:</translation>
     </message>
     <message>
         <source>Add Text to Photo</source>
-        <translation type="unfinished" />
+        <translation>Dodaj tekst do zdjęcia</translation>
     </message>
     <message>
         <source>Activate Add Text to Photo</source>
-        <translation type="unfinished" />
+        <translation>Włącz dodawanie tekstu do zdjęcia</translation>
     </message>
 </context>
 <context>
@@ -10995,7 +11002,7 @@ Answer Yes only if both Computers show the same code.</source>
     <message>
         <source>%1 picture</source>
         <comment>a file format: JPG picture</comment>
-        <translation type="unfinished" />
+        <translation>Obraz %1</translation>
     </message>
     <message>
         <source>%1 x %2 pixels</source>
@@ -11006,43 +11013,43 @@ Answer Yes only if both Computers show the same code.</source>
     <name>ThumbMark</name>
     <message>
         <source>Unreadable picture</source>
-        <translation type="unfinished" />
+        <translation>Nieczytelne zdjęcie</translation>
     </message>
     <message>
         <source>Damaged picture</source>
-        <translation type="unfinished" />
+        <translation>Uszkodzone zdjęcie</translation>
     </message>
     <message>
         <source>The file is damaged: only part of the picture could be read.</source>
-        <translation type="unfinished" />
+        <translation>Plik jest uszkodzony: odczytano tylko część zdjęcia.</translation>
     </message>
     <message>
         <source>The file cannot be read.</source>
-        <translation type="unfinished" />
+        <translation>Nie można odczytać pliku.</translation>
     </message>
     <message>
         <source>The file cannot be read (%1).</source>
-        <translation type="unfinished" />
+        <translation>Nie można odczytać pliku (%1).</translation>
     </message>
     <message>
         <source>Unreadable</source>
         <comment>drawn on a picture that cannot be read</comment>
-        <translation type="unfinished" />
+        <translation>Nieczytelne</translation>
     </message>
 </context>
 <context>
     <name>ThumbMarking</name>
     <message>
         <source>No stars</source>
-        <translation type="unfinished" />
+        <translation>Bez gwiazdek</translation>
     </message>
     <message>
         <source>1 star</source>
-        <translation type="unfinished" />
+        <translation>1 gwiazdka</translation>
     </message>
     <message>
         <source>%1 stars</source>
-        <translation type="unfinished" />
+        <translation>Gwiazdki: %1</translation>
     </message>
     <message>
         <source>Rejected</source>
@@ -11054,7 +11061,7 @@ Answer Yes only if both Computers show the same code.</source>
     </message>
     <message>
         <source>Pick removed</source>
-        <translation type="unfinished" />
+        <translation>Usunięto wybór</translation>
     </message>
     <message>
         <source>Unmarked</source>
@@ -11062,96 +11069,98 @@ Answer Yes only if both Computers show the same code.</source>
     </message>
     <message>
         <source>Label removed</source>
-        <translation type="unfinished" />
+        <translation>Usunięto etykietę</translation>
     </message>
     <message>
         <source>%1 label</source>
         <comment>a colour label: Red label</comment>
-        <translation type="unfinished" />
+        <translation>Etykieta: %1</translation>
     </message>
     <message>
         <source>Marks changed</source>
-        <translation type="unfinished" />
+        <translation>Zmieniono oznaczenia</translation>
     </message>
     <message>
         <source>1 picture</source>
-        <translation type="unfinished" />
+        <translation>1 zdjęcie</translation>
     </message>
     <message>
         <source>%1 pictures</source>
-        <translation type="unfinished" />
+        <translation>Zdjęcia: %1</translation>
     </message>
     <message>
         <source>Marks restored</source>
-        <translation type="unfinished" />
+        <translation>Przywrócono oznaczenia</translation>
     </message>
     <message>
         <source>The marks could not be written into %1, nor into a sidecar file beside it:
 
 %2</source>
-        <translation type="unfinished" />
+        <translation>Nie można zapisać oznaczeń w %1 ani w pliku pobocznym obok niego:
+
+%2</translation>
     </message>
     <message>
         <source>… and %1 more.</source>
-        <translation type="unfinished" />
+        <translation>… i %1 więcej.</translation>
     </message>
     <message>
         <source>%1: %2</source>
         <comment>what was done: on how many pictures</comment>
-        <translation type="unfinished" />
+        <translation>%1: %2</translation>
     </message>
     <message>
         <source>%1 (%2 in sidecar files: the pictures cannot be written)</source>
-        <translation type="unfinished" />
+        <translation>%1 (%2 w plikach pobocznych: nie można zapisać zdjęć)</translation>
     </message>
     <message>
         <source>all</source>
         <comment>all of the pictures</comment>
-        <translation type="unfinished" />
+        <translation>wszystkie</translation>
     </message>
     <message>
         <source>Marks</source>
-        <translation type="unfinished" />
+        <translation>Oznaczenia</translation>
     </message>
     <message>
         <source>%1 on the chosen pictures</source>
         <comment>a mark: 4 stars on the chosen pictures</comment>
-        <translation type="unfinished" />
+        <translation>%1 dla wybranych zdjęć</translation>
     </message>
     <message>
         <source>Rating</source>
-        <translation type="unfinished" />
+        <translation>Ocena</translation>
     </message>
     <message>
         <source>Label</source>
         <comment>a colour label</comment>
-        <translation type="unfinished" />
+        <translation>Etykieta</translation>
     </message>
     <message>
         <source>No label</source>
-        <translation type="unfinished" />
+        <translation>Bez etykiety</translation>
     </message>
     <message>
         <source>Pick</source>
         <comment>verb: mark as picked</comment>
-        <translation type="unfinished" />
+        <translation>Wybierz</translation>
     </message>
     <message>
         <source>Reject</source>
         <comment>verb: mark as rejected</comment>
-        <translation type="unfinished" />
+        <translation>Odrzuć</translation>
     </message>
     <message>
         <source>Unmark</source>
-        <translation type="unfinished" />
+        <translation>Usuń oznaczenie</translation>
     </message>
     <message>
         <source>Undo marks</source>
-        <translation type="unfinished" />
+        <translation>Cofnij oznaczenia</translation>
     </message>
     <message>
         <source>Give the pictures of the last change the marks they had before</source>
-        <translation type="unfinished" />
+        <translation>Przywróć zdjęciom z ostatniej zmiany ich poprzednie oznaczenia</translation>
     </message>
 </context>
 <context>
@@ -11162,11 +11171,11 @@ Answer Yes only if both Computers show the same code.</source>
     </message>
     <message>
         <source>1 star</source>
-        <translation type="unfinished" />
+        <translation>1 gwiazdka</translation>
     </message>
     <message>
         <source>%1 stars</source>
-        <translation type="unfinished" />
+        <translation>Gwiazdki: %1</translation>
     </message>
     <message>
         <source>picked</source>
@@ -11175,7 +11184,7 @@ Answer Yes only if both Computers show the same code.</source>
     <message>
         <source>%1 label</source>
         <comment>a colour label: Red label</comment>
-        <translation type="unfinished" />
+        <translation>Etykieta: %1</translation>
     </message>
 </context>
 <context>
@@ -11186,18 +11195,18 @@ Answer Yes only if both Computers show the same code.</source>
     </message>
     <message>
         <source>not a decodable picture</source>
-        <translation type="unfinished" />
+        <translation>to nie jest obraz, który można zdekodować</translation>
     </message>
 </context>
 <context>
     <name>ThumbsArea</name>
     <message>
         <source>Picture types</source>
-        <translation type="unfinished" />
+        <translation>Typy zdjęć</translation>
     </message>
     <message>
         <source>Select Picture Types to Show</source>
-        <translation type="unfinished" />
+        <translation>Wybierz typy zdjęć do wyświetlenia</translation>
     </message>
     <message>
         <source>Photo albums</source>
@@ -11205,7 +11214,7 @@ Answer Yes only if both Computers show the same code.</source>
     </message>
     <message>
         <source>Select Photo Album to Show</source>
-        <translation type="unfinished" />
+        <translation>Wybierz album do wyświetlenia</translation>
     </message>
     <message>
         <source>Slide shows</source>
@@ -11213,19 +11222,19 @@ Answer Yes only if both Computers show the same code.</source>
     </message>
     <message>
         <source>Select Slide Show to Show</source>
-        <translation type="unfinished" />
+        <translation>Wybierz pokaz slajdów do wyświetlenia</translation>
     </message>
     <message>
         <source>Thumbnails</source>
-        <translation type="unfinished" />
+        <translation>Miniatury</translation>
     </message>
     <message>
         <source>Marks</source>
-        <translation type="unfinished" />
+        <translation>Oznaczenia</translation>
     </message>
     <message>
         <source>Loading Thumbnails</source>
-        <translation type="unfinished" />
+        <translation>Wczytywanie miniatur</translation>
     </message>
     <message>
         <source>Save Photo in ThumbNail to Folder</source>
@@ -11233,179 +11242,181 @@ Answer Yes only if both Computers show the same code.</source>
     </message>
     <message>
         <source>Saved %1</source>
-        <translation type="unfinished" />
+        <translation>Zapisano %1</translation>
     </message>
     <message>
         <source>Saved %1. %2</source>
-        <translation type="unfinished" />
+        <translation>Zapisano %1. %2</translation>
     </message>
     <message>
         <source>Save Photo in ThumbNail</source>
-        <translation type="unfinished" />
+        <translation>Zapisz zdjęcie z miniatury</translation>
     </message>
     <message>
         <source>Saved %1.
 
 %2</source>
-        <translation type="unfinished" />
+        <translation>Zapisano %1.
+
+%2</translation>
     </message>
     <message>
         <source>Find similar pictures</source>
-        <translation type="unfinished" />
+        <translation>Znajdź podobne zdjęcia</translation>
     </message>
     <message>
         <source>The pictures of the library that look like the chosen one, nearest first</source>
-        <translation type="unfinished" />
+        <translation>Zdjęcia z biblioteki podobne do wybranego, najbardziej podobne najpierw</translation>
     </message>
     <message>
         <source>Find duplicates...</source>
-        <translation type="unfinished" />
+        <translation>Znajdź duplikaty...</translation>
     </message>
     <message>
         <source>Groups of copies among the library's pictures, to keep one of each</source>
-        <translation type="unfinished" />
+        <translation>Grupy kopii wśród zdjęć biblioteki, aby zachować po jednym z każdej</translation>
     </message>
 </context>
 <context>
     <name>Timeline</name>
     <message>
         <source>Timeline of the dates taken</source>
-        <translation type="unfinished" />
+        <translation>Oś czasu dat wykonania</translation>
     </message>
     <message>
         <source>Zoom out</source>
-        <translation type="unfinished" />
+        <translation>Pomniejsz</translation>
     </message>
     <message>
         <source>Back to the months or years around this period</source>
-        <translation type="unfinished" />
+        <translation>Wróć do miesięcy lub lat wokół tego okresu</translation>
     </message>
     <message>
         <source>Pictures per year taken: %1</source>
-        <translation type="unfinished" />
+        <translation>Zdjęcia według roku wykonania: %1</translation>
     </message>
     <message>
         <source>Pictures per month taken: %1</source>
-        <translation type="unfinished" />
+        <translation>Zdjęcia według miesiąca wykonania: %1</translation>
     </message>
     <message>
         <source>Pictures per day taken: %1</source>
-        <translation type="unfinished" />
+        <translation>Zdjęcia według dnia wykonania: %1</translation>
     </message>
 </context>
 <context>
     <name>TimelineChart</name>
     <message>
         <source>Pictures by date taken</source>
-        <translation type="unfinished" />
+        <translation>Zdjęcia według daty wykonania</translation>
     </message>
     <message>
         <source>No dated pictures</source>
-        <translation type="unfinished" />
+        <translation>Brak zdjęć z datą</translation>
     </message>
     <message>
         <source>%1: %2 pictures</source>
         <comment>a month or year: how many pictures</comment>
-        <translation type="unfinished" />
+        <translation>%1: zdjęcia: %2</translation>
     </message>
     <message>
         <source>%1 years from %2 to %3</source>
-        <translation type="unfinished" />
+        <translation>Lata: %1, od %2 do %3</translation>
     </message>
     <message>
         <source>%1 months from %2 to %3</source>
-        <translation type="unfinished" />
+        <translation>Miesiące: %1, od %2 do %3</translation>
     </message>
     <message>
         <source>%1 days from %2 to %3</source>
-        <translation type="unfinished" />
+        <translation>Dni: %1, od %2 do %3</translation>
     </message>
     <message>
         <source>%1; chosen %2, %3 pictures; arrow keys choose, Return shows it</source>
-        <translation type="unfinished" />
+        <translation>%1; wybrano %2, zdjęcia: %3; klawisze strzałek wybierają, Enter pokazuje</translation>
     </message>
 </context>
 <context>
     <name>TransferMessages</name>
     <message>
         <source>Cannot open the transfer port: %1</source>
-        <translation type="unfinished" />
+        <translation>Nie można otworzyć portu przesyłania: %1</translation>
     </message>
     <message>
         <source>Cannot open a discovery port (%1 to %2): %3</source>
-        <translation type="unfinished" />
+        <translation>Nie można otworzyć portu wykrywania (od %1 do %2): %3</translation>
     </message>
     <message>
         <source>Copies on other computers are not looked for.</source>
-        <translation type="unfinished" />
+        <translation>Kopie na innych komputerach nie są wyszukiwane.</translation>
     </message>
     <message>
         <source>The other computer closed the connection.</source>
-        <translation type="unfinished" />
+        <translation>Drugi komputer zamknął połączenie.</translation>
     </message>
     <message>
         <source>The connection was closed.</source>
-        <translation type="unfinished" />
+        <translation>Połączenie zostało zamknięte.</translation>
     </message>
     <message>
         <source>The other computer did not answer in time.</source>
-        <translation type="unfinished" />
+        <translation>Drugi komputer nie odpowiedział na czas.</translation>
     </message>
     <message>
         <source>The pairing with the other computer was not confirmed in time; nothing was paired.</source>
-        <translation type="unfinished" />
+        <translation>Parowanie z drugim komputerem nie zostało potwierdzone na czas; nic nie zostało sparowane.</translation>
     </message>
     <message>
         <source>The pairing was not confirmed.</source>
-        <translation type="unfinished" />
+        <translation>Parowanie nie zostało potwierdzone.</translation>
     </message>
     <message>
         <source>The other user did not confirm the pairing code.</source>
-        <translation type="unfinished" />
+        <translation>Drugi użytkownik nie potwierdził kodu parowania.</translation>
     </message>
     <message>
         <source>Another pairing is waiting for an answer; try again in a moment.</source>
-        <translation type="unfinished" />
+        <translation>Inne parowanie czeka na odpowiedź; spróbuj ponownie za chwilę.</translation>
     </message>
     <message>
         <source>The other computer answered with a wrong password.</source>
-        <translation type="unfinished" />
+        <translation>Drugi komputer odpowiedział błędnym hasłem.</translation>
     </message>
     <message>
         <source>The other computer runs a version of the program this one cannot talk to.</source>
-        <translation type="unfinished" />
+        <translation>Na drugim komputerze działa wersja programu, z którą ten program nie może się porozumieć.</translation>
     </message>
     <message>
         <source>The other computer is not a copy of this program.</source>
-        <translation type="unfinished" />
+        <translation>Drugi komputer nie jest kopią tego programu.</translation>
     </message>
     <message>
         <source>The other computer did not say who it is.</source>
-        <translation type="unfinished" />
+        <translation>Drugi komputer nie przedstawił się.</translation>
     </message>
     <message>
         <source>Warning: the other computer (%1) presents a different certificate than the one you trusted before. The connection was refused; if that computer's program was reinstalled, pair it again.</source>
-        <translation type="unfinished" />
+        <translation>Ostrzeżenie: drugi komputer (%1) przedstawia inny certyfikat niż ten, któremu wcześniej zaufano. Połączenie zostało odrzucone; jeśli program na tamtym komputerze został zainstalowany ponownie, sparuj go jeszcze raz.</translation>
     </message>
     <message>
         <source>Connections from other computers are not accepted.</source>
-        <translation type="unfinished" />
+        <translation>Połączenia z innych komputerów nie są przyjmowane.</translation>
     </message>
     <message>
         <source>The other computer presented no certificate.</source>
-        <translation type="unfinished" />
+        <translation>Drugi komputer nie przedstawił certyfikatu.</translation>
     </message>
     <message>
         <source>The other computer sent something this program does not understand (%1); the connection was closed.</source>
-        <translation type="unfinished" />
+        <translation>Drugi komputer wysłał coś, czego ten program nie rozumie (%1); połączenie zostało zamknięte.</translation>
     </message>
     <message>
         <source>The other computer refused the connection.</source>
-        <translation type="unfinished" />
+        <translation>Drugi komputer odrzucił połączenie.</translation>
     </message>
     <message>
         <source>The transfer stalled and was stopped.</source>
-        <translation type="unfinished" />
+        <translation>Przesyłanie utknęło i zostało zatrzymane.</translation>
     </message>
     <message>
         <source>Cancelled.</source>
@@ -11413,111 +11424,111 @@ Answer Yes only if both Computers show the same code.</source>
     </message>
     <message>
         <source>Something was sent that this program does not accept; it was refused.</source>
-        <translation type="unfinished" />
+        <translation>Wysłano coś, czego ten program nie przyjmuje; zostało to odrzucone.</translation>
     </message>
     <message>
         <source>A transfer of %1 MB was refused: it is larger than this program accepts.</source>
-        <translation type="unfinished" />
+        <translation>Odrzucono przesyłanie %1 MB: to więcej, niż przyjmuje ten program.</translation>
     </message>
     <message>
         <source>Too many transfers at once.</source>
-        <translation type="unfinished" />
+        <translation>Zbyt wiele jednoczesnych przesyłań.</translation>
     </message>
     <message>
         <source>The received file cannot be written in %1.</source>
-        <translation type="unfinished" />
+        <translation>Nie można zapisać odebranego pliku w %1.</translation>
     </message>
     <message>
         <source>The transfer cannot be received: %1</source>
-        <translation type="unfinished" />
+        <translation>Nie można odebrać przesyłanych danych: %1</translation>
     </message>
     <message>
         <source>A transfer arrived incomplete and was dropped: %1</source>
-        <translation type="unfinished" />
+        <translation>Przesyłanie dotarło niekompletne i zostało odrzucone: %1</translation>
     </message>
     <message>
         <source>The other computer refused the transfer: %1</source>
-        <translation type="unfinished" />
+        <translation>Drugi komputer odrzucił przesyłanie: %1</translation>
     </message>
     <message>
         <source>The other computer ignored the transfer.</source>
-        <translation type="unfinished" />
+        <translation>Drugi komputer zignorował przesyłanie.</translation>
     </message>
     <message>
         <source>The other computer cancelled the transfer.</source>
-        <translation type="unfinished" />
+        <translation>Drugi komputer anulował przesyłanie.</translation>
     </message>
 </context>
 <context>
     <name>TransitionRenderer</name>
     <message>
         <source>offscreen OpenGL needs the application's thread</source>
-        <translation type="unfinished" />
+        <translation>pozaekranowy OpenGL wymaga wątku aplikacji</translation>
     </message>
     <message>
         <source>no OpenGL context could be created</source>
-        <translation type="unfinished" />
+        <translation>nie można utworzyć kontekstu OpenGL</translation>
     </message>
     <message>
         <source>no offscreen OpenGL surface could be made current</source>
-        <translation type="unfinished" />
+        <translation>nie można uaktywnić pozaekranowej powierzchni OpenGL</translation>
     </message>
     <message>
         <source>the shader of %1 does not compile: %2</source>
-        <translation type="unfinished" />
+        <translation>nie można skompilować shadera %1: %2</translation>
     </message>
     <message>
         <source>no current OpenGL context</source>
-        <translation type="unfinished" />
+        <translation>brak bieżącego kontekstu OpenGL</translation>
     </message>
     <message>
         <source>OpenGL ES %1.%2 is too old (3.0 is needed)</source>
-        <translation type="unfinished" />
+        <translation>OpenGL ES %1.%2 jest za stary (wymagany 3.0)</translation>
     </message>
     <message>
         <source>OpenGL ES cannot draw into float textures here</source>
-        <translation type="unfinished" />
+        <translation>OpenGL ES nie może tu rysować do tekstur zmiennoprzecinkowych</translation>
     </message>
     <message>
         <source>OpenGL %1.%2 is too old (3.0 is needed)</source>
-        <translation type="unfinished" />
+        <translation>OpenGL %1.%2 jest za stary (wymagany 3.0)</translation>
     </message>
     <message>
         <source>the shaders do not compile: %1</source>
-        <translation type="unfinished" />
+        <translation>nie można skompilować shaderów: %1</translation>
     </message>
 </context>
 <context>
     <name>TurningObjectRenderer</name>
     <message>
         <source>the object shaders do not compile: %1</source>
-        <translation type="unfinished" />
+        <translation>nie można skompilować shaderów obiektu: %1</translation>
     </message>
     <message>
         <source>the object shaders do not link: %1</source>
-        <translation type="unfinished" />
+        <translation>nie można połączyć shaderów obiektu: %1</translation>
     </message>
 </context>
 <context>
     <name>UndoHistory</name>
     <message>
         <source>cannot delete %1: %2</source>
-        <translation type="unfinished" />
+        <translation>nie można usunąć %1: %2</translation>
     </message>
 </context>
 <context>
     <name>UndoSteps</name>
     <message>
         <source>The undo step "%1" could not be saved: %2</source>
-        <translation type="unfinished" />
+        <translation>Nie można zapisać kroku cofania „%1”: %2</translation>
     </message>
     <message>
         <source>The undo step "%1" was not saved: %2</source>
-        <translation type="unfinished" />
+        <translation>Nie zapisano kroku cofania „%1”: %2</translation>
     </message>
     <message>
         <source>The undo step "%1" could not be deleted: %2</source>
-        <translation type="unfinished" />
+        <translation>Nie można usunąć kroku cofania „%1”: %2</translation>
     </message>
 </context>
 <context>
@@ -11551,11 +11562,11 @@ Answer Yes only if both Computers show the same code.</source>
     </message>
     <message>
         <source>cannot create a folder in %1</source>
-        <translation type="unfinished" />
+        <translation>nie można utworzyć folderu w %1</translation>
     </message>
     <message>
         <source>Making web copies - %1</source>
-        <translation type="unfinished" />
+        <translation>Tworzenie kopii dla sieci – %1</translation>
     </message>
 </context>
 <context>
@@ -11566,23 +11577,23 @@ Answer Yes only if both Computers show the same code.</source>
     </message>
     <message>
         <source>Could not create %1: %2</source>
-        <translation type="unfinished" />
+        <translation>Nie można utworzyć %1: %2</translation>
     </message>
     <message>
         <source>Could not add %1: %2</source>
-        <translation type="unfinished" />
+        <translation>Nie można dodać %1: %2</translation>
     </message>
     <message>
         <source>No archive is open.</source>
-        <translation type="unfinished" />
+        <translation>Żadne archiwum nie jest otwarte.</translation>
     </message>
     <message>
         <source>Unsafe entry name: %1</source>
-        <translation type="unfinished" />
+        <translation>Niebezpieczna nazwa pozycji: %1</translation>
     </message>
     <message>
         <source>Cannot read %1</source>
-        <translation type="unfinished" />
+        <translation>Nie można odczytać %1</translation>
     </message>
     <message>
         <source>Cannot read %1: %2</source>
@@ -11590,7 +11601,7 @@ Answer Yes only if both Computers show the same code.</source>
     </message>
     <message>
         <source>Could not write %1</source>
-        <translation type="unfinished" />
+        <translation>Nie można zapisać %1</translation>
     </message>
     <message>
         <source>Cancelled.</source>
@@ -11598,59 +11609,59 @@ Answer Yes only if both Computers show the same code.</source>
     </message>
     <message>
         <source>%1 is not a readable zip archive: %2</source>
-        <translation type="unfinished" />
+        <translation>%1 nie jest czytelnym archiwum zip: %2</translation>
     </message>
     <message>
         <source>%1 is not a readable zip archive.</source>
-        <translation type="unfinished" />
+        <translation>%1 nie jest czytelnym archiwum zip.</translation>
     </message>
     <message>
         <source>The archive holds too many entries (%1; at most %2).</source>
-        <translation type="unfinished" />
+        <translation>Archiwum zawiera zbyt wiele pozycji (%1; najwyżej %2).</translation>
     </message>
     <message>
         <source>The archive holds a link (%1); links are not extracted.</source>
-        <translation type="unfinished" />
+        <translation>Archiwum zawiera dowiązanie (%1); dowiązania nie są wypakowywane.</translation>
     </message>
     <message>
         <source>The archive holds a folder (%1); only files are accepted.</source>
-        <translation type="unfinished" />
+        <translation>Archiwum zawiera folder (%1); przyjmowane są tylko pliki.</translation>
     </message>
     <message>
         <source>The archive holds an unsafe entry name (%1).</source>
-        <translation type="unfinished" />
+        <translation>Archiwum zawiera niebezpieczną nazwę pozycji (%1).</translation>
     </message>
     <message>
         <source>The archive holds an encrypted entry (%1).</source>
-        <translation type="unfinished" />
+        <translation>Archiwum zawiera zaszyfrowaną pozycję (%1).</translation>
     </message>
     <message>
         <source>The entry %1 is too large (%2 bytes; at most %3).</source>
-        <translation type="unfinished" />
+        <translation>Pozycja %1 jest za duża (%2 B; najwyżej %3).</translation>
     </message>
     <message>
         <source>The archive's entries are too large together (more than %1 bytes).</source>
-        <translation type="unfinished" />
+        <translation>Pozycje archiwum są łącznie za duże (ponad %1 B).</translation>
     </message>
     <message>
         <source>The archive of %1 KB would expand to %2 MB, far more than photos and media ever shrink (at most %3 times); it was refused as damaged or harmful.</source>
-        <translation type="unfinished" />
+        <translation>Archiwum o rozmiarze %1 KB rozpakowałoby się do %2 MB, znacznie więcej, niż kiedykolwiek kurczą się zdjęcia i multimedia (najwyżej %3 razy); odrzucono je jako uszkodzone lub szkodliwe.</translation>
     </message>
     <message>
         <source>Cannot read %1 from the archive: %2</source>
-        <translation type="unfinished" />
+        <translation>Nie można odczytać %1 z archiwum: %2</translation>
     </message>
     <message>
         <source>Cannot write into %1</source>
-        <translation type="unfinished" />
+        <translation>Nie można zapisywać w %1</translation>
     </message>
     <message>
         <source>The archive is damaged (%1): %2</source>
-        <translation type="unfinished" />
+        <translation>Archiwum jest uszkodzone (%1): %2</translation>
     </message>
     <message>
         <source>The entry %1 holds more than it declares.</source>
-        <translation type="unfinished" />
+        <translation>Pozycja %1 zawiera więcej danych, niż deklaruje.</translation>
     </message>
     <message>
         <source>Cannot write %1: %2</source>
@@ -11658,7 +11669,7 @@ Answer Yes only if both Computers show the same code.</source>
     </message>
     <message>
         <source>The archive is damaged (%1 is shorter than it declares).</source>
-        <translation type="unfinished" />
+        <translation>Archiwum jest uszkodzone (%1 jest krótszy, niż deklaruje).</translation>
     </message>
     <message>
         <source>Cannot create the folder %1</source>
@@ -11666,7 +11677,7 @@ Answer Yes only if both Computers show the same code.</source>
     </message>
     <message>
         <source>The entry %1 would be written outside %2.</source>
-        <translation type="unfinished" />
+        <translation>Pozycja %1 zostałaby zapisana poza %2.</translation>
     </message>
     <message>
         <source>Cannot write %1: a folder of that name exists.</source>
@@ -11674,38 +11685,38 @@ Answer Yes only if both Computers show the same code.</source>
     </message>
     <message>
         <source>The archive holds no %1.</source>
-        <translation type="unfinished" />
+        <translation>Archiwum nie zawiera %1.</translation>
     </message>
     <message>
         <source>The entry %1 is too large.</source>
-        <translation type="unfinished" />
+        <translation>Pozycja %1 jest za duża.</translation>
     </message>
     <message>
         <source>The archive is damaged (%1).</source>
-        <translation type="unfinished" />
+        <translation>Archiwum jest uszkodzone (%1).</translation>
     </message>
 </context>
 <context>
     <name>orvane::duplicates::DuplicatesWindow</name>
     <message>
         <source>Byte-identical files only</source>
-        <translation type="unfinished" />
+        <translation>Tylko pliki identyczne bajt po bajcie</translation>
     </message>
     <message>
         <source>Identical: other size or format</source>
-        <translation type="unfinished" />
+        <translation>Identyczne: inny rozmiar lub format</translation>
     </message>
     <message>
         <source>Copies: also recompressed, cropped, brightened</source>
-        <translation type="unfinished" />
+        <translation>Kopie: także ponownie skompresowane, przycięte, rozjaśnione</translation>
     </message>
     <message>
         <source>Similar pictures</source>
-        <translation type="unfinished" />
+        <translation>Podobne zdjęcia</translation>
     </message>
     <message>
         <source>%1 stars</source>
-        <translation type="unfinished" />
+        <translation>Gwiazdki: %1</translation>
     </message>
     <message>
         <source>rejected</source>
@@ -11713,59 +11724,59 @@ Answer Yes only if both Computers show the same code.</source>
     </message>
     <message>
         <source>pick</source>
-        <translation type="unfinished" />
+        <translation>wybrane</translation>
     </message>
     <message>
         <source>%1 keywords</source>
-        <translation type="unfinished" />
+        <translation>słowa kluczowe: %1</translation>
     </message>
     <message>
         <source>caption</source>
-        <translation type="unfinished" />
+        <translation>podpis</translation>
     </message>
     <message>
         <source>camera</source>
-        <translation type="unfinished" />
+        <translation>aparat</translation>
     </message>
     <message>
         <source>position</source>
-        <translation type="unfinished" />
+        <translation>położenie</translation>
     </message>
     <message>
         <source>no metadata</source>
-        <translation type="unfinished" />
+        <translation>brak metadanych</translation>
     </message>
     <message>
         <source>Find Duplicates</source>
-        <translation type="unfinished" />
+        <translation>Znajdź duplikaty</translation>
     </message>
     <message>
         <source>Find duplicates</source>
-        <translation type="unfinished" />
+        <translation>Znajdź duplikaty</translation>
     </message>
     <message>
         <source>Identical</source>
-        <translation type="unfinished" />
+        <translation>Identyczne</translation>
     </message>
     <message>
         <source>How alike the pictures must be</source>
-        <translation type="unfinished" />
+        <translation>Jak bardzo podobne muszą być zdjęcia</translation>
     </message>
     <message>
         <source>Similar</source>
-        <translation type="unfinished" />
+        <translation>Podobne</translation>
     </message>
     <message>
         <source>&amp;Find</source>
-        <translation type="unfinished" />
+        <translation>&amp;Szukaj</translation>
     </message>
     <message>
         <source>Find the groups</source>
-        <translation type="unfinished" />
+        <translation>Znajdź grupy</translation>
     </message>
     <message>
         <source>Grouping progress</source>
-        <translation type="unfinished" />
+        <translation>Postęp grupowania</translation>
     </message>
     <message>
         <source>Cancel</source>
@@ -11773,11 +11784,11 @@ Answer Yes only if both Computers show the same code.</source>
     </message>
     <message>
         <source>Cancel the grouping</source>
-        <translation type="unfinished" />
+        <translation>Anuluj grupowanie</translation>
     </message>
     <message>
         <source>No groups yet.</source>
-        <translation type="unfinished" />
+        <translation>Nie ma jeszcze grup.</translation>
     </message>
     <message>
         <source>Group</source>
@@ -11785,31 +11796,31 @@ Answer Yes only if both Computers show the same code.</source>
     </message>
     <message>
         <source>&amp;Previous group</source>
-        <translation type="unfinished" />
+        <translation>&amp;Poprzednia grupa</translation>
     </message>
     <message>
         <source>&amp;Next group</source>
-        <translation type="unfinished" />
+        <translation>&amp;Następna grupa</translation>
     </message>
     <message>
         <source>&amp;Keep this one</source>
-        <translation type="unfinished" />
+        <translation>&amp;Zachowaj to</translation>
     </message>
     <message>
         <source>Keep the chosen picture and move the others to the trash</source>
-        <translation type="unfinished" />
+        <translation>Zachowaj wybrane zdjęcie, a pozostałe przenieś do kosza</translation>
     </message>
     <message>
         <source>Summary</source>
-        <translation type="unfinished" />
+        <translation>Podsumowanie</translation>
     </message>
     <message>
         <source>Looking for copies...</source>
-        <translation type="unfinished" />
+        <translation>Wyszukiwanie kopii...</translation>
     </message>
     <message>
         <source>Looking for pictures like %1...</source>
-        <translation type="unfinished" />
+        <translation>Wyszukiwanie zdjęć podobnych do %1...</translation>
     </message>
     <message>
         <source>Cancelled.</source>
@@ -11821,180 +11832,180 @@ Answer Yes only if both Computers show the same code.</source>
     </message>
     <message>
         <source>(cannot be shown)</source>
-        <translation type="unfinished" />
+        <translation>(nie można wyświetlić)</translation>
     </message>
     <message>
         <source>Picture %1</source>
-        <translation type="unfinished" />
+        <translation>Zdjęcie %1</translation>
     </message>
     <message>
         <source>Keep (suggested)</source>
-        <translation type="unfinished" />
+        <translation>Zachowaj (proponowane)</translation>
     </message>
     <message>
         <source>Keep</source>
-        <translation type="unfinished" />
+        <translation>Zachowaj</translation>
     </message>
     <message>
         <source>Keep %1</source>
-        <translation type="unfinished" />
+        <translation>Zachowaj %1</translation>
     </message>
     <message>
         <source>date unknown</source>
-        <translation type="unfinished" />
+        <translation>data nieznana</translation>
     </message>
     <message>
         <source>%1 (differs)</source>
-        <translation type="unfinished" />
+        <translation>%1 (różni się)</translation>
     </message>
     <message>
         <source>%1 · %2 bits apart</source>
         <comment>a file name · how far its picture is from the suggested one</comment>
-        <translation type="unfinished" />
+        <translation>%1 · różnica: %2 bitów</translation>
     </message>
     <message>
         <source>Group %1 of %2: %3 pictures, byte-identical</source>
-        <translation type="unfinished" />
+        <translation>Grupa %1 z %2: zdjęcia: %3, identyczne bajt po bajcie</translation>
     </message>
     <message>
         <source>Group %1 of %2: %3 pictures</source>
-        <translation type="unfinished" />
+        <translation>Grupa %1 z %2: zdjęcia: %3</translation>
     </message>
     <message>
         <source>No copies found.</source>
-        <translation type="unfinished" />
+        <translation>Nie znaleziono kopii.</translation>
     </message>
     <message>
         <source>Nothing was moved: the marks of the copies could not be given to %1 (%2).</source>
-        <translation type="unfinished" />
+        <translation>Niczego nie przeniesiono: nie można przenieść oznaczeń kopii do %1 (%2).</translation>
     </message>
     <message>
         <source>%1 file moved to the trash, %2 freed.</source>
-        <translation type="unfinished" />
+        <translation>Przeniesiono do kosza plik: %1, zwolniono %2.</translation>
     </message>
     <message>
         <source>%1 files moved to the trash, %2 freed.</source>
-        <translation type="unfinished" />
+        <translation>Przeniesiono do kosza pliki: %1, zwolniono %2.</translation>
     </message>
     <message>
         <source>%1 Not moved: %2</source>
         <comment>the summary, then the files not moved</comment>
-        <translation type="unfinished" />
+        <translation>%1 Nie przeniesiono: %2</translation>
     </message>
 </context>
 <context>
     <name>orvane::importer::ImportListModel</name>
     <message>
         <source>No date</source>
-        <translation type="unfinished" />
+        <translation>Brak daty</translation>
     </message>
     <message>
         <source>%1 (RAW)</source>
         <comment>a file name: the RAW file of a pair</comment>
-        <translation type="unfinished" />
+        <translation>%1 (RAW)</translation>
     </message>
     <message>
         <source>%1, imported before</source>
-        <translation type="unfinished" />
+        <translation>%1, zaimportowane wcześniej</translation>
     </message>
     <message>
         <source>Imported before: %1</source>
-        <translation type="unfinished" />
+        <translation>Zaimportowane wcześniej: %1</translation>
     </message>
 </context>
 <context>
     <name>orvane::importer::ImportWindow</name>
     <message>
         <source>Import from Camera, Phone or Card</source>
-        <translation type="unfinished" />
+        <translation>Importuj z aparatu, telefonu lub karty</translation>
     </message>
     <message>
         <source>From:</source>
-        <translation type="unfinished" />
+        <translation>Z:</translation>
     </message>
     <message>
         <source>Device</source>
-        <translation type="unfinished" />
+        <translation>Urządzenie</translation>
     </message>
     <message>
         <source>The camera, phone or folder to import from</source>
-        <translation type="unfinished" />
+        <translation>Aparat, telefon lub folder, z którego nastąpi import</translation>
     </message>
     <message>
         <source>No camera or phone found</source>
-        <translation type="unfinished" />
+        <translation>Nie znaleziono aparatu ani telefonu</translation>
     </message>
     <message>
         <source>Folder...</source>
-        <translation type="unfinished" />
+        <translation>Folder...</translation>
     </message>
     <message>
         <source>Import from a folder</source>
-        <translation type="unfinished" />
+        <translation>Importuj z folderu</translation>
     </message>
     <message>
         <source>A memory card, a phone mounted as a disk or any folder with pictures</source>
-        <translation type="unfinished" />
+        <translation>Karta pamięci, telefon zamontowany jako dysk lub dowolny folder ze zdjęciami</translation>
     </message>
     <message>
         <source>New only</source>
-        <translation type="unfinished" />
+        <translation>Tylko nowe</translation>
     </message>
     <message>
         <source>Leave out the pictures imported before (greyed out)</source>
-        <translation type="unfinished" />
+        <translation>Pomiń zdjęcia zaimportowane wcześniej (wyszarzone)</translation>
     </message>
     <message>
         <source>Pictures on the device</source>
-        <translation type="unfinished" />
+        <translation>Zdjęcia na urządzeniu</translation>
     </message>
     <message>
         <source>Newest first, by day; tick the pictures to import</source>
-        <translation type="unfinished" />
+        <translation>Najnowsze najpierw, według dni; zaznacz zdjęcia do zaimportowania</translation>
     </message>
     <message>
         <source>To:</source>
-        <translation type="unfinished" />
+        <translation>Do:</translation>
     </message>
     <message>
         <source>Destination folder</source>
-        <translation type="unfinished" />
+        <translation>Folder docelowy</translation>
     </message>
     <message>
         <source>The folder the pictures go into</source>
-        <translation type="unfinished" />
+        <translation>Folder, do którego trafią zdjęcia</translation>
     </message>
     <message>
         <source>Browse...</source>
-        <translation type="unfinished" />
+        <translation>Przeglądaj...</translation>
     </message>
     <message>
         <source>Choose the destination folder</source>
-        <translation type="unfinished" />
+        <translation>Wybierz folder docelowy</translation>
     </message>
     <message>
         <source>Folders:</source>
-        <translation type="unfinished" />
+        <translation>Foldery:</translation>
     </message>
     <message>
         <source>Folder template</source>
-        <translation type="unfinished" />
+        <translation>Szablon folderów</translation>
     </message>
     <message>
         <source>Folders under the destination: {yyyy} {MM} {dd}, {yyyy-MM-dd}, {camera}</source>
-        <translation type="unfinished" />
+        <translation>Foldery w miejscu docelowym: {yyyy} {MM} {dd}, {yyyy-MM-dd}, {camera}</translation>
     </message>
     <message>
         <source>Names:</source>
-        <translation type="unfinished" />
+        <translation>Nazwy:</translation>
     </message>
     <message>
         <source>Name template</source>
-        <translation type="unfinished" />
+        <translation>Szablon nazw</translation>
     </message>
     <message>
         <source>File names: {name} as on the camera, {date} {time}, {camera}</source>
-        <translation type="unfinished" />
+        <translation>Nazwy plików: {name} jak w aparacie, {date} {time}, {camera}</translation>
     </message>
     <message>
         <source>Preview</source>
@@ -12002,35 +12013,35 @@ Answer Yes only if both Computers show the same code.</source>
     </message>
     <message>
         <source>Where the first picture will go</source>
-        <translation type="unfinished" />
+        <translation>Dokąd trafi pierwsze zdjęcie</translation>
     </message>
     <message>
         <source>Delete from the device after import</source>
-        <translation type="unfinished" />
+        <translation>Usuń z urządzenia po imporcie</translation>
     </message>
     <message>
         <source>Only pictures whose copy was checked are deleted; you are asked first</source>
-        <translation type="unfinished" />
+        <translation>Usuwane są tylko zdjęcia, których kopia została sprawdzona; najpierw pojawi się pytanie</translation>
     </message>
     <message>
         <source>Album "%1"</source>
-        <translation type="unfinished" />
+        <translation>Album „%1”</translation>
     </message>
     <message>
         <source>Make an album of the import</source>
-        <translation type="unfinished" />
+        <translation>Utwórz album z importu</translation>
     </message>
     <message>
         <source>List the imported pictures in an album named after today</source>
-        <translation type="unfinished" />
+        <translation>Wymień zaimportowane zdjęcia w albumie nazwanym dzisiejszą datą</translation>
     </message>
     <message>
         <source>Import progress</source>
-        <translation type="unfinished" />
+        <translation>Postęp importu</translation>
     </message>
     <message>
         <source>Bytes copied of all</source>
-        <translation type="unfinished" />
+        <translation>Skopiowane bajty z całości</translation>
     </message>
     <message>
         <source>Progress</source>
@@ -12038,15 +12049,15 @@ Answer Yes only if both Computers show the same code.</source>
     </message>
     <message>
         <source>Files, bytes and time left</source>
-        <translation type="unfinished" />
+        <translation>Pliki, bajty i pozostały czas</translation>
     </message>
     <message>
         <source>Import</source>
-        <translation type="unfinished" />
+        <translation>Importuj</translation>
     </message>
     <message>
         <source>Copy the ticked pictures</source>
-        <translation type="unfinished" />
+        <translation>Skopiuj zaznaczone zdjęcia</translation>
     </message>
     <message>
         <source>Cancel</source>
@@ -12054,7 +12065,7 @@ Answer Yes only if both Computers show the same code.</source>
     </message>
     <message>
         <source>Stop the import; the pictures copied so far stay</source>
-        <translation type="unfinished" />
+        <translation>Przerwij import; skopiowane dotąd zdjęcia pozostaną</translation>
     </message>
     <message>
         <source>Close</source>
@@ -12062,43 +12073,43 @@ Answer Yes only if both Computers show the same code.</source>
     </message>
     <message>
         <source>Close the import window</source>
-        <translation type="unfinished" />
+        <translation>Zamknij okno importu</translation>
     </message>
     <message>
         <source>Summary</source>
-        <translation type="unfinished" />
+        <translation>Podsumowanie</translation>
     </message>
     <message>
         <source>What the device holds and what the last import did</source>
-        <translation type="unfinished" />
+        <translation>Zawartość urządzenia i wynik ostatniego importu</translation>
     </message>
     <message>
         <source>Import from a Folder</source>
-        <translation type="unfinished" />
+        <translation>Importuj z folderu</translation>
     </message>
     <message>
         <source>Import into</source>
-        <translation type="unfinished" />
+        <translation>Importuj do</translation>
     </message>
     <message>
         <source>Folder %1</source>
-        <translation type="unfinished" />
+        <translation>Folder %1</translation>
     </message>
     <message>
         <source>Reading the device...</source>
-        <translation type="unfinished" />
+        <translation>Odczytywanie urządzenia...</translation>
     </message>
     <message>
         <source>%1: %2 files, %3 new</source>
-        <translation type="unfinished" />
+        <translation>%1: pliki: %2, nowe: %3</translation>
     </message>
     <message>
         <source>no destination folder</source>
-        <translation type="unfinished" />
+        <translation>brak folderu docelowego</translation>
     </message>
     <message>
         <source>e.g. %1</source>
-        <translation type="unfinished" />
+        <translation>np. %1</translation>
     </message>
     <message>
         <source>Camera</source>
@@ -12107,15 +12118,15 @@ Answer Yes only if both Computers show the same code.</source>
     <message>
         <source>Import %1</source>
         <comment>a button: import this many pictures</comment>
-        <translation type="unfinished" />
+        <translation>Importuj (%1)</translation>
     </message>
     <message>
         <source>Delete the %1 pictures from %2 once each copy is checked?</source>
-        <translation type="unfinished" />
+        <translation>Usunąć %1 zdjęć z %2 po sprawdzeniu każdej kopii?</translation>
     </message>
     <message>
         <source>Importing...</source>
-        <translation type="unfinished" />
+        <translation>Importowanie...</translation>
     </message>
     <message>
         <source>%1 of %2 files, %3 of %4</source>
@@ -12124,34 +12135,34 @@ Answer Yes only if both Computers show the same code.</source>
     <message>
         <source>%1, about %2 s left</source>
         <comment>files and bytes copied, then the time left</comment>
-        <translation type="unfinished" />
+        <translation>%1, pozostało około %2 s</translation>
     </message>
     <message>
         <source>Failed: %1</source>
         <comment>a file that was not imported</comment>
-        <translation type="unfinished" />
+        <translation>Nieudane: %1</translation>
     </message>
 </context>
 <context>
     <name>orvane::slideshow::TransitionView</name>
     <message>
         <source>Slide show picture</source>
-        <translation type="unfinished" />
+        <translation>Zdjęcie pokazu slajdów</translation>
     </message>
     <message>
         <source>The picture being shown and the transition to the next one</source>
-        <translation type="unfinished" />
+        <translation>Wyświetlane zdjęcie i przejście do następnego</translation>
     </message>
 </context>
 <context>
     <name>orvane::slideshow::TurningObjectView</name>
     <message>
         <source>Turning picture</source>
-        <translation type="unfinished" />
+        <translation>Obracające się zdjęcie</translation>
     </message>
     <message>
         <source>The picture shown on a turning 3D object</source>
-        <translation type="unfinished" />
+        <translation>Zdjęcie wyświetlane na obracającym się obiekcie 3D</translation>
     </message>
 </context>
 </TS>
