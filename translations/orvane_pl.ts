@@ -4829,7 +4829,7 @@ Jeśli strona w przeglądarce się nie otworzyła, otwórz ten adres:
     </message>
     <message>
         <source>%1+ stars</source>
-        <translation>%1+ gwiazdek</translation>
+        <translation>ocena %1+</translation>
     </message>
     <message>
         <source>picked</source>
@@ -11041,15 +11041,15 @@ Odpowiedz Tak tylko wtedy, gdy oba komputery wyświetlają ten sam kod.</transla
     <name>ThumbMarking</name>
     <message>
         <source>No stars</source>
-        <translation>Bez gwiazdek</translation>
+        <translation>Bez oceny</translation>
     </message>
     <message>
         <source>1 star</source>
-        <translation>1 gwiazdka</translation>
+        <translation>Ocena 1</translation>
     </message>
     <message>
         <source>%1 stars</source>
-        <translation>Gwiazdki: %1</translation>
+        <translation>Ocena %1</translation>
     </message>
     <message>
         <source>Rejected</source>
@@ -11086,7 +11086,7 @@ Odpowiedz Tak tylko wtedy, gdy oba komputery wyświetlają ten sam kod.</transla
     </message>
     <message>
         <source>%1 pictures</source>
-        <translation>Zdjęcia: %1</translation>
+        <translation>zdjęcia: %1</translation>
     </message>
     <message>
         <source>Marks restored</source>
@@ -11107,7 +11107,7 @@ Odpowiedz Tak tylko wtedy, gdy oba komputery wyświetlają ten sam kod.</transla
     <message>
         <source>%1: %2</source>
         <comment>what was done: on how many pictures</comment>
-        <translation>%1: %2</translation>
+        <translation>%1 (%2)</translation>
     </message>
     <message>
         <source>%1 (%2 in sidecar files: the pictures cannot be written)</source>
@@ -11171,11 +11171,11 @@ Odpowiedz Tak tylko wtedy, gdy oba komputery wyświetlają ten sam kod.</transla
     </message>
     <message>
         <source>1 star</source>
-        <translation>1 gwiazdka</translation>
+        <translation>Ocena 1</translation>
     </message>
     <message>
         <source>%1 stars</source>
-        <translation>Gwiazdki: %1</translation>
+        <translation>Ocena %1</translation>
     </message>
     <message>
         <source>picked</source>
@@ -11716,7 +11716,7 @@ Odpowiedz Tak tylko wtedy, gdy oba komputery wyświetlają ten sam kod.</transla
     </message>
     <message>
         <source>%1 stars</source>
-        <translation>Gwiazdki: %1</translation>
+        <translation>Ocena %1</translation>
     </message>
     <message>
         <source>rejected</source>
