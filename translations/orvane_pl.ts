@@ -97,7 +97,7 @@
     </message>
     <message>
         <source>Batch</source>
-        <translation>Wsadowo</translation>
+        <translation>Wsadowe</translation>
     </message>
     <message>
         <source>Save Files to Location:</source>
@@ -5747,7 +5747,7 @@ Jeśli strona w przeglądarce się nie otworzyła, otwórz ten adres:
     </message>
     <message>
         <source>Draw</source>
-        <translation>Rysowanie</translation>
+        <translation>Rysuj</translation>
     </message>
     <message>
         <source>Select Area to Merge</source>
@@ -8648,7 +8648,7 @@ Nie: zapisz je ponownie zakodowane, zachowując każdy piksel.</translation>
     </message>
     <message>
         <source>Edit</source>
-        <translation>Edycja</translation>
+        <translation>Edytuj</translation>
     </message>
     <message>
         <source>Edit EMail Account </source>
@@ -9163,7 +9163,7 @@ Nie: zapisz je ponownie zakodowane, zachowując każdy piksel.</translation>
     </message>
     <message>
         <source>Edit</source>
-        <translation>Edycja</translation>
+        <translation>Edytuj</translation>
     </message>
     <message>
         <source>Edit Group Information</source>
@@ -9332,7 +9332,7 @@ Nie: zapisz je ponownie zakodowane, zachowując każdy piksel.</translation>
     </message>
     <message>
         <source>Batch</source>
-        <translation>Wsadowo</translation>
+        <translation>Wsadowe</translation>
     </message>
     <message>
         <source>MultiMedia</source>
@@ -9813,7 +9813,7 @@ Nie: zapisz je ponownie zakodowane, zachowując każdy piksel.</translation>
     </message>
     <message>
         <source>Back</source>
-        <translation>Odwrocie</translation>
+        <translation>Wstecz</translation>
     </message>
     <message>
         <source>Next</source>
