@@ -40,7 +40,7 @@
         <translation>
             <numerusform>; %n plik albumu nie istnieje na dysku i został pominięty</numerusform>
             <numerusform>; %n pliki albumu nie istnieją na dysku i zostały pominięte</numerusform>
-            <numerusform>; %n plików albumu nie istnieje na dysku i zostały pominięte</numerusform>
+            <numerusform>; %n plików albumu nie istnieje na dysku i zostało pominiętych</numerusform>
         </translation>
     </message>
 </context>
@@ -1126,11 +1126,11 @@
     </message>
     <message>
         <source>%1 photos of "%2" uploaded to %3; %4 failed</source>
-        <translation>Wysłano %1 zdjęć albumu „%2” do %3; nieudane: %4</translation>
+        <translation>Wysłano zdjęcia albumu „%2” do %3: %1; nieudane: %4</translation>
     </message>
     <message>
         <source>%1 photos of "%2" uploaded to %3</source>
-        <translation>Wysłano %1 zdjęć albumu „%2” do %3</translation>
+        <translation>Wysłano zdjęcia albumu „%2” do %3: %1</translation>
     </message>
     <message>
         <source>Connect</source>
@@ -2423,7 +2423,7 @@ Jeśli strona w przeglądarce się nie otworzyła, otwórz ten adres:
     </message>
     <message>
         <source>%1 frames per second</source>
-        <translation>%1 klatek na sekundę</translation>
+        <translation>%1 kl./s</translation>
     </message>
     <message>
         <source>&amp;Frame rate:</source>
@@ -6704,7 +6704,7 @@ Nie dodano %1.</translation>
     </message>
     <message>
         <source>looking: %1 files</source>
-        <translation>wyszukiwanie: %1 plików</translation>
+        <translation>szukanie plików: %1</translation>
     </message>
     <message>
         <source>reading: %1 of %2</source>
@@ -7782,11 +7782,11 @@ Nie: zapisz je ponownie zakodowane, zachowując każdy piksel.</translation>
     </message>
     <message>
         <source>The music of "%1" lasts %2, but its %3 pictures need at least %4: 3 seconds each, the shortest time a picture can have, and the %5 seconds of the transitions. %6 No times were changed.</source>
-        <translation>Muzyka pokazu „%1” trwa %2, ale jego %3 zdjęć potrzebuje co najmniej %4: po 3 sekundy na zdjęcie (najkrótszy możliwy czas) i %5 s na przejścia. %6 Nie zmieniono żadnych czasów.</translation>
+        <translation>Muzyka pokazu „%1” trwa %2, ale zdjęcia (%3) potrzebują co najmniej %4: po 3 sekundy na zdjęcie (najkrótszy możliwy czas) i %5 s na przejścia. %6 Nie zmieniono żadnych czasów.</translation>
     </message>
     <message>
         <source>At most %1 pictures fit this music; remove pictures or add music.</source>
-        <translation>Do tej muzyki pasuje najwyżej %1 zdjęć; usuń zdjęcia lub dodaj muzykę.</translation>
+        <translation>Do tej muzyki pasuje najwyżej tyle zdjęć: %1; usuń zdjęcia lub dodaj muzykę.</translation>
     </message>
     <message>
         <source>The music is too short for even one picture; add music.</source>
@@ -10833,7 +10833,7 @@ Odpowiedz Tak tylko wtedy, gdy oba komputery wyświetlają ten sam kod.</transla
     </message>
     <message>
         <source>it has %1 fields instead of %2</source>
-        <translation>ma %1 pól zamiast %2</translation>
+        <translation>liczba pól: %1 zamiast %2</translation>
     </message>
     <message>
         <source>field %1 is '%2' instead of '%3'</source>
@@ -12122,7 +12122,7 @@ Odpowiedz Tak tylko wtedy, gdy oba komputery wyświetlają ten sam kod.</transla
     </message>
     <message>
         <source>Delete the %1 pictures from %2 once each copy is checked?</source>
-        <translation>Usunąć %1 zdjęć z %2 po sprawdzeniu każdej kopii?</translation>
+        <translation>Usunąć zdjęcia (%1) z %2 po sprawdzeniu każdej kopii?</translation>
     </message>
     <message>
         <source>Importing...</source>
