@@ -1465,47 +1465,47 @@ If no browser page opened, open this address:
     </message>
     <message>
         <source>not a readable AVIF picture (%1%2)</source>
-        <translation type="unfinished" />
+        <translation>це не придатне для читання зображення AVIF (%1%2)</translation>
     </message>
     <message>
         <source>the AVIF picture is damaged (%1)</source>
-        <translation type="unfinished" />
+        <translation>зображення AVIF пошкоджено (%1)</translation>
     </message>
     <message>
         <source>not enough memory for the picture</source>
-        <translation type="unfinished" />
+        <translation>недостатньо пам’яті для зображення</translation>
     </message>
     <message>
         <source>the AVIF picture cannot be converted (%1)</source>
-        <translation type="unfinished" />
+        <translation>не вдалося перетворити зображення AVIF (%1)</translation>
     </message>
     <message>
         <source>cannot start the AVIF encoder</source>
-        <translation type="unfinished" />
+        <translation>не вдалося запустити кодувальник AVIF</translation>
     </message>
     <message>
         <source>the AVIF encoder failed (%1)</source>
-        <translation type="unfinished" />
+        <translation>збій кодувальника AVIF (%1)</translation>
     </message>
     <message>
         <source>camera RAW pictures cannot be written: save the picture as JPEG, PNG, TIFF or another picture format</source>
-        <translation type="unfinished" />
+        <translation>зображення RAW камери не можна записати: збережіть зображення як JPEG, PNG, TIFF або в іншому форматі зображень</translation>
     </message>
     <message>
         <source>cannot open the file: %1</source>
-        <translation type="unfinished" />
+        <translation>не вдалося відкрити файл: %1</translation>
     </message>
     <message>
         <source>the file is too large</source>
-        <translation type="unfinished" />
+        <translation>файл завеликий</translation>
     </message>
     <message>
         <source>the file is empty</source>
-        <translation type="unfinished" />
+        <translation>файл порожній</translation>
     </message>
     <message>
         <source>no decoder for this format</source>
-        <translation type="unfinished" />
+        <translation>немає декодера для цього формату</translation>
     </message>
     <message>
         <source>the file does not exist</source>
@@ -1513,282 +1513,282 @@ If no browser page opened, open this address:
     </message>
     <message>
         <source>not a file</source>
-        <translation type="unfinished" />
+        <translation>це не файл</translation>
     </message>
     <message>
         <source>not a known picture format</source>
-        <translation type="unfinished" />
+        <translation>невідомий формат зображення</translation>
     </message>
     <message>
         <source>empty thumbnail box</source>
-        <translation type="unfinished" />
+        <translation>порожня рамка мініатюри</translation>
     </message>
     <message>
         <source>not a readable picture</source>
-        <translation type="unfinished" />
+        <translation>це не придатне для читання зображення</translation>
     </message>
     <message>
         <source>there is no picture to write</source>
-        <translation type="unfinished" />
+        <translation>немає зображення для запису</translation>
     </message>
     <message>
         <source>no codec writes this format</source>
-        <translation type="unfinished" />
+        <translation>жоден кодек не записує цей формат</translation>
     </message>
     <message>
         <source>the file name has no extension</source>
-        <translation type="unfinished" />
+        <translation>назва файлу не має розширення</translation>
     </message>
     <message>
         <source>no codec writes the extension %1</source>
-        <translation type="unfinished" />
+        <translation>жоден кодек не записує розширення %1</translation>
     </message>
     <message>
         <source>cannot write %1</source>
-        <translation type="unfinished" />
+        <translation>не вдалося записати %1</translation>
     </message>
     <message>
         <source>damaged: only part could be read</source>
-        <translation type="unfinished" />
+        <translation>пошкоджено: вдалося прочитати лише частину</translation>
     </message>
     <message>
         <source>the reading was cancelled</source>
-        <translation type="unfinished" />
+        <translation>читання скасовано</translation>
     </message>
     <message>
         <source>the picture could not be decoded</source>
-        <translation type="unfinished" />
+        <translation>не вдалося декодувати зображення</translation>
     </message>
     <message>
         <source>the picture is damaged: nothing of it could be read</source>
-        <translation type="unfinished" />
+        <translation>зображення пошкоджено: не вдалося прочитати нічого</translation>
     </message>
     <message>
         <source>cannot start the HEIF decoder</source>
-        <translation type="unfinished" />
+        <translation>не вдалося запустити декодер HEIF</translation>
     </message>
     <message>
         <source>not a readable HEIF picture (%1)</source>
-        <translation type="unfinished" />
+        <translation>це не придатне для читання зображення HEIF (%1)</translation>
     </message>
     <message>
         <source>the HEIF picture is damaged (%1)</source>
-        <translation type="unfinished" />
+        <translation>зображення HEIF пошкоджено (%1)</translation>
     </message>
     <message>
         <source>the HEIF picture is damaged</source>
-        <translation type="unfinished" />
+        <translation>зображення HEIF пошкоджено</translation>
     </message>
     <message>
         <source>the HEIF picture is damaged (a tile of its grid cannot be read)</source>
-        <translation type="unfinished" />
+        <translation>зображення HEIF пошкоджено (не вдалося прочитати плитку його сітки)</translation>
     </message>
     <message>
         <source>no HEIC encoder is installed (%1)</source>
-        <translation type="unfinished" />
+        <translation>кодувальник HEIC не встановлено (%1)</translation>
     </message>
     <message>
         <source>the HEIC encoder failed (%1)</source>
-        <translation type="unfinished" />
+        <translation>збій кодувальника HEIC (%1)</translation>
     </message>
     <message>
         <source>the HEIC encoder cannot hold a picture of %1 x %2 pixels: choose another format</source>
-        <translation type="unfinished" />
+        <translation>кодувальник HEIC не вміщує зображення %1 x %2 пікселів: виберіть інший формат</translation>
     </message>
     <message>
         <source>not a readable JPEG 2000 picture</source>
-        <translation type="unfinished" />
+        <translation>це не придатне для читання зображення JPEG 2000</translation>
     </message>
     <message>
         <source>not a JPEG 2000 picture</source>
-        <translation type="unfinished" />
+        <translation>це не зображення JPEG 2000</translation>
     </message>
     <message>
         <source>cannot start the JPEG 2000 decoder</source>
-        <translation type="unfinished" />
+        <translation>не вдалося запустити декодер JPEG 2000</translation>
     </message>
     <message>
         <source>the picture is too large (%1 x %2 in %3 components)</source>
-        <translation type="unfinished" />
+        <translation>зображення завелике (%1 x %2 у %3 компонентах)</translation>
     </message>
     <message>
         <source>unsupported JPEG 2000 component layout</source>
-        <translation type="unfinished" />
+        <translation>непідтримуване компонування компонентів JPEG 2000</translation>
     </message>
     <message>
         <source>the JPEG 2000 data is damaged</source>
-        <translation type="unfinished" />
+        <translation>дані JPEG 2000 пошкоджено</translation>
     </message>
     <message>
         <source>not enough memory for the JPEG 2000 picture</source>
-        <translation type="unfinished" />
+        <translation>недостатньо пам’яті для зображення JPEG 2000</translation>
     </message>
     <message>
         <source>cannot write JPEG 2000</source>
-        <translation type="unfinished" />
+        <translation>не вдалося записати JPEG 2000</translation>
     </message>
     <message>
         <source>cannot write JPEG 2000: %1</source>
-        <translation type="unfinished" />
+        <translation>не вдалося записати JPEG 2000: %1</translation>
     </message>
     <message>
         <source>not a readable JPEG picture: %1</source>
-        <translation type="unfinished" />
+        <translation>це не придатне для читання зображення JPEG: %1</translation>
     </message>
     <message>
         <source>cannot read the file again</source>
-        <translation type="unfinished" />
+        <translation>не вдалося прочитати файл повторно</translation>
     </message>
     <message>
         <source>not a readable JPEG XL picture</source>
-        <translation type="unfinished" />
+        <translation>це не придатне для читання зображення JPEG XL</translation>
     </message>
     <message>
         <source>cannot start the JPEG XL decoder</source>
-        <translation type="unfinished" />
+        <translation>не вдалося запустити декодер JPEG XL</translation>
     </message>
     <message>
         <source>the JPEG XL picture is damaged</source>
-        <translation type="unfinished" />
+        <translation>зображення JPEG XL пошкоджено</translation>
     </message>
     <message>
         <source>the JPEG XL encoder failed (%1)</source>
-        <translation type="unfinished" />
+        <translation>збій кодувальника JPEG XL (%1)</translation>
     </message>
     <message>
         <source>not a JPEG XR picture</source>
-        <translation type="unfinished" />
+        <translation>це не зображення JPEG XR</translation>
     </message>
     <message>
         <source>cannot start the JPEG XR decoder</source>
-        <translation type="unfinished" />
+        <translation>не вдалося запустити декодер JPEG XR</translation>
     </message>
     <message>
         <source>not a readable JPEG XR picture</source>
-        <translation type="unfinished" />
+        <translation>це не придатне для читання зображення JPEG XR</translation>
     </message>
     <message>
         <source>unsupported JPEG XR pixel format</source>
-        <translation type="unfinished" />
+        <translation>непідтримуваний формат пікселів JPEG XR</translation>
     </message>
     <message>
         <source>the JPEG XR data is damaged or uses an unsupported pixel format</source>
-        <translation type="unfinished" />
+        <translation>дані JPEG XR пошкоджено або вони мають непідтримуваний формат пікселів</translation>
     </message>
     <message>
         <source>not enough memory for the JPEG XR picture</source>
-        <translation type="unfinished" />
+        <translation>недостатньо пам’яті для зображення JPEG XR</translation>
     </message>
     <message>
         <source>cannot write JPEG XR</source>
-        <translation type="unfinished" />
+        <translation>не вдалося записати JPEG XR</translation>
     </message>
     <message>
         <source>no ImageMagick decoder for this format</source>
-        <translation type="unfinished" />
+        <translation>немає декодера ImageMagick для цього формату</translation>
     </message>
     <message>
         <source>not a readable %1 picture: %2</source>
-        <translation type="unfinished" />
+        <translation>це не придатне для читання зображення %1: %2</translation>
     </message>
     <message>
         <source>the picture is too large for ImageMagick on this system (%1 x %2; its policy allows at most %3 x %4 and %5 megapixels)</source>
-        <translation type="unfinished" />
+        <translation>зображення завелике для ImageMagick у цій системі (%1 x %2; правила дозволяють щонайбільше %3 x %4 і %5 мегапікселів)</translation>
     </message>
     <message>
         <source>cannot write %1: %2</source>
-        <translation type="unfinished" />
+        <translation>не вдалося записати %1: %2</translation>
     </message>
     <message>
         <source>this build cannot read or write %1 pictures</source>
-        <translation type="unfinished" />
+        <translation>ця збірка не може читати чи записувати зображення %1</translation>
     </message>
     <message>
         <source>cannot read or write %1 pictures: the module %2</source>
-        <translation type="unfinished" />
+        <translation>не вдалося читати чи записувати зображення %1: модуль %2</translation>
     </message>
     <message>
         <source>the picture has no size</source>
-        <translation type="unfinished" />
+        <translation>зображення не має розміру</translation>
     </message>
     <message>
         <source>the picture is too large (%1 x %2; at most %3 x %4 and %5 megapixels)</source>
-        <translation type="unfinished" />
+        <translation>зображення завелике (%1 x %2; щонайбільше %3 x %4 і %5 мегапікселів)</translation>
     </message>
     <message>
         <source>not a readable PNG picture</source>
-        <translation type="unfinished" />
+        <translation>це не придатне для читання зображення PNG</translation>
     </message>
     <message>
         <source>no Qt decoder for this format</source>
-        <translation type="unfinished" />
+        <translation>немає декодера Qt для цього формату</translation>
     </message>
     <message>
         <source>not a %1 picture</source>
-        <translation type="unfinished" />
+        <translation>це не зображення %1</translation>
     </message>
     <message>
         <source>not a readable camera RAW picture</source>
-        <translation type="unfinished" />
+        <translation>це не придатне для читання зображення RAW камери</translation>
     </message>
     <message>
         <source>not a readable camera RAW picture (%1)</source>
-        <translation type="unfinished" />
+        <translation>це не придатне для читання зображення RAW камери (%1)</translation>
     </message>
     <message>
         <source>the camera RAW picture is damaged (%1)</source>
-        <translation type="unfinished" />
+        <translation>зображення RAW камери пошкоджено (%1)</translation>
     </message>
     <message>
         <source>the camera RAW picture cannot be developed (%1)</source>
-        <translation type="unfinished" />
+        <translation>не вдалося проявити зображення RAW камери (%1)</translation>
     </message>
     <message>
         <source>not a readable WebP picture</source>
-        <translation type="unfinished" />
+        <translation>це не придатне для читання зображення WebP</translation>
     </message>
     <message>
         <source>cannot start the WebP decoder</source>
-        <translation type="unfinished" />
+        <translation>не вдалося запустити декодер WebP</translation>
     </message>
     <message>
         <source>the WebP animation is damaged: its first frame cannot be read</source>
-        <translation type="unfinished" />
+        <translation>анімацію WebP пошкоджено: не вдалося прочитати перший кадр</translation>
     </message>
     <message>
         <source>the WebP picture is damaged (libwebp error %1)</source>
-        <translation type="unfinished" />
+        <translation>зображення WebP пошкоджено (помилка libwebp %1)</translation>
     </message>
     <message>
         <source>WebP holds at most %1 x %1 pixels: choose another format</source>
-        <translation type="unfinished" />
+        <translation>WebP вміщує щонайбільше %1 x %1 пікселів: виберіть інший формат</translation>
     </message>
     <message>
         <source>cannot start the WebP encoder</source>
-        <translation type="unfinished" />
+        <translation>не вдалося запустити кодувальник WebP</translation>
     </message>
     <message>
         <source>the WebP encoder failed (libwebp error %1)</source>
-        <translation type="unfinished" />
+        <translation>збій кодувальника WebP (помилка libwebp %1)</translation>
     </message>
     <message>
         <source>WMF holds pictures up to 32767 pixels a side</source>
-        <translation type="unfinished" />
+        <translation>WMF вміщує зображення до 32767 пікселів по стороні</translation>
     </message>
 </context>
 <context>
     <name>ColorSwatches</name>
     <message>
         <source>More...</source>
-        <translation type="unfinished" />
+        <translation>Більше...</translation>
     </message>
     <message>
         <source>More colours</source>
-        <translation type="unfinished" />
+        <translation>Більше кольорів</translation>
     </message>
     <message>
         <source>Colour</source>
-        <translation type="unfinished" />
+        <translation>Колір</translation>
     </message>
 </context>
 <context>
@@ -1815,7 +1815,7 @@ If no browser page opened, open this address:
     </message>
     <message>
         <source>Orange</source>
-        <translation type="unfinished" />
+        <translation>Помаранчевий</translation>
     </message>
     <message>
         <source>Gray</source>
@@ -1823,7 +1823,7 @@ If no browser page opened, open this address:
     </message>
     <message>
         <source>Grey</source>
-        <translation type="unfinished" />
+        <translation>Сірий</translation>
     </message>
     <message>
         <source>Black</source>
@@ -1835,176 +1835,176 @@ If no browser page opened, open this address:
     </message>
     <message>
         <source>Magenta</source>
-        <translation type="unfinished" />
+        <translation>Пурпурний</translation>
     </message>
 </context>
 <context>
     <name>DrawingTools</name>
     <message>
         <source>Line</source>
-        <translation type="unfinished" />
+        <translation>Лінія</translation>
     </message>
     <message>
         <source>Line to Draw</source>
-        <translation type="unfinished" />
+        <translation>Намалювати лінію</translation>
     </message>
     <message>
         <source>Line to Draw: drag from start to end</source>
-        <translation type="unfinished" />
+        <translation>Намалювати лінію: перетягніть від початку до кінця</translation>
     </message>
     <message>
         <source>Rectangle</source>
-        <translation type="unfinished" />
+        <translation>Прямокутник</translation>
     </message>
     <message>
         <source>Rectangle to Draw</source>
-        <translation type="unfinished" />
+        <translation>Намалювати прямокутник</translation>
     </message>
     <message>
         <source>Rectangle to Draw: drag from corner to corner</source>
-        <translation type="unfinished" />
+        <translation>Намалювати прямокутник: перетягніть від кута до кута</translation>
     </message>
     <message>
         <source>Rounded Rectangle</source>
-        <translation type="unfinished" />
+        <translation>Заокруглений прямокутник</translation>
     </message>
     <message>
         <source>Ellipse to Draw</source>
-        <translation type="unfinished" />
+        <translation>Намалювати еліпс</translation>
     </message>
     <message>
         <source>Rectangle with rounded corners to Draw: drag from corner to corner</source>
-        <translation type="unfinished" />
+        <translation>Намалювати прямокутник із заокругленими кутами: перетягніть від кута до кута</translation>
     </message>
     <message>
         <source>Ellipse</source>
-        <translation type="unfinished" />
+        <translation>Еліпс</translation>
     </message>
     <message>
         <source>Circle to Draw</source>
-        <translation type="unfinished" />
+        <translation>Намалювати коло</translation>
     </message>
     <message>
         <source>Circle or Ellipse to Draw: drag across it from corner to corner</source>
-        <translation type="unfinished" />
+        <translation>Намалювати коло або еліпс: перетягніть від кута до кута</translation>
     </message>
     <message>
         <source>Arc</source>
-        <translation type="unfinished" />
+        <translation>Дуга</translation>
     </message>
     <message>
         <source>Arc to Draw</source>
-        <translation type="unfinished" />
+        <translation>Намалювати дугу</translation>
     </message>
     <message>
         <source>Arc to Draw: press at its centre, release where its radii end</source>
-        <translation type="unfinished" />
+        <translation>Намалювати дугу: натисніть у центрі, відпустіть там, де закінчуються радіуси</translation>
     </message>
     <message>
         <source>Dots</source>
-        <translation type="unfinished" />
+        <translation>Точки</translation>
     </message>
     <message>
         <source>Add Dot to Photo</source>
-        <translation type="unfinished" />
+        <translation>Додати точку на фото</translation>
     </message>
     <message>
         <source>Add Dot to Photo: click or drag</source>
-        <translation type="unfinished" />
+        <translation>Додати точку на фото: клацніть або перетягніть</translation>
     </message>
     <message>
         <source>Draw on Photo</source>
-        <translation type="unfinished" />
+        <translation>Малювати на фото</translation>
     </message>
     <message>
         <source>Activate Draw on Photo</source>
-        <translation type="unfinished" />
+        <translation>Увімкнути малювання на фото</translation>
     </message>
     <message>
         <source>Adjust Pen or Brush Size</source>
-        <translation type="unfinished" />
+        <translation>Змінити розмір пера або пензля</translation>
     </message>
     <message>
         <source>Pen or Brush Size</source>
-        <translation type="unfinished" />
+        <translation>Розмір пера або пензля</translation>
     </message>
     <message>
         <source>Adjust Pen Size</source>
-        <translation type="unfinished" />
+        <translation>Змінити розмір пера</translation>
     </message>
     <message>
         <source>Select Pen Color:</source>
-        <translation type="unfinished" />
+        <translation>Колір пера:</translation>
     </message>
     <message>
         <source>Arc start angle</source>
-        <translation type="unfinished" />
+        <translation>Початковий кут дуги</translation>
     </message>
     <message>
         <source>Where the arc starts, in degrees</source>
-        <translation type="unfinished" />
+        <translation>Де починається дуга, у градусах</translation>
     </message>
     <message>
         <source>Arc sweep angle</source>
-        <translation type="unfinished" />
+        <translation>Кут розмаху дуги</translation>
     </message>
     <message>
         <source>How far the arc turns, in degrees</source>
-        <translation type="unfinished" />
+        <translation>Наскільки повертає дуга, у градусах</translation>
     </message>
     <message>
         <source>Fill Rectangle or Circle</source>
-        <translation type="unfinished" />
+        <translation>Заливати прямокутник або коло</translation>
     </message>
     <message>
         <source>Fill Circle or Box with Pen Color</source>
-        <translation type="unfinished" />
+        <translation>Заливати коло або прямокутник кольором пера</translation>
     </message>
     <message>
         <source>Edit Image or Photo - Double Click or Right Click</source>
-        <translation type="unfinished" />
+        <translation>Редагувати зображення чи фото — двічі клацніть або клацніть правою кнопкою</translation>
     </message>
     <message>
         <source>Pen width %1</source>
-        <translation type="unfinished" />
+        <translation>Товщина пера %1</translation>
     </message>
 </context>
 <context>
     <name>DropboxClient</name>
     <message>
         <source>Dropbox opened no upload session.</source>
-        <translation type="unfinished" />
+        <translation>Dropbox не відкрив сеанс вивантаження.</translation>
     </message>
 </context>
 <context>
     <name>DropboxFiles</name>
     <message>
         <source>Dropbox files</source>
-        <translation type="unfinished" />
+        <translation>Файли Dropbox</translation>
     </message>
     <message>
         <source>Dropbox item details</source>
-        <translation type="unfinished" />
+        <translation>Відомості про елемент Dropbox</translation>
     </message>
     <message>
         <source>Details</source>
-        <translation type="unfinished" />
+        <translation>Відомості</translation>
     </message>
     <message>
         <source>Dropbox transfer progress</source>
-        <translation type="unfinished" />
+        <translation>Поступ передавання Dropbox</translation>
     </message>
     <message>
         <source>Dropbox preview</source>
-        <translation type="unfinished" />
+        <translation>Попередній перегляд Dropbox</translation>
     </message>
     <message>
         <source>Listing the Dropbox files</source>
-        <translation type="unfinished" />
+        <translation>Отримання списку файлів Dropbox</translation>
     </message>
     <message>
         <source>Dropbox of %1: %2 MB of %3 MB used</source>
-        <translation type="unfinished" />
+        <translation>Dropbox користувача %1: використано %2 МБ з %3 МБ</translation>
     </message>
     <message>
         <source>Loading %1</source>
@@ -2012,31 +2012,31 @@ If no browser page opened, open this address:
     </message>
     <message>
         <source>Upload to DropBox</source>
-        <translation type="unfinished" />
+        <translation>Вивантажити до Dropbox</translation>
     </message>
     <message>
         <source>Uploading to Dropbox</source>
-        <translation type="unfinished" />
+        <translation>Вивантаження до Dropbox</translation>
     </message>
     <message>
         <source>Uploading File - %1</source>
-        <translation type="unfinished" />
+        <translation>Вивантаження файлу %1</translation>
     </message>
     <message>
         <source>%1 of %2 uploaded</source>
-        <translation type="unfinished" />
+        <translation>Вивантажено %1 з %2</translation>
     </message>
     <message>
         <source>All Files</source>
-        <translation type="unfinished" />
+        <translation>Усі файли</translation>
     </message>
     <message>
         <source>Save File from DropBox</source>
-        <translation type="unfinished" />
+        <translation>Зберегти файл із Dropbox</translation>
     </message>
     <message>
         <source>Downloading %1</source>
-        <translation type="unfinished" />
+        <translation>Завантаження %1</translation>
     </message>
     <message>
         <source>DropBox</source>
@@ -2045,50 +2045,50 @@ If no browser page opened, open this address:
     </message>
     <message>
         <source>File %1 downloaded</source>
-        <translation type="unfinished" />
+        <translation>Файл %1 завантажено</translation>
     </message>
     <message>
         <source>Name</source>
-        <translation type="unfinished" />
+        <translation>Назва</translation>
     </message>
     <message>
         <source>Name for new folder</source>
-        <translation type="unfinished" />
+        <translation>Назва нової теки</translation>
     </message>
     <message>
         <source>Making the folder %1</source>
-        <translation type="unfinished" />
+        <translation>Створення теки %1</translation>
     </message>
 </context>
 <context>
     <name>EditArea</name>
     <message>
         <source>Picture</source>
-        <translation type="unfinished" />
+        <translation>Зображення</translation>
     </message>
     <message>
         <source>Working picture</source>
-        <translation type="unfinished" />
+        <translation>Робоче зображення</translation>
     </message>
     <message>
         <source>Picture the adjustment starts from</source>
-        <translation type="unfinished" />
+        <translation>Зображення, з якого починається налаштування</translation>
     </message>
     <message>
         <source>Previous picture</source>
-        <translation type="unfinished" />
+        <translation>Попереднє зображення</translation>
     </message>
     <message>
         <source>Stroke snapshot</source>
-        <translation type="unfinished" />
+        <translation>Знімок штриха</translation>
     </message>
     <message>
         <source>Divider between the picture and the tools</source>
-        <translation type="unfinished" />
+        <translation>Роздільник між зображенням та інструментами</translation>
     </message>
     <message>
         <source>Edit tools</source>
-        <translation type="unfinished" />
+        <translation>Інструменти редагування</translation>
     </message>
     <message>
         <source>Edit</source>
@@ -2098,12 +2098,12 @@ If no browser page opened, open this address:
     <message>
         <source>Draw</source>
         <comment>sub-tab</comment>
-        <translation type="unfinished" />
+        <translation>Малювання</translation>
     </message>
     <message>
         <source>Shapes</source>
         <comment>sub-tab</comment>
-        <translation type="unfinished" />
+        <translation>Фігури</translation>
     </message>
     <message>
         <source>Text</source>
@@ -2113,127 +2113,127 @@ If no browser page opened, open this address:
     <message>
         <source>Merge</source>
         <comment>sub-tab</comment>
-        <translation type="unfinished" />
+        <translation>Об’єднання</translation>
     </message>
     <message>
         <source>Right</source>
         <comment>the tools move to the right</comment>
-        <translation type="unfinished" />
+        <translation>Праворуч</translation>
     </message>
     <message>
         <source>Left</source>
         <comment>the tools move to the left</comment>
-        <translation type="unfinished" />
+        <translation>Ліворуч</translation>
     </message>
     <message>
         <source>Increase Picture Size</source>
-        <translation type="unfinished" />
+        <translation>Збільшити зображення</translation>
     </message>
     <message>
         <source>Decrease Picture Size</source>
-        <translation type="unfinished" />
+        <translation>Зменшити зображення</translation>
     </message>
     <message>
         <source>Zoom In</source>
-        <translation type="unfinished" />
+        <translation>Збільшити</translation>
     </message>
     <message>
         <source>Zoom Out</source>
-        <translation type="unfinished" />
+        <translation>Зменшити</translation>
     </message>
     <message>
         <source>Normal</source>
         <comment>picture shown at its own size</comment>
-        <translation type="unfinished" />
+        <translation>Звичайний</translation>
     </message>
     <message>
         <source>Stretch</source>
-        <translation type="unfinished" />
+        <translation>Розтягнути</translation>
     </message>
     <message>
         <source>Actual Size (100 %)</source>
-        <translation type="unfinished" />
+        <translation>Справжній розмір (100 %)</translation>
     </message>
     <message>
         <source>Fit to the Picture Area</source>
-        <translation type="unfinished" />
+        <translation>Вмістити в область зображення</translation>
     </message>
     <message>
         <source>Zoom</source>
-        <translation type="unfinished" />
+        <translation>Масштаб</translation>
     </message>
     <message>
         <source>Ctrl+1: show the picture at 100 %; Ctrl+0: fit it to the picture area</source>
-        <translation type="unfinished" />
+        <translation>Ctrl+1: показати зображення в масштабі 100 %; Ctrl+0: вмістити в область зображення</translation>
     </message>
     <message>
         <source>Cannot open file "%1". The file does not exist.</source>
-        <translation type="unfinished" />
+        <translation>Не вдалося відкрити файл «%1». Файл не існує.</translation>
     </message>
     <message>
         <source>Permanently Save Edits to Photo</source>
-        <translation type="unfinished" />
+        <translation>Остаточно зберегти зміни у фото</translation>
     </message>
     <message>
         <source>%1 (not saved yet)</source>
-        <translation type="unfinished" />
+        <translation>%1 (ще не збережено)</translation>
     </message>
     <message>
         <source>Captured Picture</source>
-        <translation type="unfinished" />
+        <translation>Захоплене зображення</translation>
     </message>
     <message>
         <source>Favorite</source>
-        <translation type="unfinished" />
+        <translation>Вибране</translation>
     </message>
     <message>
         <source>Open or save a picture before adding it to a photo album.</source>
-        <translation type="unfinished" />
+        <translation>Відкрийте або збережіть зображення, перш ніж додавати його до фотоальбому.</translation>
     </message>
     <message>
         <source>Make a photo album on the Organize tab first.</source>
-        <translation type="unfinished" />
+        <translation>Спершу створіть фотоальбом на вкладці «Упорядкувати».</translation>
     </message>
     <message>
         <source>%1 added to %2</source>
-        <translation type="unfinished" />
+        <translation>%1 додано до %2</translation>
     </message>
     <message>
         <source>%1 %</source>
         <comment>a zoom in per cent</comment>
-        <translation type="unfinished" />
+        <translation>%1 %</translation>
     </message>
     <message>
         <source>Zoom %1 (fitted)</source>
-        <translation type="unfinished" />
+        <translation>Масштаб %1 (вміщено)</translation>
     </message>
     <message>
         <source>Zoom %1</source>
-        <translation type="unfinished" />
+        <translation>Масштаб %1</translation>
     </message>
     <message>
         <source>Cannot load "%1".</source>
-        <translation type="unfinished" />
+        <translation>Не вдалося завантажити «%1».</translation>
     </message>
     <message>
         <source>Cannot load "%1": not a picture</source>
-        <translation type="unfinished" />
+        <translation>Не вдалося завантажити «%1»: це не зображення</translation>
     </message>
     <message>
         <source>Opening "%1" was cancelled</source>
-        <translation type="unfinished" />
+        <translation>Відкриття «%1» скасовано</translation>
     </message>
     <message>
         <source>not enough memory for the picture</source>
-        <translation type="unfinished" />
+        <translation>недостатньо пам’яті для зображення</translation>
     </message>
     <message>
         <source>Cannot load "%1": %2</source>
-        <translation type="unfinished" />
+        <translation>Не вдалося завантажити «%1»: %2</translation>
     </message>
     <message>
         <source>not a picture</source>
-        <translation type="unfinished" />
+        <translation>це не зображення</translation>
     </message>
     <message>
         <source>Cancel</source>
@@ -2241,31 +2241,31 @@ If no browser page opened, open this address:
     </message>
     <message>
         <source>Cancel opening the picture</source>
-        <translation type="unfinished" />
+        <translation>Скасувати відкриття зображення</translation>
     </message>
     <message>
         <source>Stop reading the picture (Esc)</source>
-        <translation type="unfinished" />
+        <translation>Припинити читання зображення (Esc)</translation>
     </message>
     <message>
         <source>Do you want to Save Changes to the %1 ?</source>
-        <translation type="unfinished" />
+        <translation>Зберегти зміни в %1?</translation>
     </message>
     <message>
         <source>Do you want to Save Changes to the File - %1 ?</source>
-        <translation type="unfinished" />
+        <translation>Зберегти зміни у файлі %1?</translation>
     </message>
     <message>
         <source>Save Picture or Create New Picture</source>
-        <translation type="unfinished" />
+        <translation>Зберегти зображення або створити нове</translation>
     </message>
     <message>
         <source>Save</source>
-        <translation type="unfinished" />
+        <translation>Зберегти</translation>
     </message>
     <message>
         <source>"%1" was saved. %2</source>
-        <translation type="unfinished" />
+        <translation>«%1» збережено. %2</translation>
     </message>
 </context>
 <context>
@@ -2273,43 +2273,43 @@ If no browser page opened, open this address:
     <message>
         <source>%1: on</source>
         <comment>a lamp switched on</comment>
-        <translation type="unfinished" />
+        <translation>%1: увімк.</translation>
     </message>
     <message>
         <source>%1: off</source>
         <comment>a lamp switched off</comment>
-        <translation type="unfinished" />
+        <translation>%1: вимк.</translation>
     </message>
 </context>
 <context>
     <name>EditSubTab</name>
     <message>
         <source>Filters</source>
-        <translation type="unfinished" />
+        <translation>Фільтри</translation>
     </message>
     <message>
         <source>Rotate</source>
-        <translation type="unfinished" />
+        <translation>Обернути</translation>
     </message>
     <message>
         <source>Rotate Photo</source>
-        <translation type="unfinished" />
+        <translation>Обернути фото</translation>
     </message>
     <message>
         <source>Resize</source>
-        <translation type="unfinished" />
+        <translation>Розмір</translation>
     </message>
     <message>
         <source>Resize Photo</source>
-        <translation type="unfinished" />
+        <translation>Змінити розмір фото</translation>
     </message>
     <message>
         <source>Flip</source>
-        <translation type="unfinished" />
+        <translation>Віддзеркалити</translation>
     </message>
     <message>
         <source>FlipPhoto</source>
-        <translation type="unfinished" />
+        <translation>Віддзеркалити фото</translation>
     </message>
     <message>
         <source>Send</source>
@@ -2317,193 +2317,193 @@ If no browser page opened, open this address:
     </message>
     <message>
         <source>Send Photo to an EMail Address</source>
-        <translation type="unfinished" />
+        <translation>Надіслати фото на адресу електронної пошти</translation>
     </message>
     <message>
         <source>Right</source>
         <comment>the tools move to the right</comment>
-        <translation type="unfinished" />
+        <translation>Праворуч</translation>
     </message>
     <message>
         <source>Move Edit Tools to the other Side</source>
-        <translation type="unfinished" />
+        <translation>Перемістити інструменти редагування на інший бік</translation>
     </message>
     <message>
         <source>Rotation angle</source>
-        <translation type="unfinished" />
+        <translation>Кут обертання</translation>
     </message>
     <message>
         <source>Width</source>
-        <translation type="unfinished" />
+        <translation>Ширина</translation>
     </message>
     <message>
         <source>New width in pixels</source>
-        <translation type="unfinished" />
+        <translation>Нова ширина в пікселях</translation>
     </message>
     <message>
         <source>Height</source>
-        <translation type="unfinished" />
+        <translation>Висота</translation>
     </message>
     <message>
         <source>New height in pixels</source>
-        <translation type="unfinished" />
+        <translation>Нова висота в пікселях</translation>
     </message>
     <message>
         <source>Aspect</source>
         <comment>keep the proportions</comment>
-        <translation type="unfinished" />
+        <translation>Пропорції</translation>
     </message>
     <message>
         <source>Keep the proportions of the picture</source>
-        <translation type="unfinished" />
+        <translation>Зберігати пропорції зображення</translation>
     </message>
     <message>
         <source>Flip vertically</source>
-        <translation type="unfinished" />
+        <translation>Віддзеркалити вертикально</translation>
     </message>
     <message>
         <source>Off: flip left to right; on: flip top to bottom</source>
-        <translation type="unfinished" />
+        <translation>Вимкнено: зліва направо; увімкнено: згори донизу</translation>
     </message>
 </context>
 <context>
     <name>ExportVideoDialog</name>
     <message>
         <source>MP4 (H.264 + AAC), plays everywhere</source>
-        <translation type="unfinished" />
+        <translation>MP4 (H.264 + AAC), відтворюється скрізь</translation>
     </message>
     <message>
         <source>WebM (VP9 + Opus), for the web</source>
-        <translation type="unfinished" />
+        <translation>WebM (VP9 + Opus), для вебу</translation>
     </message>
     <message>
         <source>MKV (H.264 + AAC)</source>
-        <translation type="unfinished" />
+        <translation>MKV (H.264 + AAC)</translation>
     </message>
     <message>
         <source>MKV (VP9 + Opus)</source>
-        <translation type="unfinished" />
+        <translation>MKV (VP9 + Opus)</translation>
     </message>
     <message>
         <source>Export Video - %1</source>
-        <translation type="unfinished" />
+        <translation>Експорт відео — %1</translation>
     </message>
     <message>
         <source>Export Video</source>
-        <translation type="unfinished" />
+        <translation>Експорт відео</translation>
     </message>
     <message>
         <source>Saves the slide show %1 as a video file</source>
-        <translation type="unfinished" />
+        <translation>Зберігає слайд-шоу %1 як відеофайл</translation>
     </message>
     <message>
         <source>Video size</source>
-        <translation type="unfinished" />
+        <translation>Розмір відео</translation>
     </message>
     <message>
         <source>Width and height of the video in pixels</source>
-        <translation type="unfinished" />
+        <translation>Ширина й висота відео в пікселях</translation>
     </message>
     <message>
         <source>%1 x %2</source>
         <comment>width x height in pixels</comment>
-        <translation type="unfinished" />
+        <translation>%1 x %2</translation>
     </message>
     <message>
         <source>&amp;Size:</source>
-        <translation type="unfinished" />
+        <translation>&amp;Розмір:</translation>
     </message>
     <message>
         <source>Frame rate</source>
-        <translation type="unfinished" />
+        <translation>Частота кадрів</translation>
     </message>
     <message>
         <source>Frames per second of the video</source>
-        <translation type="unfinished" />
+        <translation>Кадрів за секунду у відео</translation>
     </message>
     <message>
         <source>%1 frames per second</source>
-        <translation type="unfinished" />
+        <translation>%1 кадрів/с</translation>
     </message>
     <message>
         <source>&amp;Frame rate:</source>
-        <translation type="unfinished" />
+        <translation>&amp;Частота кадрів:</translation>
     </message>
     <message>
         <source>Format</source>
-        <translation type="unfinished" />
+        <translation>Формат</translation>
     </message>
     <message>
         <source>The video's file format and codecs</source>
-        <translation type="unfinished" />
+        <translation>Формат файлу й кодеки відео</translation>
     </message>
     <message>
         <source>F&amp;ormat:</source>
-        <translation type="unfinished" />
+        <translation>&amp;Формат:</translation>
     </message>
     <message>
         <source>Quality</source>
-        <translation type="unfinished" />
+        <translation>Якість</translation>
     </message>
     <message>
         <source>0 to 100: higher gives a sharper picture and a larger file</source>
-        <translation type="unfinished" />
+        <translation>Від 0 до 100: більше значення дає чіткіше зображення й більший файл</translation>
     </message>
     <message>
         <source>&amp;Quality:</source>
-        <translation type="unfinished" />
+        <translation>&amp;Якість:</translation>
     </message>
     <message>
         <source>File name</source>
-        <translation type="unfinished" />
+        <translation>Назва файлу</translation>
     </message>
     <message>
         <source>Where the video is saved</source>
-        <translation type="unfinished" />
+        <translation>Куди зберегти відео</translation>
     </message>
     <message>
         <source>Browse</source>
-        <translation type="unfinished" />
+        <translation>Огляд</translation>
     </message>
     <message>
         <source>Choose where the video is saved</source>
-        <translation type="unfinished" />
+        <translation>Вибрати, куди зберегти відео</translation>
     </message>
     <message>
         <source>&amp;Browse...</source>
-        <translation type="unfinished" />
+        <translation>&amp;Огляд...</translation>
     </message>
     <message>
         <source>File &amp;name:</source>
-        <translation type="unfinished" />
+        <translation>&amp;Назва файлу:</translation>
     </message>
     <message>
         <source>Export progress</source>
-        <translation type="unfinished" />
+        <translation>Поступ експорту</translation>
     </message>
     <message>
         <source>Time left</source>
-        <translation type="unfinished" />
+        <translation>Залишилося часу</translation>
     </message>
     <message>
         <source>Export status</source>
-        <translation type="unfinished" />
+        <translation>Стан експорту</translation>
     </message>
     <message>
         <source>%1 pictures, %2 long.</source>
-        <translation type="unfinished" />
+        <translation>Зображень: %1, тривалість %2.</translation>
     </message>
     <message>
         <source>Export</source>
-        <translation type="unfinished" />
+        <translation>Експортувати</translation>
     </message>
     <message>
         <source>Write the video file</source>
-        <translation type="unfinished" />
+        <translation>Записати відеофайл</translation>
     </message>
     <message>
         <source>&amp;Export</source>
-        <translation type="unfinished" />
+        <translation>&amp;Експортувати</translation>
     </message>
     <message>
         <source>Cancel</source>
@@ -2511,11 +2511,11 @@ If no browser page opened, open this address:
     </message>
     <message>
         <source>Stop the export; no file is left behind</source>
-        <translation type="unfinished" />
+        <translation>Зупинити експорт; жодного файлу не залишиться</translation>
     </message>
     <message>
         <source>&amp;Cancel</source>
-        <translation type="unfinished" />
+        <translation>&amp;Скасувати</translation>
     </message>
     <message>
         <source>Close</source>
@@ -2523,31 +2523,31 @@ If no browser page opened, open this address:
     </message>
     <message>
         <source>Close this window</source>
-        <translation type="unfinished" />
+        <translation>Закрити це вікно</translation>
     </message>
     <message>
         <source>C&amp;lose</source>
-        <translation type="unfinished" />
+        <translation>&amp;Закрити</translation>
     </message>
     <message>
         <source>Video files</source>
-        <translation type="unfinished" />
+        <translation>Відеофайли</translation>
     </message>
     <message>
         <source>Enter the name of the video file to write.</source>
-        <translation type="unfinished" />
+        <translation>Введіть назву відеофайлу для запису.</translation>
     </message>
     <message>
         <source>The folder %1 does not exist. Choose another place with Browse.</source>
-        <translation type="unfinished" />
+        <translation>Теки %1 не існує. Виберіть інше місце кнопкою «Огляд».</translation>
     </message>
     <message>
         <source>%1 is a folder. Enter a file name.</source>
-        <translation type="unfinished" />
+        <translation>%1 — це тека. Введіть назву файлу.</translation>
     </message>
     <message>
         <source>This computer's FFmpeg cannot write this format (it lacks %1). Choose another format.</source>
-        <translation type="unfinished" />
+        <translation>FFmpeg на цьому комп’ютері не може записувати цей формат (бракує %1). Виберіть інший формат.</translation>
     </message>
     <message>
         <source>%1 already exists. Do you want to replace it?</source>
@@ -2555,288 +2555,288 @@ If no browser page opened, open this address:
     </message>
     <message>
         <source>Time left: being worked out</source>
-        <translation type="unfinished" />
+        <translation>Залишилося часу: обчислення</translation>
     </message>
     <message>
         <source>Writing %1 ...</source>
-        <translation type="unfinished" />
+        <translation>Записування %1 ...</translation>
     </message>
     <message>
         <source>Cancelling...</source>
-        <translation type="unfinished" />
+        <translation>Скасування...</translation>
     </message>
     <message>
         <source>Frame %1 of %2 (%3%)</source>
-        <translation type="unfinished" />
+        <translation>Кадр %1 з %2 (%3%)</translation>
     </message>
     <message>
         <source>Time left: %1</source>
-        <translation type="unfinished" />
+        <translation>Залишилося часу: %1</translation>
     </message>
     <message>
         <source>Saved %1 (%2).</source>
-        <translation type="unfinished" />
+        <translation>Збережено %1 (%2).</translation>
     </message>
     <message>
         <source>Passed over because they cannot be read: %1.</source>
-        <translation type="unfinished" />
+        <translation>Пропущено, бо не вдалося прочитати: %1.</translation>
     </message>
     <message>
         <source>Cancelled. No video file was written.</source>
-        <translation type="unfinished" />
+        <translation>Скасовано. Відеофайл не записано.</translation>
     </message>
     <message>
         <source>The video could not be written: %1</source>
-        <translation type="unfinished" />
+        <translation>Не вдалося записати відео: %1</translation>
     </message>
 </context>
 <context>
     <name>FacebookClient</name>
     <message>
         <source>Facebook no longer lets programs upload photos or create albums on your profile. Please upload the photo on facebook.com or in the Facebook app.</source>
-        <translation type="unfinished" />
+        <translation>Facebook більше не дозволяє програмам вивантажувати фото чи створювати альбоми у вашому профілі. Вивантажте фото на facebook.com або в застосунку Facebook.</translation>
     </message>
 </context>
 <context>
     <name>FfmpegVideoWriter</name>
     <message>
         <source>The encoder refused a frame</source>
-        <translation type="unfinished" />
+        <translation>Кодувальник відхилив кадр</translation>
     </message>
     <message>
         <source>The encoder failed</source>
-        <translation type="unfinished" />
+        <translation>Збій кодувальника</translation>
     </message>
     <message>
         <source>The video file cannot be written</source>
-        <translation type="unfinished" />
+        <translation>Не вдалося записати відеофайл</translation>
     </message>
     <message>
         <source>This FFmpeg has no %1 encoder</source>
-        <translation type="unfinished" />
+        <translation>У цьому FFmpeg немає кодувальника %1</translation>
     </message>
     <message>
         <source>Out of memory</source>
-        <translation type="unfinished" />
+        <translation>Недостатньо пам’яті</translation>
     </message>
     <message>
         <source>The %1 encoder cannot start</source>
-        <translation type="unfinished" />
+        <translation>Не вдалося запустити кодувальник %1</translation>
     </message>
     <message>
         <source>No colour conversion to the video's format</source>
-        <translation type="unfinished" />
+        <translation>Немає перетворення кольорів у формат відео</translation>
     </message>
     <message>
         <source>The sound encoder takes no sample format we can give</source>
-        <translation type="unfinished" />
+        <translation>Звуковий кодувальник не приймає жодного доступного формату семплів</translation>
     </message>
     <message>
         <source>The video's width and height must be even and at least 16</source>
-        <translation type="unfinished" />
+        <translation>Ширина й висота відео мають бути парними й не менше 16</translation>
     </message>
     <message>
         <source>The frame rate must be 1 to 120</source>
-        <translation type="unfinished" />
+        <translation>Частота кадрів має бути від 1 до 120</translation>
     </message>
     <message>
         <source>No %1 writer in this FFmpeg</source>
-        <translation type="unfinished" />
+        <translation>У цьому FFmpeg немає засобу запису %1</translation>
     </message>
     <message>
         <source>The video file cannot be made</source>
-        <translation type="unfinished" />
+        <translation>Не вдалося створити відеофайл</translation>
     </message>
     <message>
         <source>The video file cannot be started</source>
-        <translation type="unfinished" />
+        <translation>Не вдалося почати відеофайл</translation>
     </message>
     <message>
         <source>The video is not open</source>
-        <translation type="unfinished" />
+        <translation>Відео не відкрито</translation>
     </message>
     <message>
         <source>The video has no sound stream</source>
-        <translation type="unfinished" />
+        <translation>Відео не має звукового потоку</translation>
     </message>
     <message>
         <source>The video file cannot be finished</source>
-        <translation type="unfinished" />
+        <translation>Не вдалося завершити відеофайл</translation>
     </message>
 </context>
 <context>
     <name>FileTypes</name>
     <message>
         <source>JPEG and JPEG2000 (JPG, JP2 and J2K)</source>
-        <translation type="unfinished" />
+        <translation>JPEG і JPEG2000 (JPG, JP2 і J2K)</translation>
     </message>
     <message>
         <source>TIFF Formats</source>
-        <translation type="unfinished" />
+        <translation>Формати TIFF</translation>
     </message>
     <message>
         <source>BMP Formats</source>
-        <translation type="unfinished" />
+        <translation>Формати BMP</translation>
     </message>
     <message>
         <source>Icons and Cursors</source>
-        <translation type="unfinished" />
+        <translation>Значки й курсори</translation>
     </message>
     <message>
         <source>Portable Network Graphics Format</source>
-        <translation type="unfinished" />
+        <translation>Формат Portable Network Graphics</translation>
     </message>
     <message>
         <source>PhotoShop Format (PSD) and TGA</source>
-        <translation type="unfinished" />
+        <translation>Формат PhotoShop (PSD) і TGA</translation>
     </message>
     <message>
         <source>Microsoft Media Format (WMF)</source>
-        <translation type="unfinished" />
+        <translation>Формат Microsoft Media (WMF)</translation>
     </message>
     <message>
         <source>Graphic Interchange Format (GIF)</source>
-        <translation type="unfinished" />
+        <translation>Формат Graphic Interchange (GIF)</translation>
     </message>
     <message>
         <source>All Picture Files</source>
-        <translation type="unfinished" />
+        <translation>Усі файли зображень</translation>
     </message>
     <message>
         <source>WebP Format</source>
-        <translation type="unfinished" />
+        <translation>Формат WebP</translation>
     </message>
     <message>
         <source>AVIF, HEIC and JPEG XL</source>
-        <translation type="unfinished" />
+        <translation>AVIF, HEIC і JPEG XL</translation>
     </message>
     <message>
         <source>Camera RAW (DNG, CR2, CR3, NEF, ARW, ORF, RAF, RW2, PEF, SRW)</source>
-        <translation type="unfinished" />
+        <translation>RAW камери (DNG, CR2, CR3, NEF, ARW, ORF, RAF, RW2, PEF, SRW)</translation>
     </message>
 </context>
 <context>
     <name>FilterBar</name>
     <message>
         <source>Any date</source>
-        <translation type="unfinished" />
+        <translation>Будь-яка дата</translation>
     </message>
     <message>
         <source>Filter</source>
-        <translation type="unfinished" />
+        <translation>Фільтр</translation>
     </message>
     <message>
         <source>Search</source>
-        <translation type="unfinished" />
+        <translation>Пошук</translation>
     </message>
     <message>
         <source>Words of the caption, tags, file name, camera or album names; the start of a word is enough</source>
-        <translation type="unfinished" />
+        <translation>Слова підпису, мітки, назва файлу, камери чи альбому; достатньо початку слова</translation>
     </message>
     <message>
         <source>Search pictures…</source>
-        <translation type="unfinished" />
+        <translation>Шукати зображення…</translation>
     </message>
     <message>
         <source>Search in</source>
-        <translation type="unfinished" />
+        <translation>Шукати в</translation>
     </message>
     <message>
         <source>Narrow the folder shown, or search every picture of the library</source>
-        <translation type="unfinished" />
+        <translation>Звузити показану теку або шукати серед усіх зображень бібліотеки</translation>
     </message>
     <message>
         <source>This folder</source>
-        <translation type="unfinished" />
+        <translation>Ця тека</translation>
     </message>
     <message>
         <source>All pictures</source>
-        <translation type="unfinished" />
+        <translation>Усі зображення</translation>
     </message>
     <message>
         <source>Minimum rating</source>
-        <translation type="unfinished" />
+        <translation>Мінімальна оцінка</translation>
     </message>
     <message>
         <source>Pictures with at least this many stars</source>
-        <translation type="unfinished" />
+        <translation>Зображення щонайменше з такою кількістю зірок</translation>
     </message>
     <message>
         <source>Any rating</source>
-        <translation type="unfinished" />
+        <translation>Будь-яка оцінка</translation>
     </message>
     <message>
         <source>%1 or more</source>
         <comment>a number of stars</comment>
-        <translation type="unfinished" />
+        <translation>%1 або більше</translation>
     </message>
     <message>
         <source>Colour label</source>
-        <translation type="unfinished" />
+        <translation>Кольорова позначка</translation>
     </message>
     <message>
         <source>Pictures with this colour label</source>
-        <translation type="unfinished" />
+        <translation>Зображення з цією кольоровою позначкою</translation>
     </message>
     <message>
         <source>Any label</source>
-        <translation type="unfinished" />
+        <translation>Будь-яка позначка</translation>
     </message>
     <message>
         <source>Pick state</source>
-        <translation type="unfinished" />
+        <translation>Стан вибору</translation>
     </message>
     <message>
         <source>Picked, rejected or unmarked pictures</source>
-        <translation type="unfinished" />
+        <translation>Вибрані, відхилені або непозначені зображення</translation>
     </message>
     <message>
         <source>Picked or not</source>
-        <translation type="unfinished" />
+        <translation>Вибрані чи ні</translation>
     </message>
     <message>
         <source>Picked</source>
-        <translation type="unfinished" />
+        <translation>Вибрані</translation>
     </message>
     <message>
         <source>Rejected</source>
-        <translation type="unfinished" />
+        <translation>Відхилені</translation>
     </message>
     <message>
         <source>Unmarked</source>
-        <translation type="unfinished" />
+        <translation>Непозначені</translation>
     </message>
     <message>
         <source>Tag</source>
-        <translation type="unfinished" />
+        <translation>Мітка</translation>
     </message>
     <message>
         <source>The tag chosen in the tag tree; click to stop filtering by it</source>
-        <translation type="unfinished" />
+        <translation>Мітка, вибрана в дереві міток; клацніть, щоб припинити фільтрування за нею</translation>
     </message>
     <message>
         <source>Clear</source>
-        <translation type="unfinished" />
+        <translation>Очистити</translation>
     </message>
     <message>
         <source>Clear the filter</source>
-        <translation type="unfinished" />
+        <translation>Очистити фільтр</translation>
     </message>
     <message>
         <source>Show the whole folder again</source>
-        <translation type="unfinished" />
+        <translation>Знову показати всю теку</translation>
     </message>
     <message>
         <source>Save as smart album…</source>
-        <translation type="unfinished" />
+        <translation>Зберегти як розумний альбом…</translation>
     </message>
     <message>
         <source>Save as smart album</source>
-        <translation type="unfinished" />
+        <translation>Зберегти як розумний альбом</translation>
     </message>
     <message>
         <source>Keep this search under a name in the Organize tab; it lists what matches each time it is opened</source>
-        <translation type="unfinished" />
+        <translation>Зберегти цей пошук під назвою на вкладці «Упорядкувати»; він показує відповідні зображення щоразу, коли його відкривають</translation>
     </message>
     <message>
         <source>Taken from</source>
@@ -3836,7 +3836,7 @@ If no browser page opened, open this address:
     </message>
     <message>
         <source>Filters</source>
-        <translation type="unfinished" />
+        <translation>Фільтри</translation>
     </message>
     <message>
         <source>Select Filter</source>
@@ -4064,7 +4064,7 @@ If no browser page opened, open this address:
     </message>
     <message>
         <source>Width</source>
-        <translation type="unfinished" />
+        <translation>Ширина</translation>
     </message>
     <message>
         <source>brushSize</source>
@@ -4120,7 +4120,7 @@ If no browser page opened, open this address:
     </message>
     <message>
         <source>Normal</source>
-        <translation type="unfinished" />
+        <translation>Звичайний</translation>
     </message>
     <message>
         <source>Offset</source>
@@ -4232,7 +4232,7 @@ If no browser page opened, open this address:
     </message>
     <message>
         <source>Draw</source>
-        <translation type="unfinished" />
+        <translation>Малювання</translation>
     </message>
     <message>
         <source>Distribute</source>
@@ -4862,7 +4862,7 @@ If no browser page opened, open this address:
     </message>
     <message>
         <source>All pictures</source>
-        <translation type="unfinished" />
+        <translation>Усі зображення</translation>
     </message>
     <message>
         <source>%1: %2 (%3 picture)</source>
@@ -5167,7 +5167,7 @@ If no browser page opened, open this address:
     </message>
     <message>
         <source>Save</source>
-        <translation type="unfinished" />
+        <translation>Зберегти</translation>
     </message>
     <message>
         <source>Save attachment</source>
@@ -5288,7 +5288,7 @@ If no browser page opened, open this address:
     </message>
     <message>
         <source>All Files</source>
-        <translation type="unfinished" />
+        <translation>Усі файли</translation>
     </message>
     <message>
         <source>The Slide Show package could not be attached.</source>
@@ -5747,7 +5747,7 @@ If no browser page opened, open this address:
     </message>
     <message>
         <source>Draw</source>
-        <translation type="unfinished" />
+        <translation>Малювання</translation>
     </message>
     <message>
         <source>Select Area to Merge</source>
@@ -5759,7 +5759,7 @@ If no browser page opened, open this address:
     </message>
     <message>
         <source>Merge</source>
-        <translation type="unfinished" />
+        <translation>Об’єднання</translation>
     </message>
     <message>
         <source>Merge with Photo</source>
@@ -6044,7 +6044,7 @@ If no browser page opened, open this address:
     </message>
     <message>
         <source>Save</source>
-        <translation type="unfinished" />
+        <translation>Зберегти</translation>
     </message>
     <message>
         <source>Save Photo Album or Play List</source>
@@ -6420,7 +6420,7 @@ If no browser page opened, open this address:
     </message>
     <message>
         <source>%1 added to %2</source>
-        <translation type="unfinished" />
+        <translation>%1 додано до %2</translation>
     </message>
     <message>
         <source>orvane-tool album %1: %2</source>
@@ -6532,11 +6532,11 @@ If no browser page opened, open this address:
     </message>
     <message>
         <source>the file name has no extension</source>
-        <translation type="unfinished" />
+        <translation>назва файлу не має розширення</translation>
     </message>
     <message>
         <source>no codec writes the extension %1</source>
-        <translation type="unfinished" />
+        <translation>жоден кодек не записує розширення %1</translation>
     </message>
     <message>
         <source>orvane-tool image convert: %1: %2; %3 holds the part that was read</source>
@@ -7232,15 +7232,15 @@ If no browser page opened, open this address:
     </message>
     <message>
         <source>Cannot open file "%1". The file does not exist.</source>
-        <translation type="unfinished" />
+        <translation>Не вдалося відкрити файл «%1». Файл не існує.</translation>
     </message>
     <message>
         <source>Cannot load "%1": %2</source>
-        <translation type="unfinished" />
+        <translation>Не вдалося завантажити «%1»: %2</translation>
     </message>
     <message>
         <source>not a picture</source>
-        <translation type="unfinished" />
+        <translation>це не зображення</translation>
     </message>
     <message>
         <source>Cannot write "%1": there is no picture to save.</source>
@@ -7364,7 +7364,7 @@ If no browser page opened, open this address:
     </message>
     <message>
         <source>Picture</source>
-        <translation type="unfinished" />
+        <translation>Зображення</translation>
     </message>
     <message>
         <source>Picture Description</source>
@@ -7462,7 +7462,7 @@ No: save it re-encoded, keeping every pixel.</source>
     <name>ShapesSubTab</name>
     <message>
         <source>Shapes</source>
-        <translation type="unfinished" />
+        <translation>Фігури</translation>
     </message>
     <message>
         <source>Select Shape to Add to Photo</source>
@@ -7717,7 +7717,7 @@ No: save it re-encoded, keeping every pixel.</source>
     </message>
     <message>
         <source>Export Video</source>
-        <translation type="unfinished" />
+        <translation>Експорт відео</translation>
     </message>
     <message>
         <source>Choose the slide show to export first.</source>
@@ -7838,7 +7838,7 @@ No: save it re-encoded, keeping every pixel.</source>
     </message>
     <message>
         <source>All Picture Files</source>
-        <translation type="unfinished" />
+        <translation>Усі файли зображень</translation>
     </message>
     <message>
         <source>it is a folder</source>
@@ -7961,7 +7961,7 @@ No: save it re-encoded, keeping every pixel.</source>
     </message>
     <message>
         <source>Save</source>
-        <translation type="unfinished" />
+        <translation>Зберегти</translation>
     </message>
     <message>
         <source>Save New Slide Show</source>
@@ -8077,7 +8077,7 @@ No: save it re-encoded, keeping every pixel.</source>
     </message>
     <message>
         <source>Colour</source>
-        <translation type="unfinished" />
+        <translation>Колір</translation>
     </message>
     <message>
         <source>Select BackGround, Inner or Outer Frame, set Color and Size.</source>
@@ -8289,7 +8289,7 @@ No: save it re-encoded, keeping every pixel.</source>
     <name>SnapshotWriter</name>
     <message>
         <source>no codec writes the extension %1</source>
-        <translation type="unfinished" />
+        <translation>жоден кодек не записує розширення %1</translation>
     </message>
     <message>
         <source>cannot encode the picture: %1</source>
@@ -8297,7 +8297,7 @@ No: save it re-encoded, keeping every pixel.</source>
     </message>
     <message>
         <source>there is no picture to write</source>
-        <translation type="unfinished" />
+        <translation>немає зображення для запису</translation>
     </message>
     <message>
         <source>the step before it was not kept</source>
@@ -8375,7 +8375,7 @@ No: save it re-encoded, keeping every pixel.</source>
     </message>
     <message>
         <source>Save</source>
-        <translation type="unfinished" />
+        <translation>Зберегти</translation>
     </message>
     <message>
         <source>Save the chosen snap shot as a picture file</source>
@@ -8568,7 +8568,7 @@ No: save it re-encoded, keeping every pixel.</source>
     </message>
     <message>
         <source>Save</source>
-        <translation type="unfinished" />
+        <translation>Зберегти</translation>
     </message>
     <message>
         <source>Save EMail Account </source>
@@ -9028,7 +9028,7 @@ No: save it re-encoded, keeping every pixel.</source>
     </message>
     <message>
         <source>Downloading %1</source>
-        <translation type="unfinished" />
+        <translation>Завантаження %1</translation>
     </message>
     <message>
         <source>Download cancelled: %1</source>
@@ -9047,7 +9047,7 @@ No: save it re-encoded, keeping every pixel.</source>
     </message>
     <message>
         <source>Name</source>
-        <translation type="unfinished" />
+        <translation>Назва</translation>
     </message>
     <message>
         <source>Description</source>
@@ -9083,7 +9083,7 @@ No: save it re-encoded, keeping every pixel.</source>
     </message>
     <message>
         <source>Save</source>
-        <translation type="unfinished" />
+        <translation>Зберегти</translation>
     </message>
     <message>
         <source>Save Group Information</source>
@@ -9280,7 +9280,7 @@ No: save it re-encoded, keeping every pixel.</source>
     </message>
     <message>
         <source>Favorite</source>
-        <translation type="unfinished" />
+        <translation>Вибране</translation>
     </message>
     <message>
         <source>%1 - %2</source>
@@ -9333,11 +9333,11 @@ No: save it re-encoded, keeping every pixel.</source>
     </message>
     <message>
         <source>Save</source>
-        <translation type="unfinished" />
+        <translation>Зберегти</translation>
     </message>
     <message>
         <source>Permanently Save Edits to Photo</source>
-        <translation type="unfinished" />
+        <translation>Остаточно зберегти зміни у фото</translation>
     </message>
     <message>
         <source>Print</source>
@@ -9713,7 +9713,7 @@ No: save it re-encoded, keeping every pixel.</source>
     </message>
     <message>
         <source>Cancelling...</source>
-        <translation type="unfinished" />
+        <translation>Скасування...</translation>
     </message>
 </context>
 <context>
@@ -9845,7 +9845,7 @@ No: save it re-encoded, keeping every pixel.</source>
     </message>
     <message>
         <source>File name</source>
-        <translation type="unfinished" />
+        <translation>Назва файлу</translation>
     </message>
     <message>
         <source>Enter File Name for Favorites</source>
@@ -10418,7 +10418,7 @@ The pictures stay where they are, with their marks and tags.</source>
     </message>
     <message>
         <source>Save</source>
-        <translation type="unfinished" />
+        <translation>Зберегти</translation>
     </message>
     <message>
         <source>Save the selected Photo to a Folder</source>
@@ -10697,7 +10697,7 @@ Answer Yes only if both Computers show the same code.</source>
     </message>
     <message>
         <source>the file is empty</source>
-        <translation type="unfinished" />
+        <translation>файл порожній</translation>
     </message>
     <message>
         <source>Cannot read table file '%1': %2</source>
@@ -10953,11 +10953,11 @@ Answer Yes only if both Computers show the same code.</source>
     </message>
     <message>
         <source>Rejected</source>
-        <translation type="unfinished" />
+        <translation>Відхилені</translation>
     </message>
     <message>
         <source>Picked</source>
-        <translation type="unfinished" />
+        <translation>Вибрані</translation>
     </message>
     <message>
         <source>Pick removed</source>
@@ -10965,7 +10965,7 @@ Answer Yes only if both Computers show the same code.</source>
     </message>
     <message>
         <source>Unmarked</source>
-        <translation type="unfinished" />
+        <translation>Непозначені</translation>
     </message>
     <message>
         <source>Label removed</source>
@@ -11431,11 +11431,11 @@ Answer Yes only if both Computers show the same code.</source>
     <name>VideoWriter</name>
     <message>
         <source>The video is not open</source>
-        <translation type="unfinished" />
+        <translation>Відео не відкрито</translation>
     </message>
     <message>
         <source>The video has no sound stream</source>
-        <translation type="unfinished" />
+        <translation>Відео не має звукового потоку</translation>
     </message>
 </context>
 <context>
