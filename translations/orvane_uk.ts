@@ -2840,59 +2840,59 @@ If no browser page opened, open this address:
     </message>
     <message>
         <source>Taken from</source>
-        <translation type="unfinished" />
+        <translation>Знято від</translation>
     </message>
     <message>
         <source>Taken on or after this day</source>
-        <translation type="unfinished" />
+        <translation>Знято цього дня або пізніше</translation>
     </message>
     <message>
         <source>Taken until</source>
-        <translation type="unfinished" />
+        <translation>Знято до</translation>
     </message>
     <message>
         <source>Taken on or before this day</source>
-        <translation type="unfinished" />
+        <translation>Знято цього дня або раніше</translation>
     </message>
     <message>
         <source>Camera</source>
-        <translation type="unfinished" />
+        <translation>Камера</translation>
     </message>
     <message>
         <source>A part of the camera's make or model</source>
-        <translation type="unfinished" />
+        <translation>Частина назви виробника чи моделі камери</translation>
     </message>
     <message>
         <source>File format</source>
-        <translation type="unfinished" />
+        <translation>Формат файлу</translation>
     </message>
     <message>
         <source>Pictures of this file format</source>
-        <translation type="unfinished" />
+        <translation>Зображення цього формату файлу</translation>
     </message>
     <message>
         <source>Any format</source>
-        <translation type="unfinished" />
+        <translation>Будь-який формат</translation>
     </message>
     <message>
         <source>Position</source>
-        <translation type="unfinished" />
+        <translation>Розташування</translation>
     </message>
     <message>
         <source>Pictures with or without a GPS position</source>
-        <translation type="unfinished" />
+        <translation>Зображення з розташуванням GPS або без нього</translation>
     </message>
     <message>
         <source>With or without position</source>
-        <translation type="unfinished" />
+        <translation>З розташуванням чи без</translation>
     </message>
     <message>
         <source>With position</source>
-        <translation type="unfinished" />
+        <translation>З розташуванням</translation>
     </message>
     <message>
         <source>Without position</source>
-        <translation type="unfinished" />
+        <translation>Без розташування</translation>
     </message>
     <message>
         <source>Tags</source>
@@ -2900,38 +2900,38 @@ If no browser page opened, open this address:
     </message>
     <message>
         <source>Tag tree</source>
-        <translation type="unfinished" />
+        <translation>Дерево міток</translation>
     </message>
     <message>
         <source>Show or hide the tag tree</source>
-        <translation type="unfinished" />
+        <translation>Показати або сховати дерево міток</translation>
     </message>
     <message>
         <source>Timeline</source>
-        <translation type="unfinished" />
+        <translation>Часова шкала</translation>
     </message>
     <message>
         <source>Show or hide the timeline</source>
-        <translation type="unfinished" />
+        <translation>Показати або сховати часову шкалу</translation>
     </message>
     <message>
         <source>Search problem</source>
-        <translation type="unfinished" />
+        <translation>Проблема пошуку</translation>
     </message>
     <message>
         <source>Tag: %1 ✕</source>
-        <translation type="unfinished" />
+        <translation>Мітка: %1 ✕</translation>
     </message>
     <message>
         <source>Tag %1</source>
-        <translation type="unfinished" />
+        <translation>Мітка %1</translation>
     </message>
 </context>
 <context>
     <name>FilterCategory</name>
     <message>
         <source>Transition</source>
-        <translation type="unfinished" />
+        <translation>Перехід</translation>
     </message>
     <message>
         <source>Blur</source>
@@ -2939,681 +2939,681 @@ If no browser page opened, open this address:
     </message>
     <message>
         <source>Color</source>
-        <translation type="unfinished" />
+        <translation>Колір</translation>
     </message>
     <message>
         <source>ColorAdjust</source>
-        <translation type="unfinished" />
+        <translation>Корекція кольору</translation>
     </message>
     <message>
         <source>Composite</source>
-        <translation type="unfinished" />
+        <translation>Композиція</translation>
     </message>
     <message>
         <source>Distortion</source>
-        <translation type="unfinished" />
+        <translation>Викривлення</translation>
     </message>
     <message>
         <source>Generator</source>
-        <translation type="unfinished" />
+        <translation>Генератор</translation>
     </message>
     <message>
         <source>Geometry</source>
-        <translation type="unfinished" />
+        <translation>Геометрія</translation>
     </message>
     <message>
         <source>Style</source>
-        <translation type="unfinished" />
+        <translation>Стиль</translation>
     </message>
     <message>
         <source>Tiles</source>
-        <translation type="unfinished" />
+        <translation>Плитки</translation>
     </message>
 </context>
 <context>
     <name>FilterDescription</name>
     <message>
         <source>The picture to filter</source>
-        <translation type="unfinished" />
+        <translation>Зображення для фільтрування</translation>
     </message>
     <message>
         <source>The second picture</source>
-        <translation type="unfinished" />
+        <translation>Друге зображення</translation>
     </message>
     <message>
         <source>How far the transition has gone, in per cent</source>
-        <translation type="unfinished" />
+        <translation>Наскільки просунувся перехід, у відсотках</translation>
     </message>
     <message>
         <source>Centre of the effect</source>
-        <translation type="unfinished" />
+        <translation>Центр ефекту</translation>
     </message>
     <message>
         <source>Width to height ratio of the effect's circle</source>
-        <translation type="unfinished" />
+        <translation>Співвідношення ширини й висоти кола ефекту</translation>
     </message>
     <message>
         <source>Seed of the random pattern</source>
-        <translation type="unfinished" />
+        <translation>Початкове значення випадкового візерунка</translation>
     </message>
     <message>
         <source>Averages every pixel with its square neighbourhood</source>
-        <translation type="unfinished" />
+        <translation>Усереднює кожен піксель із квадратною околицею</translation>
     </message>
     <message>
         <source>Size of the box (2 pixels per unit)</source>
-        <translation type="unfinished" />
+        <translation>Розмір квадрата (2 пікселі на одиницю)</translation>
     </message>
     <message>
         <source>Smears the picture along a direction, as in a moving camera</source>
-        <translation type="unfinished" />
+        <translation>Розмазує зображення в одному напрямку, як під час руху камери</translation>
     </message>
     <message>
         <source>Direction of the blur in degrees</source>
-        <translation type="unfinished" />
+        <translation>Напрямок розмиття в градусах</translation>
     </message>
     <message>
         <source>Length of the blur in pixels</source>
-        <translation type="unfinished" />
+        <translation>Довжина розмиття в пікселях</translation>
     </message>
     <message>
         <source>Soft blur with a bell-shaped falloff</source>
-        <translation type="unfinished" />
+        <translation>М’яке розмиття з дзвоноподібним спадом</translation>
     </message>
     <message>
         <source>Radius (standard deviation) in pixels</source>
-        <translation type="unfinished" />
+        <translation>Радіус (стандартне відхилення) в пікселях</translation>
     </message>
     <message>
         <source>Zoom blur towards a centre</source>
-        <translation type="unfinished" />
+        <translation>Радіальне розмиття до центру</translation>
     </message>
     <message>
         <source>Strength of the zoom</source>
-        <translation type="unfinished" />
+        <translation>Сила наближення</translation>
     </message>
     <message>
         <source>Makes one colour transparent</source>
-        <translation type="unfinished" />
+        <translation>Робить один колір прозорим</translation>
     </message>
     <message>
         <source>The colour that becomes transparent</source>
-        <translation type="unfinished" />
+        <translation>Колір, що стає прозорим</translation>
     </message>
     <message>
         <source>How far a colour may be from the key</source>
-        <translation type="unfinished" />
+        <translation>Наскільки колір може відрізнятися від ключового</translation>
     </message>
     <message>
         <source>Negative of the picture</source>
-        <translation type="unfinished" />
+        <translation>Негатив зображення</translation>
     </message>
     <message>
         <source>Turns brightness into opacity (of Second when given)</source>
-        <translation type="unfinished" />
+        <translation>Перетворює яскравість на непрозорість (другого зображення, якщо задано)</translation>
     </message>
     <message>
         <source>Optional mask picture</source>
-        <translation type="unfinished" />
+        <translation>Необов’язкове зображення-маска</translation>
     </message>
     <message>
         <source>Grey tones only</source>
-        <translation type="unfinished" />
+        <translation>Лише відтінки сірого</translation>
     </message>
     <message>
         <source>Makes the bright parts glow</source>
-        <translation type="unfinished" />
+        <translation>Додає сяйва яскравим ділянкам</translation>
     </message>
     <message>
         <source>Strength of the glow</source>
-        <translation type="unfinished" />
+        <translation>Сила сяйва</translation>
     </message>
     <message>
         <source>Strength of the picture</source>
-        <translation type="unfinished" />
+        <translation>Сила зображення</translation>
     </message>
     <message>
         <source>Colour saturation of the glow</source>
-        <translation type="unfinished" />
+        <translation>Насиченість кольору сяйва</translation>
     </message>
     <message>
         <source>Colour saturation of the picture</source>
-        <translation type="unfinished" />
+        <translation>Насиченість кольору зображення</translation>
     </message>
     <message>
         <source>Brightness and contrast</source>
-        <translation type="unfinished" />
+        <translation>Яскравість і контраст</translation>
     </message>
     <message>
         <source>Added brightness</source>
-        <translation type="unfinished" />
+        <translation>Додана яскравість</translation>
     </message>
     <message>
         <source>Contrast factor (1 = unchanged)</source>
-        <translation type="unfinished" />
+        <translation>Коефіцієнт контрасту (1 = без змін)</translation>
     </message>
     <message>
         <source>Deepens the dark parts</source>
-        <translation type="unfinished" />
+        <translation>Поглиблює темні ділянки</translation>
     </message>
     <message>
         <source>Strength of the gloom</source>
-        <translation type="unfinished" />
+        <translation>Сила затемнення</translation>
     </message>
     <message>
         <source>Colour saturation of the gloom</source>
-        <translation type="unfinished" />
+        <translation>Насиченість кольору затемнення</translation>
     </message>
     <message>
         <source>Turns all hues around the colour wheel</source>
-        <translation type="unfinished" />
+        <translation>Повертає всі відтінки по колу кольорів</translation>
     </message>
     <message>
         <source>Hue shift (1 = half a turn)</source>
-        <translation type="unfinished" />
+        <translation>Зсув відтінку (1 = пів оберту)</translation>
     </message>
     <message>
         <source>Draws Target over the picture</source>
-        <translation type="unfinished" />
+        <translation>Малює ціль поверх зображення</translation>
     </message>
     <message>
         <source>Swirl in rings turning in alternate directions</source>
-        <translation type="unfinished" />
+        <translation>Вихор кільцями, що обертаються в протилежні боки</translation>
     </message>
     <message>
         <source>Number of rings</source>
-        <translation type="unfinished" />
+        <translation>Кількість кілець</translation>
     </message>
     <message>
         <source>Turn of each ring (radians)</source>
-        <translation type="unfinished" />
+        <translation>Поворот кожного кільця (радіани)</translation>
     </message>
     <message>
         <source>Horizontal light bands</source>
-        <translation type="unfinished" />
+        <translation>Горизонтальні світлі смуги</translation>
     </message>
     <message>
         <source>Number of bands over the picture height</source>
-        <translation type="unfinished" />
+        <translation>Кількість смуг на висоту зображення</translation>
     </message>
     <message>
         <source>Contrast of the bands</source>
-        <translation type="unfinished" />
+        <translation>Контраст смуг</translation>
     </message>
     <message>
         <source>Magnifying glass</source>
-        <translation type="unfinished" />
+        <translation>Лупа</translation>
     </message>
     <message>
         <source>Radius of the lens in pixels</source>
-        <translation type="unfinished" />
+        <translation>Радіус лінзи в пікселях</translation>
     </message>
     <message>
         <source>Enlargement inside the lens</source>
-        <translation type="unfinished" />
+        <translation>Збільшення всередині лінзи</translation>
     </message>
     <message>
         <source>Pulls the picture towards the centre</source>
-        <translation type="unfinished" />
+        <translation>Стягує зображення до центру</translation>
     </message>
     <message>
         <source>Radius of the pinch in pixels</source>
-        <translation type="unfinished" />
+        <translation>Радіус стиснення в пікселях</translation>
     </message>
     <message>
         <source>Strength of the pinch</source>
-        <translation type="unfinished" />
+        <translation>Сила стиснення</translation>
     </message>
     <message>
         <source>Rings as on water</source>
-        <translation type="unfinished" />
+        <translation>Кола, як на воді</translation>
     </message>
     <message>
         <source>Height of the ripples in pixels</source>
-        <translation type="unfinished" />
+        <translation>Висота брижів у пікселях</translation>
     </message>
     <message>
         <source>Ripples per 100 pixels</source>
-        <translation type="unfinished" />
+        <translation>Брижів на 100 пікселів</translation>
     </message>
     <message>
         <source>Shift of the ripples</source>
-        <translation type="unfinished" />
+        <translation>Зсув брижів</translation>
     </message>
     <message>
         <source>Magnifying glass with a soft rim</source>
-        <translation type="unfinished" />
+        <translation>Лупа з м’яким краєм</translation>
     </message>
     <message>
         <source>Radius of the full enlargement in pixels</source>
-        <translation type="unfinished" />
+        <translation>Радіус повного збільшення в пікселях</translation>
     </message>
     <message>
         <source>Radius where the lens ends in pixels</source>
-        <translation type="unfinished" />
+        <translation>Радіус, де закінчується лінза, у пікселях</translation>
     </message>
     <message>
         <source>Whirls the picture around a centre</source>
-        <translation type="unfinished" />
+        <translation>Закручує зображення навколо центру</translation>
     </message>
     <message>
         <source>Turn at the centre (radians)</source>
-        <translation type="unfinished" />
+        <translation>Поворот у центрі (радіани)</translation>
     </message>
     <message>
         <source>Waves across the picture</source>
-        <translation type="unfinished" />
+        <translation>Хвилі через зображення</translation>
     </message>
     <message>
         <source>Phase of the waves</source>
-        <translation type="unfinished" />
+        <translation>Фаза хвиль</translation>
     </message>
     <message>
         <source>Length of a wave in pixels</source>
-        <translation type="unfinished" />
+        <translation>Довжина хвилі в пікселях</translation>
     </message>
     <message>
         <source>Bends the left and right sides along two curves</source>
-        <translation type="unfinished" />
+        <translation>Вигинає лівий і правий боки вздовж двох кривих</translation>
     </message>
     <message>
         <source>Top end of the left curve</source>
-        <translation type="unfinished" />
+        <translation>Верхній кінець лівої кривої</translation>
     </message>
     <message>
         <source>First control of the left curve</source>
-        <translation type="unfinished" />
+        <translation>Перша контрольна точка лівої кривої</translation>
     </message>
     <message>
         <source>Second control of the left curve</source>
-        <translation type="unfinished" />
+        <translation>Друга контрольна точка лівої кривої</translation>
     </message>
     <message>
         <source>Bottom end of the left curve</source>
-        <translation type="unfinished" />
+        <translation>Нижній кінець лівої кривої</translation>
     </message>
     <message>
         <source>Top end of the right curve</source>
-        <translation type="unfinished" />
+        <translation>Верхній кінець правої кривої</translation>
     </message>
     <message>
         <source>First control of the right curve</source>
-        <translation type="unfinished" />
+        <translation>Перша контрольна точка правої кривої</translation>
     </message>
     <message>
         <source>Second control of the right curve</source>
-        <translation type="unfinished" />
+        <translation>Друга контрольна точка правої кривої</translation>
     </message>
     <message>
         <source>Bottom end of the right curve</source>
-        <translation type="unfinished" />
+        <translation>Нижній кінець правої кривої</translation>
     </message>
     <message>
         <source>Fills the picture with a colour</source>
-        <translation type="unfinished" />
+        <translation>Заливає зображення кольором</translation>
     </message>
     <message>
         <source>Fill colour</source>
-        <translation type="unfinished" />
+        <translation>Колір заливки</translation>
     </message>
     <message>
         <source>Paints the picture's shape in one colour, keeping its transparency</source>
-        <translation type="unfinished" />
+        <translation>Зафарбовує форму зображення одним кольором, зберігаючи прозорість</translation>
     </message>
     <message>
         <source>Turns and scales the picture about a centre</source>
-        <translation type="unfinished" />
+        <translation>Обертає й масштабує зображення навколо центру</translation>
     </message>
     <message>
         <source>Turn in degrees (clockwise)</source>
-        <translation type="unfinished" />
+        <translation>Поворот у градусах (за годинниковою стрілкою)</translation>
     </message>
     <message>
         <source>Scale factor</source>
-        <translation type="unfinished" />
+        <translation>Коефіцієнт масштабу</translation>
     </message>
     <message>
         <source>Cuts out a rectangle</source>
-        <translation type="unfinished" />
+        <translation>Вирізає прямокутник</translation>
     </message>
     <message>
         <source>Top left corner of the cut-out</source>
-        <translation type="unfinished" />
+        <translation>Верхній лівий кут вирізу</translation>
     </message>
     <message>
         <source>Bottom right corner</source>
-        <translation type="unfinished" />
+        <translation>Нижній правий кут</translation>
     </message>
     <message>
         <source>Moves the picture's corners</source>
-        <translation type="unfinished" />
+        <translation>Переміщує кути зображення</translation>
     </message>
     <message>
         <source>Where the top left corner goes</source>
-        <translation type="unfinished" />
+        <translation>Куди переходить верхній лівий кут</translation>
     </message>
     <message>
         <source>Where the top right corner goes</source>
-        <translation type="unfinished" />
+        <translation>Куди переходить верхній правий кут</translation>
     </message>
     <message>
         <source>Where the bottom right corner goes</source>
-        <translation type="unfinished" />
+        <translation>Куди переходить нижній правий кут</translation>
     </message>
     <message>
         <source>Where the bottom left corner goes</source>
-        <translation type="unfinished" />
+        <translation>Куди переходить нижній лівий кут</translation>
     </message>
     <message>
         <source>Relief in grey</source>
-        <translation type="unfinished" />
+        <translation>Рельєф у сірому</translation>
     </message>
     <message>
         <source>Depth of the relief</source>
-        <translation type="unfinished" />
+        <translation>Глибина рельєфу</translation>
     </message>
     <message>
         <source>Distance of the relief in pixels</source>
-        <translation type="unfinished" />
+        <translation>Відстань рельєфу в пікселях</translation>
     </message>
     <message>
         <source>Coloured glow around the picture's shape</source>
-        <translation type="unfinished" />
+        <translation>Кольорове сяйво навколо форми зображення</translation>
     </message>
     <message>
         <source>Size of the glow in pixels</source>
-        <translation type="unfinished" />
+        <translation>Розмір сяйва в пікселях</translation>
     </message>
     <message>
         <source>Colour of the glow</source>
-        <translation type="unfinished" />
+        <translation>Колір сяйва</translation>
     </message>
     <message>
         <source>Coloured glow inside the picture's edges</source>
-        <translation type="unfinished" />
+        <translation>Кольорове сяйво всередині країв зображення</translation>
     </message>
     <message>
         <source>Pencil drawing on white paper</source>
-        <translation type="unfinished" />
+        <translation>Малюнок олівцем на білому папері</translation>
     </message>
     <message>
         <source>Width of the strokes in pixels</source>
-        <translation type="unfinished" />
+        <translation>Ширина штрихів у пікселях</translation>
     </message>
     <message>
         <source>Coloured pencil drawing</source>
-        <translation type="unfinished" />
+        <translation>Малюнок кольоровими олівцями</translation>
     </message>
     <message>
         <source>Large square pixels</source>
-        <translation type="unfinished" />
+        <translation>Великі квадратні пікселі</translation>
     </message>
     <message>
         <source>Number of blocks across the picture</source>
-        <translation type="unfinished" />
+        <translation>Кількість блоків по ширині зображення</translation>
     </message>
     <message>
         <source>Mirror image below the picture</source>
-        <translation type="unfinished" />
+        <translation>Дзеркальне відображення під зображенням</translation>
     </message>
     <message>
         <source>Opacity of the reflection</source>
-        <translation type="unfinished" />
+        <translation>Непрозорість відображення</translation>
     </message>
     <message>
         <source>Height of the reflection</source>
-        <translation type="unfinished" />
+        <translation>Висота відображення</translation>
     </message>
     <message>
         <source>Old brown photograph</source>
-        <translation type="unfinished" />
+        <translation>Стара коричнева фотографія</translation>
     </message>
     <message>
         <source>Strength of the tint</source>
-        <translation type="unfinished" />
+        <translation>Сила тонування</translation>
     </message>
     <message>
         <source>Crisper edges</source>
-        <translation type="unfinished" />
+        <translation>Чіткіші краї</translation>
     </message>
     <message>
         <source>Strength</source>
-        <translation type="unfinished" />
+        <translation>Сила</translation>
     </message>
     <message>
         <source>Cartoon with flat colours and outlines</source>
-        <translation type="unfinished" />
+        <translation>Мультфільм із плоскими кольорами й контурами</translation>
     </message>
     <message>
         <source>Number of tones per colour</source>
-        <translation type="unfinished" />
+        <translation>Кількість тонів на колір</translation>
     </message>
     <message>
         <source>Repeats the picture in tiles</source>
-        <translation type="unfinished" />
+        <translation>Повторює зображення плитками</translation>
     </message>
     <message>
         <source>Tiles from top to bottom</source>
-        <translation type="unfinished" />
+        <translation>Плитки згори донизу</translation>
     </message>
     <message>
         <source>Tiles from left to right</source>
-        <translation type="unfinished" />
+        <translation>Плитки зліва направо</translation>
     </message>
     <message>
         <source>Shift of every other row of tiles</source>
-        <translation type="unfinished" />
+        <translation>Зсув кожного другого рядка плиток</translation>
     </message>
     <message>
         <source>Shift of every other column of tiles</source>
-        <translation type="unfinished" />
+        <translation>Зсув кожного другого стовпця плиток</translation>
     </message>
     <message>
         <source>Rings of swirl carry one picture into the other</source>
-        <translation type="unfinished" />
+        <translation>Кільця вихору переносять одне зображення в інше</translation>
     </message>
     <message>
         <source>Turn of the rings</source>
-        <translation type="unfinished" />
+        <translation>Поворот кілець</translation>
     </message>
     <message>
         <source>Venetian blinds close over the first picture</source>
-        <translation type="unfinished" />
+        <translation>Жалюзі закриваються над першим зображенням</translation>
     </message>
     <message>
         <source>Number of blinds</source>
-        <translation type="unfinished" />
+        <translation>Кількість планок жалюзі</translation>
     </message>
     <message>
         <source>The new picture runs down from the top</source>
-        <translation type="unfinished" />
+        <translation>Нове зображення стікає згори</translation>
     </message>
     <message>
         <source>Blurs out and back in</source>
-        <translation type="unfinished" />
+        <translation>Розмиття й повернення різкості</translation>
     </message>
     <message>
         <source>Blur at the middle of the way</source>
-        <translation type="unfinished" />
+        <translation>Розмиття посередині переходу</translation>
     </message>
     <message>
         <source>Over-exposes to white and back</source>
-        <translation type="unfinished" />
+        <translation>Пересвітлення до білого й назад</translation>
     </message>
     <message>
         <source>A growing circle reveals the new picture</source>
-        <translation type="unfinished" />
+        <translation>Коло, що росте, відкриває нове зображення</translation>
     </message>
     <message>
         <source>Softness of the circle's rim</source>
-        <translation type="unfinished" />
+        <translation>М’якість краю кола</translation>
     </message>
     <message>
         <source>How fast the circle grows (1 = covers at the end)</source>
-        <translation type="unfinished" />
+        <translation>Швидкість росту кола (1 = закриває наприкінці)</translation>
     </message>
     <message>
         <source>Crumples the picture like paper</source>
-        <translation type="unfinished" />
+        <translation>Зминає зображення, як папір</translation>
     </message>
     <message>
         <source>Depth of the creases</source>
-        <translation type="unfinished" />
+        <translation>Глибина складок</translation>
     </message>
     <message>
         <source>Pixel by pixel</source>
-        <translation type="unfinished" />
+        <translation>Піксель за пікселем</translation>
     </message>
     <message>
         <source>The picture falls away in strips</source>
-        <translation type="unfinished" />
+        <translation>Зображення опадає смугами</translation>
     </message>
     <message>
         <source>Cross-fade</source>
-        <translation type="unfinished" />
+        <translation>Плавне перетікання</translation>
     </message>
     <message>
         <source>A soft line sweeps across</source>
-        <translation type="unfinished" />
+        <translation>М’яка лінія проходить через зображення</translation>
     </message>
     <message>
         <source>Where the line starts</source>
-        <translation type="unfinished" />
+        <translation>Де починається лінія</translation>
     </message>
     <message>
         <source>Where the line moves to</source>
-        <translation type="unfinished" />
+        <translation>Куди рухається лінія</translation>
     </message>
     <message>
         <source>Tilt of the line (1 = 45 degrees)</source>
-        <translation type="unfinished" />
+        <translation>Нахил лінії (1 = 45 градусів)</translation>
     </message>
     <message>
         <source>Softness of the line</source>
-        <translation type="unfinished" />
+        <translation>М’якість лінії</translation>
     </message>
     <message>
         <source>Zooms into the centre</source>
-        <translation type="unfinished" />
+        <translation>Наближення до центру</translation>
     </message>
     <message>
         <source>Blocks grow and shrink again</source>
-        <translation type="unfinished" />
+        <translation>Блоки збільшуються й знову зменшуються</translation>
     </message>
     <message>
         <source>Ripples spread from the centre</source>
-        <translation type="unfinished" />
+        <translation>Брижі розходяться від центру</translation>
     </message>
     <message>
         <source>Height of the ripples</source>
-        <translation type="unfinished" />
+        <translation>Висота брижів</translation>
     </message>
     <message>
         <source>Crumples and turns</source>
-        <translation type="unfinished" />
+        <translation>Зминання й обертання</translation>
     </message>
     <message>
         <source>Colours flare up and settle</source>
-        <translation type="unfinished" />
+        <translation>Кольори спалахують і згасають</translation>
     </message>
     <message>
         <source>A growing diamond reveals the new picture</source>
-        <translation type="unfinished" />
+        <translation>Ромб, що росте, відкриває нове зображення</translation>
     </message>
     <message>
         <source>Softness of the rim</source>
-        <translation type="unfinished" />
+        <translation>М’якість краю</translation>
     </message>
     <message>
         <source>The new picture pushes the old one out</source>
-        <translation type="unfinished" />
+        <translation>Нове зображення виштовхує старе</translation>
     </message>
     <message>
         <source>Direction of the slide as a vector (x, y)</source>
-        <translation type="unfinished" />
+        <translation>Напрямок зсуву як вектор (x, y)</translation>
     </message>
     <message>
         <source>Turns the page from a corner</source>
-        <translation type="unfinished" />
+        <translation>Перегортає сторінку з кута</translation>
     </message>
     <message>
         <source>Where the corner is pulled to</source>
-        <translation type="unfinished" />
+        <translation>Куди тягнеться кут</translation>
     </message>
     <message>
         <source>The corner that turns</source>
-        <translation type="unfinished" />
+        <translation>Кут, що перегортається</translation>
     </message>
     <message>
         <source>Depth of the page's shadow</source>
-        <translation type="unfinished" />
+        <translation>Глибина тіні сторінки</translation>
     </message>
     <message>
         <source>Whirls from one picture into the other</source>
-        <translation type="unfinished" />
+        <translation>Вихор з одного зображення в інше</translation>
     </message>
     <message>
         <source>Turn at the middle of the way</source>
-        <translation type="unfinished" />
+        <translation>Поворот посередині переходу</translation>
     </message>
     <message>
         <source>Melts through a water surface</source>
-        <translation type="unfinished" />
+        <translation>Розтікається крізь поверхню води</translation>
     </message>
     <message>
         <source>Height of the waves</source>
-        <translation type="unfinished" />
+        <translation>Висота хвиль</translation>
     </message>
     <message>
         <source>Waves carry the new picture in</source>
-        <translation type="unfinished" />
+        <translation>Хвилі приносять нове зображення</translation>
     </message>
     <message>
         <source>The picture wobbles into the next</source>
-        <translation type="unfinished" />
+        <translation>Зображення переходить у наступне з хитанням</translation>
     </message>
     <message>
         <source>Optional picture on the back of the page</source>
-        <translation type="unfinished" />
+        <translation>Необов’язкове зображення на звороті сторінки</translation>
     </message>
 </context>
 <context>
     <name>FilterName</name>
     <message>
         <source>BoxBlur</source>
-        <translation type="unfinished" />
+        <translation>Розмиття квадратом</translation>
     </message>
     <message>
         <source>DirectionalBlur</source>
-        <translation type="unfinished" />
+        <translation>Розмиття в напрямку</translation>
     </message>
     <message>
         <source>GaussianBlur</source>
-        <translation type="unfinished" />
+        <translation>Розмиття за Гаусом</translation>
     </message>
     <message>
         <source>RadialBlur</source>
-        <translation type="unfinished" />
+        <translation>Радіальне розмиття</translation>
     </message>
     <message>
         <source>ColorKeyAlpha</source>
-        <translation type="unfinished" />
+        <translation>Прозорість за кольором</translation>
     </message>
     <message>
         <source>Invert</source>
-        <translation type="unfinished" />
+        <translation>Інвертувати</translation>
     </message>
     <message>
         <source>MaskToAlpha</source>
-        <translation type="unfinished" />
+        <translation>Маска в прозорість</translation>
     </message>
     <message>
         <source>Monochrome</source>
-        <translation type="unfinished" />
+        <translation>Монохром</translation>
     </message>
     <message>
         <source>Bloom</source>
-        <translation type="unfinished" />
+        <translation>Сяйво</translation>
     </message>
     <message>
         <source>Contrast</source>
@@ -3621,218 +3621,218 @@ If no browser page opened, open this address:
     </message>
     <message>
         <source>Gloom</source>
-        <translation type="unfinished" />
+        <translation>Затемнення</translation>
     </message>
     <message>
         <source>HueAdjust</source>
-        <translation type="unfinished" />
+        <translation>Корекція відтінку</translation>
     </message>
     <message>
         <source>NormalBlend</source>
-        <translation type="unfinished" />
+        <translation>Звичайне накладання</translation>
     </message>
     <message>
         <source>BandedSwirl</source>
-        <translation type="unfinished" />
+        <translation>Смуговий вихор</translation>
     </message>
     <message>
         <source>Bands</source>
-        <translation type="unfinished" />
+        <translation>Смуги</translation>
     </message>
     <message>
         <source>Magnify</source>
-        <translation type="unfinished" />
+        <translation>Лупа</translation>
     </message>
     <message>
         <source>Pinch</source>
-        <translation type="unfinished" />
+        <translation>Стиснення</translation>
     </message>
     <message>
         <source>Ripple</source>
-        <translation type="unfinished" />
+        <translation>Брижі</translation>
     </message>
     <message>
         <source>SmoothMagnify</source>
-        <translation type="unfinished" />
+        <translation>М’яка лупа</translation>
     </message>
     <message>
         <source>Swirl</source>
-        <translation type="unfinished" />
+        <translation>Вихор</translation>
     </message>
     <message>
         <source>Wave</source>
-        <translation type="unfinished" />
+        <translation>Хвиля</translation>
     </message>
     <message>
         <source>Wrap</source>
-        <translation type="unfinished" />
+        <translation>Вигин</translation>
     </message>
     <message>
         <source>Fill</source>
-        <translation type="unfinished" />
+        <translation>Заливка</translation>
     </message>
     <message>
         <source>FillRGB</source>
-        <translation type="unfinished" />
+        <translation>Заливка RGB</translation>
     </message>
     <message>
         <source>AffineTransform</source>
-        <translation type="unfinished" />
+        <translation>Афінне перетворення</translation>
     </message>
     <message>
         <source>Crop</source>
-        <translation type="unfinished" />
+        <translation>Обрізання</translation>
     </message>
     <message>
         <source>PerspectiveTransform</source>
-        <translation type="unfinished" />
+        <translation>Перспектива</translation>
     </message>
     <message>
         <source>Emboss</source>
-        <translation type="unfinished" />
+        <translation>Тиснення</translation>
     </message>
     <message>
         <source>GlowFilter</source>
-        <translation type="unfinished" />
+        <translation>Сяйво</translation>
     </message>
     <message>
         <source>InnerGlowFilter</source>
-        <translation type="unfinished" />
+        <translation>Внутрішнє сяйво</translation>
     </message>
     <message>
         <source>PaperSketch</source>
-        <translation type="unfinished" />
+        <translation>Ескіз на папері</translation>
     </message>
     <message>
         <source>PencilStroke</source>
-        <translation type="unfinished" />
+        <translation>Олівець</translation>
     </message>
     <message>
         <source>Pixelate</source>
-        <translation type="unfinished" />
+        <translation>Пікселізація</translation>
     </message>
     <message>
         <source>ReflectionFilter</source>
-        <translation type="unfinished" />
+        <translation>Відображення</translation>
     </message>
     <message>
         <source>Sepia</source>
-        <translation type="unfinished" />
+        <translation>Сепія</translation>
     </message>
     <message>
         <source>Sharpen</source>
-        <translation type="unfinished" />
+        <translation>Різкість</translation>
     </message>
     <message>
         <source>Toon</source>
-        <translation type="unfinished" />
+        <translation>Мультфільм</translation>
     </message>
     <message>
         <source>Tiler</source>
-        <translation type="unfinished" />
+        <translation>Плитки</translation>
     </message>
     <message>
         <source>BandedSwirlTransition</source>
-        <translation type="unfinished" />
+        <translation>Перехід «Смуговий вихор»</translation>
     </message>
     <message>
         <source>BlindTransition</source>
-        <translation type="unfinished" />
+        <translation>Перехід «Жалюзі»</translation>
     </message>
     <message>
         <source>BloodTransition</source>
-        <translation type="unfinished" />
+        <translation>Перехід «Стікання»</translation>
     </message>
     <message>
         <source>BlurTransition</source>
-        <translation type="unfinished" />
+        <translation>Перехід «Розмиття»</translation>
     </message>
     <message>
         <source>BrightTransition</source>
-        <translation type="unfinished" />
+        <translation>Перехід «Яскравість»</translation>
     </message>
     <message>
         <source>CircleTransition</source>
-        <translation type="unfinished" />
+        <translation>Перехід «Коло»</translation>
     </message>
     <message>
         <source>CrumpleTransition</source>
-        <translation type="unfinished" />
+        <translation>Перехід «Зминання»</translation>
     </message>
     <message>
         <source>DissolveTransition</source>
-        <translation type="unfinished" />
+        <translation>Перехід «Розчинення»</translation>
     </message>
     <message>
         <source>DropTransition</source>
-        <translation type="unfinished" />
+        <translation>Перехід «Падіння»</translation>
     </message>
     <message>
         <source>FadeTransition</source>
-        <translation type="unfinished" />
+        <translation>Перехід «Згасання»</translation>
     </message>
     <message>
         <source>LineTransition</source>
-        <translation type="unfinished" />
+        <translation>Перехід «Лінія»</translation>
     </message>
     <message>
         <source>MagnifyTransition</source>
-        <translation type="unfinished" />
+        <translation>Перехід «Лупа»</translation>
     </message>
     <message>
         <source>PixelateTransition</source>
-        <translation type="unfinished" />
+        <translation>Перехід «Пікселізація»</translation>
     </message>
     <message>
         <source>RippleTransition</source>
-        <translation type="unfinished" />
+        <translation>Перехід «Брижі»</translation>
     </message>
     <message>
         <source>RotateCrumpleTransition</source>
-        <translation type="unfinished" />
+        <translation>Перехід «Зминання з обертанням»</translation>
     </message>
     <message>
         <source>SaturateTransition</source>
-        <translation type="unfinished" />
+        <translation>Перехід «Насичення»</translation>
     </message>
     <message>
         <source>ShapeTransition</source>
-        <translation type="unfinished" />
+        <translation>Перехід «Форма»</translation>
     </message>
     <message>
         <source>SlideTransition</source>
-        <translation type="unfinished" />
+        <translation>Перехід «Зсув»</translation>
     </message>
     <message>
         <source>SwipeTransition</source>
-        <translation type="unfinished" />
+        <translation>Перехід «Перегортання»</translation>
     </message>
     <message>
         <source>SwirlTransition</source>
-        <translation type="unfinished" />
+        <translation>Перехід «Вихор»</translation>
     </message>
     <message>
         <source>WaterTransition</source>
-        <translation type="unfinished" />
+        <translation>Перехід «Вода»</translation>
     </message>
     <message>
         <source>WaveTransition</source>
-        <translation type="unfinished" />
+        <translation>Перехід «Хвиля»</translation>
     </message>
     <message>
         <source>WiggleTransition</source>
-        <translation type="unfinished" />
+        <translation>Перехід «Хитання»</translation>
     </message>
 </context>
 <context>
     <name>FilterPanel</name>
     <message>
         <source>Filter categories</source>
-        <translation type="unfinished" />
+        <translation>Категорії фільтрів</translation>
     </message>
     <message>
         <source>Select Filter Category</source>
-        <translation type="unfinished" />
+        <translation>Виберіть категорію фільтрів</translation>
     </message>
     <message>
         <source>Filters</source>
@@ -3840,79 +3840,79 @@ If no browser page opened, open this address:
     </message>
     <message>
         <source>Select Filter</source>
-        <translation type="unfinished" />
+        <translation>Виберіть фільтр</translation>
     </message>
     <message>
         <source>Filter settings</source>
-        <translation type="unfinished" />
+        <translation>Параметри фільтра</translation>
     </message>
     <message>
         <source>%1(%2-%3)</source>
         <comment>a filter setting and its range</comment>
-        <translation type="unfinished" />
+        <translation>%1(%2-%3)</translation>
     </message>
 </context>
 <context>
     <name>FilterParameter</name>
     <message>
         <source>Input</source>
-        <translation type="unfinished" />
+        <translation>Вхід</translation>
     </message>
     <message>
         <source>Target</source>
-        <translation type="unfinished" />
+        <translation>Ціль</translation>
     </message>
     <message>
         <source>Progress</source>
-        <translation type="unfinished" />
+        <translation>Поступ</translation>
     </message>
     <message>
         <source>Center</source>
-        <translation type="unfinished" />
+        <translation>Центр</translation>
     </message>
     <message>
         <source>AspectRatio</source>
-        <translation type="unfinished" />
+        <translation>Пропорції</translation>
     </message>
     <message>
         <source>RandomSeed</source>
-        <translation type="unfinished" />
+        <translation>Випадкове початкове значення</translation>
     </message>
     <message>
         <source>BlurAmount</source>
-        <translation type="unfinished" />
+        <translation>Сила розмиття</translation>
     </message>
     <message>
         <source>Angle</source>
-        <translation type="unfinished" />
+        <translation>Кут</translation>
     </message>
     <message>
         <source>ColorKey</source>
-        <translation type="unfinished" />
+        <translation>Ключовий колір</translation>
     </message>
     <message>
         <source>Tolerance</source>
-        <translation type="unfinished" />
+        <translation>Допуск</translation>
     </message>
     <message>
         <source>Second</source>
-        <translation type="unfinished" />
+        <translation>Друге</translation>
     </message>
     <message>
         <source>BloomIntensity</source>
-        <translation type="unfinished" />
+        <translation>Сила сяйва</translation>
     </message>
     <message>
         <source>BaseIntensity</source>
-        <translation type="unfinished" />
+        <translation>Сила основи</translation>
     </message>
     <message>
         <source>BloomSaturation</source>
-        <translation type="unfinished" />
+        <translation>Насиченість сяйва</translation>
     </message>
     <message>
         <source>BaseSaturation</source>
-        <translation type="unfinished" />
+        <translation>Насиченість основи</translation>
     </message>
     <message>
         <source>Brightness</source>
@@ -3924,11 +3924,11 @@ If no browser page opened, open this address:
     </message>
     <message>
         <source>GloomIntensity</source>
-        <translation type="unfinished" />
+        <translation>Сила затемнення</translation>
     </message>
     <message>
         <source>GloomSaturation</source>
-        <translation type="unfinished" />
+        <translation>Насиченість затемнення</translation>
     </message>
     <message>
         <source>Hue</source>
@@ -3936,51 +3936,51 @@ If no browser page opened, open this address:
     </message>
     <message>
         <source>Bands</source>
-        <translation type="unfinished" />
+        <translation>Смуги</translation>
     </message>
     <message>
         <source>Strength</source>
-        <translation type="unfinished" />
+        <translation>Сила</translation>
     </message>
     <message>
         <source>BandDensity</source>
-        <translation type="unfinished" />
+        <translation>Щільність смуг</translation>
     </message>
     <message>
         <source>BandIntensity</source>
-        <translation type="unfinished" />
+        <translation>Сила смуг</translation>
     </message>
     <message>
         <source>Radius</source>
-        <translation type="unfinished" />
+        <translation>Радіус</translation>
     </message>
     <message>
         <source>Magnification</source>
-        <translation type="unfinished" />
+        <translation>Збільшення</translation>
     </message>
     <message>
         <source>Amplitude</source>
-        <translation type="unfinished" />
+        <translation>Амплітуда</translation>
     </message>
     <message>
         <source>Frequency</source>
-        <translation type="unfinished" />
+        <translation>Частота</translation>
     </message>
     <message>
         <source>Phase</source>
-        <translation type="unfinished" />
+        <translation>Фаза</translation>
     </message>
     <message>
         <source>InnerRadius</source>
-        <translation type="unfinished" />
+        <translation>Внутрішній радіус</translation>
     </message>
     <message>
         <source>OuterRadius</source>
-        <translation type="unfinished" />
+        <translation>Зовнішній радіус</translation>
     </message>
     <message>
         <source>SpiralStrength</source>
-        <translation type="unfinished" />
+        <translation>Сила спіралі</translation>
     </message>
     <message>
         <source>Time</source>
@@ -3988,79 +3988,79 @@ If no browser page opened, open this address:
     </message>
     <message>
         <source>WaveSize</source>
-        <translation type="unfinished" />
+        <translation>Розмір хвилі</translation>
     </message>
     <message>
         <source>LeftStart</source>
-        <translation type="unfinished" />
+        <translation>Лівий початок</translation>
     </message>
     <message>
         <source>LeftControl1</source>
-        <translation type="unfinished" />
+        <translation>Ліва контрольна 1</translation>
     </message>
     <message>
         <source>LeftControl2</source>
-        <translation type="unfinished" />
+        <translation>Ліва контрольна 2</translation>
     </message>
     <message>
         <source>LeftEnd</source>
-        <translation type="unfinished" />
+        <translation>Лівий кінець</translation>
     </message>
     <message>
         <source>RightStart</source>
-        <translation type="unfinished" />
+        <translation>Правий початок</translation>
     </message>
     <message>
         <source>RightControl1</source>
-        <translation type="unfinished" />
+        <translation>Права контрольна 1</translation>
     </message>
     <message>
         <source>RightControl2</source>
-        <translation type="unfinished" />
+        <translation>Права контрольна 2</translation>
     </message>
     <message>
         <source>RightEnd</source>
-        <translation type="unfinished" />
+        <translation>Правий кінець</translation>
     </message>
     <message>
         <source>Color</source>
-        <translation type="unfinished" />
+        <translation>Колір</translation>
     </message>
     <message>
         <source>Rotation</source>
-        <translation type="unfinished" />
+        <translation>Поворот</translation>
     </message>
     <message>
         <source>Scale</source>
-        <translation type="unfinished" />
+        <translation>Масштаб</translation>
     </message>
     <message>
         <source>LeftTop</source>
-        <translation type="unfinished" />
+        <translation>Ліворуч угорі</translation>
     </message>
     <message>
         <source>RightBottom</source>
-        <translation type="unfinished" />
+        <translation>Праворуч унизу</translation>
     </message>
     <message>
         <source>TopLeft</source>
-        <translation type="unfinished" />
+        <translation>Верхній лівий</translation>
     </message>
     <message>
         <source>TopRight</source>
-        <translation type="unfinished" />
+        <translation>Верхній правий</translation>
     </message>
     <message>
         <source>BottomRight</source>
-        <translation type="unfinished" />
+        <translation>Нижній правий</translation>
     </message>
     <message>
         <source>BottomLeft</source>
-        <translation type="unfinished" />
+        <translation>Нижній лівий</translation>
     </message>
     <message>
         <source>Amount</source>
-        <translation type="unfinished" />
+        <translation>Сила</translation>
     </message>
     <message>
         <source>Width</source>
@@ -4068,55 +4068,55 @@ If no browser page opened, open this address:
     </message>
     <message>
         <source>brushSize</source>
-        <translation type="unfinished" />
+        <translation>Розмір пензля</translation>
     </message>
     <message>
         <source>BlockCount</source>
-        <translation type="unfinished" />
+        <translation>Кількість блоків</translation>
     </message>
     <message>
         <source>Opacity</source>
-        <translation type="unfinished" />
+        <translation>Непрозорість</translation>
     </message>
     <message>
         <source>Length</source>
-        <translation type="unfinished" />
+        <translation>Довжина</translation>
     </message>
     <message>
         <source>Levels</source>
-        <translation type="unfinished" />
+        <translation>Рівні</translation>
     </message>
     <message>
         <source>VerticalTileCount</source>
-        <translation type="unfinished" />
+        <translation>Плиток по вертикалі</translation>
     </message>
     <message>
         <source>HorizontalTileCount</source>
-        <translation type="unfinished" />
+        <translation>Плиток по горизонталі</translation>
     </message>
     <message>
         <source>HorizontalOffset</source>
-        <translation type="unfinished" />
+        <translation>Зсув по горизонталі</translation>
     </message>
     <message>
         <source>VerticalOffset</source>
-        <translation type="unfinished" />
+        <translation>Зсув по вертикалі</translation>
     </message>
     <message>
         <source>NumberOfBlinds</source>
-        <translation type="unfinished" />
+        <translation>Кількість жалюзі</translation>
     </message>
     <message>
         <source>FuzzyAmount</source>
-        <translation type="unfinished" />
+        <translation>Розмитість</translation>
     </message>
     <message>
         <source>CircleSize</source>
-        <translation type="unfinished" />
+        <translation>Розмір кола</translation>
     </message>
     <message>
         <source>Origin</source>
-        <translation type="unfinished" />
+        <translation>Початок</translation>
     </message>
     <message>
         <source>Normal</source>
@@ -4124,76 +4124,76 @@ If no browser page opened, open this address:
     </message>
     <message>
         <source>Offset</source>
-        <translation type="unfinished" />
+        <translation>Зсув</translation>
     </message>
     <message>
         <source>SlideAmount</source>
-        <translation type="unfinished" />
+        <translation>Величина зсуву</translation>
     </message>
     <message>
         <source>MousePoint</source>
-        <translation type="unfinished" />
+        <translation>Точка курсора</translation>
     </message>
     <message>
         <source>CornerPoint</source>
-        <translation type="unfinished" />
+        <translation>Точка кута</translation>
     </message>
     <message>
         <source>Deep</source>
-        <translation type="unfinished" />
+        <translation>Глибина</translation>
     </message>
     <message>
         <source>Back</source>
-        <translation type="unfinished" />
+        <translation>Зворот</translation>
     </message>
 </context>
 <context>
     <name>FlickrClient</name>
     <message>
         <source>flickr did not start the sign-in.</source>
-        <translation type="unfinished" />
+        <translation>flickr не розпочав вхід.</translation>
     </message>
     <message>
         <source>flickr did not accept the sign-in.</source>
-        <translation type="unfinished" />
+        <translation>flickr не прийняв вхід.</translation>
     </message>
     <message>
         <source>flickr gave no access token.</source>
-        <translation type="unfinished" />
+        <translation>flickr не надав маркер доступу.</translation>
     </message>
     <message>
         <source>Not signed in to flickr.</source>
-        <translation type="unfinished" />
+        <translation>Вхід до flickr не виконано.</translation>
     </message>
     <message>
         <source>flickr refused the request: %1</source>
-        <translation type="unfinished" />
+        <translation>flickr відхилив запит: %1</translation>
     </message>
     <message>
         <source>no reason given</source>
-        <translation type="unfinished" />
+        <translation>причину не вказано</translation>
     </message>
     <message>
         <source>flickr has no picture for photo %1.</source>
-        <translation type="unfinished" />
+        <translation>flickr не має зображення для фото %1.</translation>
     </message>
     <message>
         <source>flickr refused the upload: %1</source>
-        <translation type="unfinished" />
+        <translation>flickr відхилив вивантаження: %1</translation>
     </message>
 </context>
 <context>
     <name>FrameSource</name>
     <message>
         <source>No camera was found on this computer. Connect a camera (or allow this program to use it) and open the Camera window again.</source>
-        <translation type="unfinished" />
+        <translation>На цьому комп’ютері не знайдено камери. Підключіть камеру (або дозвольте цій програмі її використовувати) і знову відкрийте вікно «Камера».</translation>
     </message>
 </context>
 <context>
     <name>GooglePhotosClient</name>
     <message>
         <source>Google Photos gave no upload token.</source>
-        <translation type="unfinished" />
+        <translation>Google Photos не надав маркер вивантаження.</translation>
     </message>
     <message>
         <source>Google Photos did not add "%1": %2</source>
@@ -4201,7 +4201,7 @@ If no browser page opened, open this address:
     </message>
     <message>
         <source>no reason given</source>
-        <translation type="unfinished" />
+        <translation>причину не вказано</translation>
     </message>
     <message>
         <source>Google Photos opened no picker session.</source>
@@ -4585,7 +4585,7 @@ If no browser page opened, open this address:
     </message>
     <message>
         <source>Camera</source>
-        <translation type="unfinished" />
+        <translation>Камера</translation>
     </message>
     <message>
         <source>The camera's make and model</source>
@@ -4609,7 +4609,7 @@ If no browser page opened, open this address:
     </message>
     <message>
         <source>Position</source>
-        <translation type="unfinished" />
+        <translation>Розташування</translation>
     </message>
     <message>
         <source>Where the picture was taken: latitude and longitude in degrees</source>
@@ -5457,7 +5457,7 @@ If no browser page opened, open this address:
     </message>
     <message>
         <source>Position</source>
-        <translation type="unfinished" />
+        <translation>Розташування</translation>
     </message>
     <message>
         <source>Position in the playing file; drag to seek</source>
@@ -7524,7 +7524,7 @@ No: save it re-encoded, keeping every pixel.</source>
     </message>
     <message>
         <source>Fill</source>
-        <translation type="unfinished" />
+        <translation>Заливка</translation>
     </message>
     <message>
         <source>Inner</source>
@@ -8001,7 +8001,7 @@ No: save it re-encoded, keeping every pixel.</source>
     </message>
     <message>
         <source>Transition</source>
-        <translation type="unfinished" />
+        <translation>Перехід</translation>
     </message>
     <message>
         <source>Select Transition Effect between Photos</source>
@@ -8367,7 +8367,7 @@ No: save it re-encoded, keeping every pixel.</source>
     <message>
         <source>Back</source>
         <comment>camera</comment>
-        <translation type="unfinished" />
+        <translation>Зворот</translation>
     </message>
     <message>
         <source>Use the back camera</source>
@@ -9393,7 +9393,7 @@ No: save it re-encoded, keeping every pixel.</source>
     </message>
     <message>
         <source>Camera</source>
-        <translation type="unfinished" />
+        <translation>Камера</translation>
     </message>
     <message>
         <source>Take Photo on Device Camera</source>
@@ -9724,7 +9724,7 @@ No: save it re-encoded, keeping every pixel.</source>
     </message>
     <message>
         <source>Back</source>
-        <translation type="unfinished" />
+        <translation>Зворот</translation>
     </message>
     <message>
         <source>Next</source>
@@ -10790,7 +10790,7 @@ Answer Yes only if both Computers show the same code.</source>
     </message>
     <message>
         <source>Tag tree</source>
-        <translation type="unfinished" />
+        <translation>Дерево міток</translation>
     </message>
     <message>
         <source>Click a tag to show its pictures; drag a tag onto another to move it, onto the thumbnails to tag the chosen pictures; drop pictures on a tag to tag them</source>
@@ -11941,7 +11941,7 @@ Answer Yes only if both Computers show the same code.</source>
     </message>
     <message>
         <source>Progress</source>
-        <translation type="unfinished" />
+        <translation>Поступ</translation>
     </message>
     <message>
         <source>Files, bytes and time left</source>
@@ -12009,7 +12009,7 @@ Answer Yes only if both Computers show the same code.</source>
     </message>
     <message>
         <source>Camera</source>
-        <translation type="unfinished" />
+        <translation>Камера</translation>
     </message>
     <message>
         <source>Import %1</source>
