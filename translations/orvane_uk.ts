@@ -4197,7 +4197,7 @@ If no browser page opened, open this address:
     </message>
     <message>
         <source>Google Photos did not add "%1": %2</source>
-        <translation type="unfinished" />
+        <translation>Google Photos не додав «%1»: %2</translation>
     </message>
     <message>
         <source>no reason given</source>
@@ -4205,30 +4205,30 @@ If no browser page opened, open this address:
     </message>
     <message>
         <source>Google Photos opened no picker session.</source>
-        <translation type="unfinished" />
+        <translation>Google Photos не відкрив сеанс вибору.</translation>
     </message>
 </context>
 <context>
     <name>HelpTopics</name>
     <message>
         <source>Photo Edit</source>
-        <translation type="unfinished" />
+        <translation>Редагування фото</translation>
     </message>
     <message>
         <source>Slide Show</source>
-        <translation type="unfinished" />
+        <translation>Слайд-шоу</translation>
     </message>
     <message>
         <source>Organize</source>
-        <translation type="unfinished" />
+        <translation>Упорядкування</translation>
     </message>
     <message>
         <source>Settings</source>
-        <translation type="unfinished" />
+        <translation>Налаштування</translation>
     </message>
     <message>
         <source>Printing</source>
-        <translation type="unfinished" />
+        <translation>Друк</translation>
     </message>
     <message>
         <source>Draw</source>
@@ -4236,352 +4236,352 @@ If no browser page opened, open this address:
     </message>
     <message>
         <source>Distribute</source>
-        <translation type="unfinished" />
+        <translation>Поширення</translation>
     </message>
     <message>
         <source>MultiMedia</source>
-        <translation type="unfinished" />
+        <translation>Мультимедіа</translation>
     </message>
     <message>
         <source>About</source>
-        <translation type="unfinished" />
+        <translation>Про програму</translation>
     </message>
 </context>
 <context>
     <name>HtmlAlbum</name>
     <message>
         <source>cannot replace the folder %1</source>
-        <translation type="unfinished" />
+        <translation>не вдалося замінити теку %1</translation>
     </message>
     <message>
         <source>cannot create the folder %1</source>
-        <translation type="unfinished" />
+        <translation>не вдалося створити теку %1</translation>
     </message>
     <message>
         <source>the thumbnail width must be 50 to 600 and the height 50 to 750</source>
-        <translation type="unfinished" />
+        <translation>ширина мініатюри має бути від 50 до 600, а висота — від 50 до 750</translation>
     </message>
     <message>
         <source>the thumbnail width and height must be numbers</source>
-        <translation type="unfinished" />
+        <translation>ширина й висота мініатюри мають бути числами</translation>
     </message>
     <message>
         <source>the page needs a name</source>
-        <translation type="unfinished" />
+        <translation>сторінці потрібна назва</translation>
     </message>
     <message>
         <source>cannot create a folder in %1: %2</source>
-        <translation type="unfinished" />
+        <translation>не вдалося створити теку в %1: %2</translation>
     </message>
     <message>
         <source>ReSizing File - %1 To %2</source>
-        <translation type="unfinished" />
+        <translation>Зміна розміру файлу %1 до %2</translation>
     </message>
 </context>
 <context>
     <name>HttpClient</name>
     <message>
         <source>the part to send lies outside the file</source>
-        <translation type="unfinished" />
+        <translation>частина для надсилання лежить поза файлом</translation>
     </message>
     <message>
         <source>The address %1 redirects more than %2 times.</source>
-        <translation type="unfinished" />
+        <translation>Адреса %1 переспрямовує понад %2 разів.</translation>
     </message>
     <message>
         <source>The address %1 redirects to something that is not a web address; it was not followed.</source>
-        <translation type="unfinished" />
+        <translation>Адреса %1 переспрямовує на щось, що не є вебадресою; перехід не виконано.</translation>
     </message>
     <message>
         <source>The address %1 redirects from a secure to an insecure address; it was not followed.</source>
-        <translation type="unfinished" />
+        <translation>Адреса %1 переспрямовує із захищеної на незахищену адресу; перехід не виконано.</translation>
     </message>
     <message>
         <source>The transfer was cancelled.</source>
-        <translation type="unfinished" />
+        <translation>Передавання скасовано.</translation>
     </message>
     <message>
         <source>The connection to %1 was cut before the answer was complete.</source>
-        <translation type="unfinished" />
+        <translation>З’єднання з %1 обірвалося до завершення відповіді.</translation>
     </message>
     <message>
         <source>The answer from %1 is larger than the limit of %2 MB.</source>
-        <translation type="unfinished" />
+        <translation>Відповідь від %1 перевищує обмеження %2 МБ.</translation>
     </message>
     <message>
         <source>The server at %1 sent an answer whose header is larger than %2 KB; the transfer was ended.</source>
-        <translation type="unfinished" />
+        <translation>Сервер %1 надіслав відповідь із заголовком понад %2 КБ; передавання припинено.</translation>
     </message>
     <message>
         <source>The server at %1 did not complete the header of its answer within %2 seconds.</source>
-        <translation type="unfinished" />
+        <translation>Сервер %1 не завершив заголовок відповіді протягом %2 с.</translation>
     </message>
     <message>
         <source>The server at %1 did not answer within %2 seconds.</source>
-        <translation type="unfinished" />
+        <translation>Сервер %1 не відповів протягом %2 с.</translation>
     </message>
     <message>
         <source>The answer from %1 could not be unpacked: its compressed data is damaged.</source>
-        <translation type="unfinished" />
+        <translation>Не вдалося розпакувати відповідь від %1: стиснені дані пошкоджено.</translation>
     </message>
     <message>
         <source>The answer from %1 could not be unpacked: it expands to more than the limit of %2 MB.</source>
-        <translation type="unfinished" />
+        <translation>Не вдалося розпакувати відповідь від %1: після розпакування вона перевищує обмеження %2 МБ.</translation>
     </message>
     <message>
         <source>The answer from %1 could not be unpacked: it expands to more than %2 times its size, which no real answer does.</source>
-        <translation type="unfinished" />
+        <translation>Не вдалося розпакувати відповідь від %1: вона розпаковується в понад %2 разів більший обсяг, чого не буває зі справжньою відповіддю.</translation>
     </message>
     <message>
         <source>The server at %1 refused the connection (nothing answers at that address and port).</source>
-        <translation type="unfinished" />
+        <translation>Сервер %1 відмовив у з’єднанні (за цією адресою й портом ніщо не відповідає).</translation>
     </message>
     <message>
         <source>The server %1 was not found.</source>
-        <translation type="unfinished" />
+        <translation>Сервер %1 не знайдено.</translation>
     </message>
     <message>
         <source>The server at %1 did not answer in time.</source>
-        <translation type="unfinished" />
+        <translation>Сервер %1 не відповів вчасно.</translation>
     </message>
     <message>
         <source>The connection to %1 failed.</source>
-        <translation type="unfinished" />
+        <translation>Не вдалося з’єднатися з %1.</translation>
     </message>
     <message>
         <source>The secure connection to %1 failed: %2</source>
-        <translation type="unfinished" />
+        <translation>Не вдалося встановити захищене з’єднання з %1: %2</translation>
     </message>
     <message>
         <source>The transfer from %1 failed: %2</source>
-        <translation type="unfinished" />
+        <translation>Не вдалося передати дані з %1: %2</translation>
     </message>
     <message>
         <source>The server %1 answered "%2%3" for %4.</source>
-        <translation type="unfinished" />
+        <translation>Сервер %1 відповів «%2%3» на %4.</translation>
     </message>
     <message>
         <source>The answer from %1 could not be unpacked: its compressed data is damaged or cut short.</source>
-        <translation type="unfinished" />
+        <translation>Не вдалося розпакувати відповідь від %1: стиснені дані пошкоджено або обрізано.</translation>
     </message>
 </context>
 <context>
     <name>ImportSource</name>
     <message>
         <source>The folder %1 is gone.</source>
-        <translation type="unfinished" />
+        <translation>Теки %1 більше немає.</translation>
     </message>
     <message>
         <source>Cancelled.</source>
-        <translation type="unfinished" />
+        <translation>Скасовано.</translation>
     </message>
     <message>
         <source>libgphoto2 does not know the camera "%1".</source>
-        <translation type="unfinished" />
+        <translation>libgphoto2 не знає камеру «%1».</translation>
     </message>
     <message>
         <source>No port %1.</source>
-        <translation type="unfinished" />
+        <translation>Немає порту %1.</translation>
     </message>
     <message>
         <source>Cannot open %1 at %2: %3</source>
-        <translation type="unfinished" />
+        <translation>Не вдалося відкрити %1 на %2: %3</translation>
     </message>
     <message>
         <source>Cannot read %1: %2</source>
-        <translation type="unfinished" />
+        <translation>Не вдалося прочитати %1: %2</translation>
     </message>
     <message>
         <source>Out of memory.</source>
-        <translation type="unfinished" />
+        <translation>Недостатньо пам’яті.</translation>
     </message>
     <message>
         <source>%1 is not a folder.</source>
-        <translation type="unfinished" />
+        <translation>%1 не є текою.</translation>
     </message>
     <message>
         <source>Another camera is open; close it first.</source>
-        <translation type="unfinished" />
+        <translation>Відкрито іншу камеру; спершу закрийте її.</translation>
     </message>
     <message>
         <source>usb:</source>
-        <translation type="unfinished" />
+        <translation>usb:</translation>
     </message>
     <message>
         <source>No camera or phone found on USB.</source>
-        <translation type="unfinished" />
+        <translation>На USB не знайдено камери чи телефону.</translation>
     </message>
     <message>
         <source>No camera or phone found at %1.</source>
-        <translation type="unfinished" />
+        <translation>На %1 не знайдено камери чи телефону.</translation>
     </message>
 </context>
 <context>
     <name>ImportStore</name>
     <message>
         <source>Cannot make the folder %1.</source>
-        <translation type="unfinished" />
+        <translation>Не вдалося створити теку %1.</translation>
     </message>
     <message>
         <source>Cannot open %1: %2</source>
-        <translation type="unfinished" />
+        <translation>Не вдалося відкрити %1: %2</translation>
     </message>
     <message>
         <source>%1 is damaged and cannot be set aside.</source>
-        <translation type="unfinished" />
+        <translation>%1 пошкоджено, і його не вдалося відкласти.</translation>
     </message>
     <message>
         <source>The list of imported files is not open.</source>
-        <translation type="unfinished" />
+        <translation>Список імпортованих файлів не відкрито.</translation>
     </message>
 </context>
 <context>
     <name>Importer</name>
     <message>
         <source>unknown field {%1}</source>
-        <translation type="unfinished" />
+        <translation>невідоме поле {%1}</translation>
     </message>
     <message>
         <source>a { without its } or the other way round</source>
-        <translation type="unfinished" />
+        <translation>{ без } або навпаки</translation>
     </message>
     <message>
         <source>a name cannot hold a /</source>
-        <translation type="unfinished" />
+        <translation>назва не може містити /</translation>
     </message>
     <message>
         <source>the folders are made under the destination: no / at the start</source>
-        <translation type="unfinished" />
+        <translation>теки створюються в місці призначення: без / на початку</translation>
     </message>
     <message>
         <source>no . or .. in the folders</source>
-        <translation type="unfinished" />
+        <translation>без . чи .. у теках</translation>
     </message>
     <message>
         <source>the name is empty</source>
-        <translation type="unfinished" />
+        <translation>назва порожня</translation>
     </message>
     <message>
         <source>the template is empty</source>
-        <translation type="unfinished" />
+        <translation>шаблон порожній</translation>
     </message>
     <message>
         <source>Cannot make the folder %1: %2</source>
-        <translation type="unfinished" />
+        <translation>Не вдалося створити теку %1: %2</translation>
     </message>
     <message>
         <source>Cannot write into %1: %2</source>
-        <translation type="unfinished" />
+        <translation>Не вдалося записати в %1: %2</translation>
     </message>
     <message>
         <source>The templates do not work: %1</source>
-        <translation type="unfinished" />
+        <translation>Шаблони не працюють: %1</translation>
     </message>
     <message>
         <source>Cannot write %1: %2</source>
-        <translation type="unfinished" />
+        <translation>Не вдалося записати %1: %2</translation>
     </message>
     <message>
         <source>%1 is not remembered as imported: %2</source>
-        <translation type="unfinished" />
+        <translation>%1 не запам’ятано як імпортований: %2</translation>
     </message>
     <message>
         <source>%1 file imported (%2)</source>
-        <translation type="unfinished" />
+        <translation>Імпортовано файлів: %1 (%2)</translation>
     </message>
     <message>
         <source>%1 files imported (%2)</source>
-        <translation type="unfinished" />
+        <translation>Імпортовано файлів: %1 (%2)</translation>
     </message>
     <message>
         <source>%1 already at their place</source>
-        <translation type="unfinished" />
+        <translation>%1 вже на своєму місці</translation>
     </message>
     <message>
         <source>%1 imported before</source>
-        <translation type="unfinished" />
+        <translation>%1 імпортовано раніше</translation>
     </message>
     <message>
         <source>%1 failed</source>
-        <translation type="unfinished" />
+        <translation>помилок: %1</translation>
     </message>
     <message>
         <source>%1 deleted from the device</source>
-        <translation type="unfinished" />
+        <translation>%1 видалено з пристрою</translation>
     </message>
     <message>
         <source>%1 could not be deleted from the device</source>
-        <translation type="unfinished" />
+        <translation>%1 не вдалося видалити з пристрою</translation>
     </message>
     <message>
         <source>; cancelled</source>
-        <translation type="unfinished" />
+        <translation>; скасовано</translation>
     </message>
 </context>
 <context>
     <name>InfoPanel</name>
     <message>
         <source>%1 x %2 pixels</source>
-        <translation type="unfinished" />
+        <translation>%1 x %2 пікселів</translation>
     </message>
     <message>
         <source>%1 (%2 MP)</source>
         <comment>dimensions and megapixels</comment>
-        <translation type="unfinished" />
+        <translation>%1 (%2 Мп)</translation>
     </message>
     <message>
         <source>%1, %2 m</source>
         <comment>position and altitude in metres</comment>
-        <translation type="unfinished" />
+        <translation>%1, %2 м</translation>
     </message>
     <message>
         <source>Picture information</source>
-        <translation type="unfinished" />
+        <translation>Відомості про зображення</translation>
     </message>
     <message>
         <source>Details of the chosen picture, with its caption and keywords</source>
-        <translation type="unfinished" />
+        <translation>Відомості про вибране зображення, з підписом і ключовими словами</translation>
     </message>
     <message>
         <source>Information</source>
-        <translation type="unfinished" />
+        <translation>Відомості</translation>
     </message>
     <message>
         <source>%1:</source>
         <comment>a field's caption: File:</comment>
-        <translation type="unfinished" />
+        <translation>%1:</translation>
     </message>
     <message>
         <source>File</source>
-        <translation type="unfinished" />
+        <translation>Файл</translation>
     </message>
     <message>
         <source>The picture's file name</source>
-        <translation type="unfinished" />
+        <translation>Назва файлу зображення</translation>
     </message>
     <message>
         <source>Size</source>
-        <translation type="unfinished" />
+        <translation>Розмір</translation>
     </message>
     <message>
         <source>The size of the file</source>
-        <translation type="unfinished" />
+        <translation>Розмір файлу</translation>
     </message>
     <message>
         <source>Dimensions</source>
-        <translation type="unfinished" />
+        <translation>Розміри</translation>
     </message>
     <message>
         <source>Width and height, as shown</source>
-        <translation type="unfinished" />
+        <translation>Ширина й висота, як показано</translation>
     </message>
     <message>
         <source>Date taken</source>
-        <translation type="unfinished" />
+        <translation>Дата зйомки</translation>
     </message>
     <message>
         <source>When the picture was taken</source>
-        <translation type="unfinished" />
+        <translation>Коли зроблено знімок</translation>
     </message>
     <message>
         <source>Camera</source>
@@ -4589,23 +4589,23 @@ If no browser page opened, open this address:
     </message>
     <message>
         <source>The camera's make and model</source>
-        <translation type="unfinished" />
+        <translation>Виробник і модель камери</translation>
     </message>
     <message>
         <source>Lens</source>
-        <translation type="unfinished" />
+        <translation>Об’єктив</translation>
     </message>
     <message>
         <source>The lens the picture was taken with</source>
-        <translation type="unfinished" />
+        <translation>Об’єктив, яким зроблено знімок</translation>
     </message>
     <message>
         <source>Exposure</source>
-        <translation type="unfinished" />
+        <translation>Експозиція</translation>
     </message>
     <message>
         <source>Shutter time, aperture, ISO speed and focal length</source>
-        <translation type="unfinished" />
+        <translation>Витримка, діафрагма, світлочутливість ISO і фокусна відстань</translation>
     </message>
     <message>
         <source>Position</source>
@@ -4613,71 +4613,71 @@ If no browser page opened, open this address:
     </message>
     <message>
         <source>Where the picture was taken: latitude and longitude in degrees</source>
-        <translation type="unfinished" />
+        <translation>Де зроблено знімок: широта й довгота в градусах</translation>
     </message>
     <message>
         <source>Show the position in the web browser</source>
-        <translation type="unfinished" />
+        <translation>Показати розташування у браузері</translation>
     </message>
     <message>
         <source>Show on a Map</source>
-        <translation type="unfinished" />
+        <translation>Показати на мапі</translation>
     </message>
     <message>
         <source>Caption</source>
-        <translation type="unfinished" />
+        <translation>Підпис</translation>
     </message>
     <message>
         <source>A caption kept in the picture's file</source>
-        <translation type="unfinished" />
+        <translation>Підпис, що зберігається у файлі зображення</translation>
     </message>
     <message>
         <source>Caption:</source>
-        <translation type="unfinished" />
+        <translation>Підпис:</translation>
     </message>
     <message>
         <source>Keywords</source>
-        <translation type="unfinished" />
+        <translation>Ключові слова</translation>
     </message>
     <message>
         <source>Keywords kept in the picture's file, separated by commas</source>
-        <translation type="unfinished" />
+        <translation>Ключові слова у файлі зображення, через кому</translation>
     </message>
     <message>
         <source>holiday, family</source>
-        <translation type="unfinished" />
+        <translation>відпустка, родина</translation>
     </message>
     <message>
         <source>Keywords:</source>
-        <translation type="unfinished" />
+        <translation>Ключові слова:</translation>
     </message>
     <message>
         <source>Write the caption and keywords into the picture's file</source>
-        <translation type="unfinished" />
+        <translation>Записати підпис і ключові слова у файл зображення</translation>
     </message>
     <message>
         <source>Save Caption and Keywords</source>
-        <translation type="unfinished" />
+        <translation>Зберегти підпис і ключові слова</translation>
     </message>
     <message>
         <source>%1 bytes</source>
-        <translation type="unfinished" />
+        <translation>%1 байтів</translation>
     </message>
     <message>
         <source>%1 (%2 bytes)</source>
-        <translation type="unfinished" />
+        <translation>%1 (%2 байтів)</translation>
     </message>
     <message>
         <source>Taken %1</source>
-        <translation type="unfinished" />
+        <translation>Знято %1</translation>
     </message>
     <message>
         <source>Keywords: %1</source>
-        <translation type="unfinished" />
+        <translation>Ключові слова: %1</translation>
     </message>
     <message>
         <source>Save the caption and keywords you typed for "%1"?</source>
-        <translation type="unfinished" />
+        <translation>Зберегти введені підпис і ключові слова для «%1»?</translation>
     </message>
     <message>
         <source>%1: %2</source>
@@ -4686,114 +4686,114 @@ If no browser page opened, open this address:
     </message>
     <message>
         <source>unknown</source>
-        <translation type="unfinished" />
+        <translation>невідомо</translation>
     </message>
     <message>
         <source>Choose a picture to see its details.</source>
-        <translation type="unfinished" />
+        <translation>Виберіть зображення, щоб побачити відомості про нього.</translation>
     </message>
     <message>
         <source>Reading...</source>
-        <translation type="unfinished" />
+        <translation>Читання...</translation>
     </message>
     <message>
         <source>Pictures of this type cannot keep a caption or keywords.</source>
-        <translation type="unfinished" />
+        <translation>Зображення цього типу не можуть зберігати підпис чи ключові слова.</translation>
     </message>
     <message>
         <source>The file is read-only: its caption and keywords cannot be changed.</source>
-        <translation type="unfinished" />
+        <translation>Файл доступний лише для читання: його підпис і ключові слова не можна змінити.</translation>
     </message>
     <message>
         <source>The caption and keywords were not saved.</source>
-        <translation type="unfinished" />
+        <translation>Підпис і ключові слова не збережено.</translation>
     </message>
     <message>
         <source>The caption and keywords of "%1" could not be saved: %2</source>
-        <translation type="unfinished" />
+        <translation>Не вдалося зберегти підпис і ключові слова «%1»: %2</translation>
     </message>
     <message>
         <source>Caption and keywords saved.</source>
-        <translation type="unfinished" />
+        <translation>Підпис і ключові слова збережено.</translation>
     </message>
 </context>
 <context>
     <name>KeepOne</name>
     <message>
         <source>%1 is gone; nothing was moved to the trash</source>
-        <translation type="unfinished" />
+        <translation>%1 більше немає; нічого не переміщено до смітника</translation>
     </message>
     <message>
         <source>%1: the file is gone</source>
-        <translation type="unfinished" />
+        <translation>%1: файлу більше немає</translation>
     </message>
 </context>
 <context>
     <name>KenBurns</name>
     <message>
         <source>None</source>
-        <translation type="unfinished" />
+        <translation>Немає</translation>
     </message>
     <message>
         <source>Gentle zoom in</source>
-        <translation type="unfinished" />
+        <translation>Плавне наближення</translation>
     </message>
     <message>
         <source>Random</source>
-        <translation type="unfinished" />
+        <translation>Випадково</translation>
     </message>
     <message>
         <source>Custom</source>
-        <translation type="unfinished" />
+        <translation>Власний</translation>
     </message>
 </context>
 <context>
     <name>KeyringSecrets</name>
     <message>
         <source>The keyring did not answer in time.</source>
-        <translation type="unfinished" />
+        <translation>Зв’язка ключів не відповіла вчасно.</translation>
     </message>
 </context>
 <context>
     <name>LanIdentity</name>
     <message>
         <source>Cannot write %1</source>
-        <translation type="unfinished" />
+        <translation>Не вдалося записати %1</translation>
     </message>
     <message>
         <source>Cannot write %1: %2</source>
-        <translation type="unfinished" />
+        <translation>Не вдалося записати %1: %2</translation>
     </message>
     <message>
         <source>Cannot make a key pair.</source>
-        <translation type="unfinished" />
+        <translation>Не вдалося створити пару ключів.</translation>
     </message>
     <message>
         <source>Cannot sign the certificate.</source>
-        <translation type="unfinished" />
+        <translation>Не вдалося підписати сертифікат.</translation>
     </message>
     <message>
         <source>Cannot write the certificate.</source>
-        <translation type="unfinished" />
+        <translation>Не вдалося записати сертифікат.</translation>
     </message>
     <message>
         <source>Cannot move the unreadable %1 aside.</source>
-        <translation type="unfinished" />
+        <translation>Не вдалося відкласти непридатний для читання %1.</translation>
     </message>
     <message>
         <source>The network certificate cannot be read.</source>
-        <translation type="unfinished" />
+        <translation>Не вдалося прочитати мережевий сертифікат.</translation>
     </message>
 </context>
 <context>
     <name>LibraryStatus</name>
     <message>
         <source>Picture library</source>
-        <translation type="unfinished" />
+        <translation>Бібліотека зображень</translation>
     </message>
     <message>
         <source>The picture library reads the pictures of its folders</source>
-        <translation type="unfinished" />
+        <translation>Бібліотека зображень читає зображення зі своїх тек</translation>
     </message>
     <message>
         <source>Cancel</source>
@@ -4801,23 +4801,23 @@ If no browser page opened, open this address:
     </message>
     <message>
         <source>Cancel indexing</source>
-        <translation type="unfinished" />
+        <translation>Скасувати індексування</translation>
     </message>
     <message>
         <source>Stop reading the pictures (what was read is kept)</source>
-        <translation type="unfinished" />
+        <translation>Припинити читання зображень (прочитане буде збережено)</translation>
     </message>
     <message>
         <source>Writing marks: %1 of %2</source>
-        <translation type="unfinished" />
+        <translation>Записування позначок: %1 з %2</translation>
     </message>
     <message>
         <source>Looking for pictures: %1 found</source>
-        <translation type="unfinished" />
+        <translation>Пошук зображень: знайдено %1</translation>
     </message>
     <message>
         <source>Indexing pictures: %1 of %2</source>
-        <translation type="unfinished" />
+        <translation>Індексування зображень: %1 з %2</translation>
     </message>
 </context>
 <context>
@@ -4825,40 +4825,40 @@ If no browser page opened, open this address:
     <message>
         <source>"%1"</source>
         <comment>the words searched for, quoted</comment>
-        <translation type="unfinished" />
+        <translation>«%1»</translation>
     </message>
     <message>
         <source>%1+ stars</source>
-        <translation type="unfinished" />
+        <translation>%1+ зірок</translation>
     </message>
     <message>
         <source>picked</source>
-        <translation type="unfinished" />
+        <translation>вибрані</translation>
     </message>
     <message>
         <source>rejected</source>
-        <translation type="unfinished" />
+        <translation>відхилені</translation>
     </message>
     <message>
         <source>unmarked</source>
-        <translation type="unfinished" />
+        <translation>непозначені</translation>
     </message>
     <message>
         <source>%1 to %2</source>
         <comment>from one day to another</comment>
-        <translation type="unfinished" />
+        <translation>з %1 до %2</translation>
     </message>
     <message>
         <source>with position</source>
-        <translation type="unfinished" />
+        <translation>з розташуванням</translation>
     </message>
     <message>
         <source>without position</source>
-        <translation type="unfinished" />
+        <translation>без розташування</translation>
     </message>
     <message>
         <source>tag %1</source>
-        <translation type="unfinished" />
+        <translation>мітка %1</translation>
     </message>
     <message>
         <source>All pictures</source>
@@ -4867,211 +4867,211 @@ If no browser page opened, open this address:
     <message>
         <source>%1: %2 (%3 picture)</source>
         <comment>where: what (how many found)</comment>
-        <translation type="unfinished" />
+        <translation>%1: %2 (зображень: %3)</translation>
     </message>
     <message>
         <source>%1: %2 (%3 pictures)</source>
         <comment>where: what (how many found)</comment>
-        <translation type="unfinished" />
+        <translation>%1: %2 (зображень: %3)</translation>
     </message>
     <message>
         <source>Not written: %1</source>
-        <translation type="unfinished" />
+        <translation>Не записано: %1</translation>
     </message>
     <message>
         <source>The picture library is still being opened; the search runs once it is.</source>
-        <translation type="unfinished" />
+        <translation>Бібліотека зображень ще відкривається; пошук виконається, щойно вона відкриється.</translation>
     </message>
     <message>
         <source>The search could not be run: %1</source>
-        <translation type="unfinished" />
+        <translation>Не вдалося виконати пошук: %1</translation>
     </message>
     <message>
         <source>%1 is not in the picture library: search "All pictures", or add the folder to the library in Options</source>
-        <translation type="unfinished" />
+        <translation>%1 немає в бібліотеці зображень: шукайте в «Усі зображення» або додайте теку до бібліотеки в параметрах</translation>
     </message>
     <message>
         <source>Tagging %1 picture with %2</source>
-        <translation type="unfinished" />
+        <translation>Додавання мітки %2 до зображень: %1</translation>
     </message>
     <message>
         <source>Tagging %1 pictures with %2</source>
-        <translation type="unfinished" />
+        <translation>Додавання мітки %2 до зображень: %1</translation>
     </message>
     <message>
         <source>Smart Album</source>
-        <translation type="unfinished" />
+        <translation>Розумний альбом</translation>
     </message>
     <message>
         <source>Choose what the smart album should find first: words, marks, dates, a camera or a tag.</source>
-        <translation type="unfinished" />
+        <translation>Спершу виберіть, що має знаходити розумний альбом: слова, позначки, дати, камеру чи мітку.</translation>
     </message>
     <message>
         <source>Save as Smart Album</source>
-        <translation type="unfinished" />
+        <translation>Зберегти як розумний альбом</translation>
     </message>
     <message>
         <source>Name of the smart album:</source>
-        <translation type="unfinished" />
+        <translation>Назва розумного альбому:</translation>
     </message>
     <message>
         <source>There is a smart album "%1" already. Replace its search?</source>
-        <translation type="unfinished" />
+        <translation>Розумний альбом «%1» уже існує. Замінити його пошук?</translation>
     </message>
     <message>
         <source>The smart album was not saved: %1</source>
-        <translation type="unfinished" />
+        <translation>Розумний альбом не збережено: %1</translation>
     </message>
     <message>
         <source>Smart album "%1" saved</source>
-        <translation type="unfinished" />
+        <translation>Розумний альбом «%1» збережено</translation>
     </message>
 </context>
 <context>
     <name>LosslessJpeg</name>
     <message>
         <source>no turn</source>
-        <translation type="unfinished" />
+        <translation>без повороту</translation>
     </message>
     <message>
         <source>a flip from left to right</source>
-        <translation type="unfinished" />
+        <translation>віддзеркалення зліва направо</translation>
     </message>
     <message>
         <source>a flip from top to bottom</source>
-        <translation type="unfinished" />
+        <translation>віддзеркалення згори донизу</translation>
     </message>
     <message>
         <source>a flip across the diagonal</source>
-        <translation type="unfinished" />
+        <translation>віддзеркалення за діагоналлю</translation>
     </message>
     <message>
         <source>a flip across the other diagonal</source>
-        <translation type="unfinished" />
+        <translation>віддзеркалення за іншою діагоналлю</translation>
     </message>
     <message>
         <source>a quarter turn clockwise</source>
-        <translation type="unfinished" />
+        <translation>поворот на чверть за годинниковою стрілкою</translation>
     </message>
     <message>
         <source>a half turn</source>
-        <translation type="unfinished" />
+        <translation>поворот на пів оберту</translation>
     </message>
     <message>
         <source>a quarter turn anticlockwise</source>
-        <translation type="unfinished" />
+        <translation>поворот на чверть проти годинникової стрілки</translation>
     </message>
     <message>
         <source>%1 pixel column at the right edge</source>
-        <translation type="unfinished" />
+        <translation>стовпців пікселів біля правого краю: %1</translation>
     </message>
     <message>
         <source>%1 pixel columns at the right edge</source>
-        <translation type="unfinished" />
+        <translation>стовпців пікселів біля правого краю: %1</translation>
     </message>
     <message>
         <source>%1 pixel row at the bottom edge</source>
-        <translation type="unfinished" />
+        <translation>рядків пікселів біля нижнього краю: %1</translation>
     </message>
     <message>
         <source>%1 pixel rows at the bottom edge</source>
-        <translation type="unfinished" />
+        <translation>рядків пікселів біля нижнього краю: %1</translation>
     </message>
     <message>
         <source>The picture is %1 x %2 pixels, which is not a multiple of the JPEG block size (%3 x %4), so it cannot be turned without re-encoding. Trimming the %5 lets it be turned without any loss.</source>
-        <translation type="unfinished" />
+        <translation>Зображення має розмір %1 x %2 пікселів, що не кратне розміру блоку JPEG (%3 x %4), тож його не можна повернути без перекодування. Обрізання (%5) дає змогу повернути його без жодних втрат.</translation>
     </message>
     <message>
         <source> and the </source>
-        <translation type="unfinished" />
+        <translation> і </translation>
     </message>
     <message>
         <source>The JPEG transformer could not be started.</source>
-        <translation type="unfinished" />
+        <translation>Не вдалося запустити перетворювач JPEG.</translation>
     </message>
     <message>
         <source>Not a JPEG picture.</source>
-        <translation type="unfinished" />
+        <translation>Це не зображення JPEG.</translation>
     </message>
     <message>
         <source>Not a JPEG picture: %1</source>
-        <translation type="unfinished" />
+        <translation>Це не зображення JPEG: %1</translation>
     </message>
     <message>
         <source>The picture is too large to turn.</source>
-        <translation type="unfinished" />
+        <translation>Зображення завелике для повороту.</translation>
     </message>
     <message>
         <source>The picture could not be turned: %1</source>
-        <translation type="unfinished" />
+        <translation>Не вдалося повернути зображення: %1</translation>
     </message>
     <message>
         <source>The turned picture could not be read back.</source>
-        <translation type="unfinished" />
+        <translation>Не вдалося прочитати повернуте зображення.</translation>
     </message>
 </context>
 <context>
     <name>MailArea</name>
     <message>
         <source>Mail toolbar</source>
-        <translation type="unfinished" />
+        <translation>Панель пошти</translation>
     </message>
     <message>
         <source>Mail tools</source>
-        <translation type="unfinished" />
+        <translation>Інструменти пошти</translation>
     </message>
     <message>
         <source>EMail account</source>
-        <translation type="unfinished" />
+        <translation>Обліковий запис пошти</translation>
     </message>
     <message>
         <source>Select EMail Account to send and receive EMail</source>
-        <translation type="unfinished" />
+        <translation>Виберіть обліковий запис для надсилання й отримання пошти</translation>
     </message>
     <message>
         <source>SetUp</source>
-        <translation type="unfinished" />
+        <translation>Налаштувати</translation>
     </message>
     <message>
         <source>Setup New EMail Account</source>
-        <translation type="unfinished" />
+        <translation>Налаштувати новий обліковий запис пошти</translation>
     </message>
     <message>
         <source>Receive</source>
-        <translation type="unfinished" />
+        <translation>Отримати</translation>
     </message>
     <message>
         <source>Receive EMail for Selected EMail Account</source>
-        <translation type="unfinished" />
+        <translation>Отримати пошту для вибраного облікового запису</translation>
     </message>
     <message>
         <source>New</source>
         <comment>a new EMail</comment>
-        <translation type="unfinished" />
+        <translation>Новий</translation>
     </message>
     <message>
         <source>Create New EMail</source>
-        <translation type="unfinished" />
+        <translation>Створити новий лист</translation>
     </message>
     <message>
         <source>New or Send</source>
-        <translation type="unfinished" />
+        <translation>Новий або надіслати</translation>
     </message>
     <message>
         <source>Reply</source>
-        <translation type="unfinished" />
+        <translation>Відповісти</translation>
     </message>
     <message>
         <source>Reply to the EMail shown</source>
-        <translation type="unfinished" />
+        <translation>Відповісти на показаний лист</translation>
     </message>
     <message>
         <source>Forward</source>
-        <translation type="unfinished" />
+        <translation>Переслати</translation>
     </message>
     <message>
         <source>Forward the EMail shown</source>
-        <translation type="unfinished" />
+        <translation>Переслати показаний лист</translation>
     </message>
     <message>
         <source>Delete</source>
@@ -5079,19 +5079,19 @@ If no browser page opened, open this address:
     </message>
     <message>
         <source>Delete New EMail Message</source>
-        <translation type="unfinished" />
+        <translation>Видалити новий лист</translation>
     </message>
     <message>
         <source>Delete message</source>
-        <translation type="unfinished" />
+        <translation>Видалити лист</translation>
     </message>
     <message>
         <source>View</source>
-        <translation type="unfinished" />
+        <translation>Переглянути</translation>
     </message>
     <message>
         <source>View EMail</source>
-        <translation type="unfinished" />
+        <translation>Переглянути лист</translation>
     </message>
     <message>
         <source>Download</source>
@@ -5099,7 +5099,7 @@ If no browser page opened, open this address:
     </message>
     <message>
         <source>Download Orvane</source>
-        <translation type="unfinished" />
+        <translation>Завантажити Orvane</translation>
     </message>
     <message>
         <source>Cancel</source>
@@ -5107,51 +5107,51 @@ If no browser page opened, open this address:
     </message>
     <message>
         <source>Stop receiving, sending or reading EMail</source>
-        <translation type="unfinished" />
+        <translation>Припинити отримання, надсилання чи читання пошти</translation>
     </message>
     <message>
         <source>Cancel mail work</source>
-        <translation type="unfinished" />
+        <translation>Скасувати роботу з поштою</translation>
     </message>
     <message>
         <source>Message</source>
-        <translation type="unfinished" />
+        <translation>Лист</translation>
     </message>
     <message>
         <source>From EMail Address:</source>
-        <translation type="unfinished" />
+        <translation>Адреса відправника:</translation>
     </message>
     <message>
         <source>To EMail Address:</source>
-        <translation type="unfinished" />
+        <translation>Адреса одержувача:</translation>
     </message>
     <message>
         <source>Cc:</source>
-        <translation type="unfinished" />
+        <translation>Копія:</translation>
     </message>
     <message>
         <source>Subject:</source>
-        <translation type="unfinished" />
+        <translation>Тема:</translation>
     </message>
     <message>
         <source>Messages:</source>
-        <translation type="unfinished" />
+        <translation>Листи:</translation>
     </message>
     <message>
         <source>Message text</source>
-        <translation type="unfinished" />
+        <translation>Текст листа</translation>
     </message>
     <message>
         <source>Attachments:</source>
-        <translation type="unfinished" />
+        <translation>Вкладення:</translation>
     </message>
     <message>
         <source>Attachments</source>
-        <translation type="unfinished" />
+        <translation>Вкладення</translation>
     </message>
     <message>
         <source>Double-click to open an attachment in the editor</source>
-        <translation type="unfinished" />
+        <translation>Двічі клацніть, щоб відкрити вкладення в редакторі</translation>
     </message>
     <message>
         <source>Add</source>
@@ -5159,11 +5159,11 @@ If no browser page opened, open this address:
     </message>
     <message>
         <source>Add attachment</source>
-        <translation type="unfinished" />
+        <translation>Додати вкладення</translation>
     </message>
     <message>
         <source>Add File as Attachment to EMail</source>
-        <translation type="unfinished" />
+        <translation>Додати файл як вкладення до листа</translation>
     </message>
     <message>
         <source>Save</source>
@@ -5171,63 +5171,63 @@ If no browser page opened, open this address:
     </message>
     <message>
         <source>Save attachment</source>
-        <translation type="unfinished" />
+        <translation>Зберегти вкладення</translation>
     </message>
     <message>
         <source>Save File received as attachment to folder</source>
-        <translation type="unfinished" />
+        <translation>Зберегти отриманий у вкладенні файл у теку</translation>
     </message>
     <message>
         <source>Delete attachment</source>
-        <translation type="unfinished" />
+        <translation>Видалити вкладення</translation>
     </message>
     <message>
         <source>Delete File Attachnent from List</source>
-        <translation type="unfinished" />
+        <translation>Вилучити вкладений файл зі списку</translation>
     </message>
     <message>
         <source>Message date</source>
-        <translation type="unfinished" />
+        <translation>Дата листа</translation>
     </message>
     <message>
         <source>Delete message on the server</source>
-        <translation type="unfinished" />
+        <translation>Видалити лист на сервері</translation>
     </message>
     <message>
         <source>Delete Selected EMail Message</source>
-        <translation type="unfinished" />
+        <translation>Видалити вибраний лист</translation>
     </message>
     <message>
         <source>Parts of the shown EMail that are not listed</source>
-        <translation type="unfinished" />
+        <translation>Частини показаного листа, яких немає в списку</translation>
     </message>
     <message>
         <source>Mail</source>
-        <translation type="unfinished" />
+        <translation>Пошта</translation>
     </message>
     <message>
         <source>Download 32bit Orvane to Resolve 64 bit SSL Library Problem &amp; MediaPlayer Plays more MP4s etc. </source>
-        <translation type="unfinished" />
+        <translation>Завантажте 32-бітну Orvane, щоб розв’язати проблему 64-бітної бібліотеки SSL, а медіапрогравач відтворював більше MP4 тощо. </translation>
     </message>
     <message>
         <source>Mail mode</source>
-        <translation type="unfinished" />
+        <translation>Режим пошти</translation>
     </message>
     <message>
         <source> - Receive Mode - </source>
-        <translation type="unfinished" />
+        <translation> - Режим отримання - </translation>
     </message>
     <message>
         <source>Mail progress</source>
-        <translation type="unfinished" />
+        <translation>Поступ роботи з поштою</translation>
     </message>
     <message>
         <source>Messages</source>
-        <translation type="unfinished" />
+        <translation>Листи</translation>
     </message>
     <message>
         <source>Date</source>
-        <translation type="unfinished" />
+        <translation>Дата</translation>
     </message>
     <message>
         <source>From</source>
@@ -5236,11 +5236,11 @@ If no browser page opened, open this address:
     </message>
     <message>
         <source>Subject</source>
-        <translation type="unfinished" />
+        <translation>Тема</translation>
     </message>
     <message>
         <source>Cancelled</source>
-        <translation type="unfinished" />
+        <translation>Скасовано</translation>
     </message>
     <message>
         <source>Send</source>
@@ -5248,43 +5248,43 @@ If no browser page opened, open this address:
     </message>
     <message>
         <source> - Compose New - </source>
-        <translation type="unfinished" />
+        <translation> - Новий лист - </translation>
     </message>
     <message>
         <source>There is no sender address: choose an EMail account, or set one up with SetUp.</source>
-        <translation type="unfinished" />
+        <translation>Немає адреси відправника: виберіть обліковий запис пошти або налаштуйте його кнопкою «Налаштувати».</translation>
     </message>
     <message>
         <source>EMail</source>
-        <translation type="unfinished" />
+        <translation>Пошта</translation>
     </message>
     <message>
         <source>The attachments come to %1 MB. Many mail servers refuse messages over 25 MB. Send the message anyway?</source>
-        <translation type="unfinished" />
+        <translation>Вкладення займають %1 МБ. Багато поштових серверів відхиляють листи понад 25 МБ. Усе одно надіслати лист?</translation>
     </message>
     <message>
         <source> - Reply Message Sent - </source>
-        <translation type="unfinished" />
+        <translation> - Відповідь надіслано - </translation>
     </message>
     <message>
         <source> - Forward Message Sent - </source>
-        <translation type="unfinished" />
+        <translation> - Пересланий лист надіслано - </translation>
     </message>
     <message>
         <source> - New Message Sent - </source>
-        <translation type="unfinished" />
+        <translation> - Новий лист надіслано - </translation>
     </message>
     <message>
         <source> - Compose Reply - </source>
-        <translation type="unfinished" />
+        <translation> - Написання відповіді - </translation>
     </message>
     <message>
         <source> - Forward Message - </source>
-        <translation type="unfinished" />
+        <translation> - Пересилання листа - </translation>
     </message>
     <message>
         <source>Add Attachment</source>
-        <translation type="unfinished" />
+        <translation>Додати вкладення</translation>
     </message>
     <message>
         <source>All Files</source>
@@ -5292,168 +5292,168 @@ If no browser page opened, open this address:
     </message>
     <message>
         <source>The Slide Show package could not be attached.</source>
-        <translation type="unfinished" />
+        <translation>Не вдалося вкласти пакет слайд-шоу.</translation>
     </message>
     <message>
         <source>Open or save a picture before sending it.</source>
-        <translation type="unfinished" />
+        <translation>Відкрийте або збережіть зображення, перш ніж надсилати його.</translation>
     </message>
     <message>
         <source>This message is no longer on the server: press Receive to list the messages again.</source>
-        <translation type="unfinished" />
+        <translation>Цього листа більше немає на сервері: натисніть «Отримати», щоб знову отримати список листів.</translation>
     </message>
     <message>
         <source>The message "%1"</source>
-        <translation type="unfinished" />
+        <translation>Лист «%1»</translation>
     </message>
     <message>
         <source>The message from %1</source>
-        <translation type="unfinished" />
+        <translation>Лист від %1</translation>
     </message>
     <message>
         <source>The message in row %1</source>
-        <translation type="unfinished" />
+        <translation>Лист у рядку %1</translation>
     </message>
     <message>
         <source>The message list is out of date (the connection to the mail server was renewed): press Receive, then choose the message again.</source>
-        <translation type="unfinished" />
+        <translation>Список листів застарів (з’єднання з поштовим сервером було оновлено): натисніть «Отримати», потім знову виберіть лист.</translation>
     </message>
     <message>
         <source>%1 could not be read: %2</source>
-        <translation type="unfinished" />
+        <translation>Не вдалося прочитати %1: %2</translation>
     </message>
     <message>
         <source>Do You want to Add this Photo Album just Sent to your Favorites?</source>
-        <translation type="unfinished" />
+        <translation>Додати щойно надісланий фотоальбом до вибраного?</translation>
     </message>
     <message>
         <source>%1 is deleted on the server at the next Receive or Send.</source>
-        <translation type="unfinished" />
+        <translation>%1 буде видалено на сервері під час наступного отримання чи надсилання.</translation>
     </message>
 </context>
 <context>
     <name>MailConnection</name>
     <message>
         <source>No mail server is set for this account.</source>
-        <translation type="unfinished" />
+        <translation>Для цього облікового запису не задано поштового сервера.</translation>
     </message>
     <message>
         <source>No port is set for the mail server %1.</source>
-        <translation type="unfinished" />
+        <translation>Для поштового сервера %1 не задано порту.</translation>
     </message>
     <message>
         <source>TLS is not available on this computer, so %1 cannot be reached securely.</source>
-        <translation type="unfinished" />
+        <translation>TLS недоступний на цьому комп’ютері, тож до %1 не можна захищено під’єднатися.</translation>
     </message>
     <message>
         <source>The mail server %1 did not answer within %2 seconds.</source>
-        <translation type="unfinished" />
+        <translation>Поштовий сервер %1 не відповів протягом %2 с.</translation>
     </message>
     <message>
         <source>Could not connect to the mail server %1: %2.</source>
-        <translation type="unfinished" />
+        <translation>Не вдалося під’єднатися до поштового сервера %1: %2.</translation>
     </message>
     <message>
         <source>The connection to the mail server is closed.</source>
-        <translation type="unfinished" />
+        <translation>З’єднання з поштовим сервером закрито.</translation>
     </message>
     <message>
         <source>The mail server %1 sent data before the secure connection began; the connection was closed.</source>
-        <translation type="unfinished" />
+        <translation>Поштовий сервер %1 надіслав дані до початку захищеного з’єднання; з’єднання закрито.</translation>
     </message>
     <message>
         <source>Cancelled</source>
-        <translation type="unfinished" />
+        <translation>Скасовано</translation>
     </message>
     <message>
         <source>The mail server %1 could not prove its identity: %2. Nothing was sent. Check the server name, or ask the mail provider about its certificate.</source>
-        <translation type="unfinished" />
+        <translation>Поштовий сервер %1 не зміг підтвердити свою справжність: %2. Нічого не надіслано. Перевірте назву сервера або запитайте поштового провайдера про його сертифікат.</translation>
     </message>
     <message>
         <source>The mail server %1 did not complete a secure connection within %2 seconds.</source>
-        <translation type="unfinished" />
+        <translation>Поштовий сервер %1 не завершив встановлення захищеного з’єднання протягом %2 с.</translation>
     </message>
     <message>
         <source>A secure connection to the mail server %1 failed: %2.</source>
-        <translation type="unfinished" />
+        <translation>Не вдалося встановити захищене з’єднання з поштовим сервером %1: %2.</translation>
     </message>
     <message>
         <source>The mail server %1 closed the connection.</source>
-        <translation type="unfinished" />
+        <translation>Поштовий сервер %1 закрив з’єднання.</translation>
     </message>
     <message>
         <source>The connection to the mail server %1 was lost: %2.</source>
-        <translation type="unfinished" />
+        <translation>З’єднання з поштовим сервером %1 втрачено: %2.</translation>
     </message>
     <message>
         <source>The mail server %1 sent a line longer than %2 bytes; the connection was closed.</source>
-        <translation type="unfinished" />
+        <translation>Поштовий сервер %1 надіслав рядок, довший за %2 байтів; з’єднання закрито.</translation>
     </message>
 </context>
 <context>
     <name>MailMessage</name>
     <message>
         <source>%1 part(s) nested more than %2 levels deep</source>
-        <translation type="unfinished" />
+        <translation>частин із вкладеністю понад %2 рівнів: %1</translation>
     </message>
     <message>
         <source>%1 part(s) beyond the first %2</source>
-        <translation type="unfinished" />
+        <translation>частин понад перші %2: %1</translation>
     </message>
     <message>
         <source>Not shown: %1 of this message.</source>
-        <translation type="unfinished" />
+        <translation>Не показано: %1 цього листа.</translation>
     </message>
     <message>
         <source> and </source>
-        <translation type="unfinished" />
+        <translation> і </translation>
     </message>
     <message>
         <source>The attachment %1 cannot be read: %2.</source>
-        <translation type="unfinished" />
+        <translation>Не вдалося прочитати вкладення %1: %2.</translation>
     </message>
     <message>
         <source>The attachment %1 is larger than %2 MB.</source>
-        <translation type="unfinished" />
+        <translation>Вкладення %1 більше за %2 МБ.</translation>
     </message>
 </context>
 <context>
     <name>MailWorker</name>
     <message>
         <source>The mail work failed.</source>
-        <translation type="unfinished" />
+        <translation>Помилка роботи з поштою.</translation>
     </message>
 </context>
 <context>
     <name>MediaArea</name>
     <message>
         <source>Video</source>
-        <translation type="unfinished" />
+        <translation>Відео</translation>
     </message>
     <message>
         <source>The playing video. Space plays or pauses, the arrow keys seek and change the volume, a double click fills the window</source>
-        <translation type="unfinished" />
+        <translation>Відео, що відтворюється. Пробіл — відтворення чи пауза, клавіші зі стрілками — перехід і гучність, подвійне клацання — на все вікно</translation>
     </message>
     <message>
         <source>Photo show</source>
-        <translation type="unfinished" />
+        <translation>Фотопоказ</translation>
     </message>
     <message>
         <source>The album's photo show or the captured picture</source>
-        <translation type="unfinished" />
+        <translation>Фотопоказ альбому або захоплене зображення</translation>
     </message>
     <message>
         <source>Vol</source>
         <comment>volume</comment>
-        <translation type="unfinished" />
+        <translation>Гучн.</translation>
     </message>
     <message>
         <source>Volume</source>
-        <translation type="unfinished" />
+        <translation>Гучність</translation>
     </message>
     <message>
         <source>Volume: the top is loudest</source>
-        <translation type="unfinished" />
+        <translation>Гучність: угорі найгучніше</translation>
     </message>
     <message>
         <source>Position</source>
@@ -5461,71 +5461,71 @@ If no browser page opened, open this address:
     </message>
     <message>
         <source>Position in the playing file; drag to seek</source>
-        <translation type="unfinished" />
+        <translation>Позиція у файлі, що відтворюється; перетягніть для переходу</translation>
     </message>
     <message>
         <source>Play</source>
-        <translation type="unfinished" />
+        <translation>Відтворити</translation>
     </message>
     <message>
         <source>Play or resume the media file</source>
-        <translation type="unfinished" />
+        <translation>Відтворити або продовжити медіафайл</translation>
     </message>
     <message>
         <source>Stop</source>
-        <translation type="unfinished" />
+        <translation>Стоп</translation>
     </message>
     <message>
         <source>Pause the media file</source>
-        <translation type="unfinished" />
+        <translation>Призупинити медіафайл</translation>
     </message>
     <message>
         <source>Step Next</source>
-        <translation type="unfinished" />
+        <translation>Наступний кадр</translation>
     </message>
     <message>
         <source>Show the next frame</source>
-        <translation type="unfinished" />
+        <translation>Показати наступний кадр</translation>
     </message>
     <message>
         <source>Slower</source>
-        <translation type="unfinished" />
+        <translation>Повільніше</translation>
     </message>
     <message>
         <source>Play at half speed</source>
-        <translation type="unfinished" />
+        <translation>Відтворювати з половинною швидкістю</translation>
     </message>
     <message>
         <source>Faster</source>
-        <translation type="unfinished" />
+        <translation>Швидше</translation>
     </message>
     <message>
         <source>Play at double speed</source>
-        <translation type="unfinished" />
+        <translation>Відтворювати з подвійною швидкістю</translation>
     </message>
     <message>
         <source>Capture</source>
-        <translation type="unfinished" />
+        <translation>Захопити</translation>
     </message>
     <message>
         <source>Capture the picture on screen</source>
-        <translation type="unfinished" />
+        <translation>Захопити зображення з екрана</translation>
     </message>
     <message>
         <source>Loop</source>
-        <translation type="unfinished" />
+        <translation>Повтор</translation>
     </message>
     <message>
         <source>Show Video Again</source>
-        <translation type="unfinished" />
+        <translation>Показати відео знову</translation>
     </message>
     <message>
         <source>Video and music play lists</source>
-        <translation type="unfinished" />
+        <translation>Списки відтворення відео й музики</translation>
     </message>
     <message>
         <source>Select Video, Muisc or List to Play</source>
-        <translation type="unfinished" />
+        <translation>Виберіть відео, музику або список для відтворення</translation>
     </message>
     <message>
         <source>Photo album</source>
@@ -5533,95 +5533,95 @@ If no browser page opened, open this address:
     </message>
     <message>
         <source>Select Photo Album to Display with MP3 or instead of Video</source>
-        <translation type="unfinished" />
+        <translation>Виберіть фотоальбом для показу з MP3 або замість відео</translation>
     </message>
     <message>
         <source>Time per photo</source>
-        <translation type="unfinished" />
+        <translation>Час на фото</translation>
     </message>
     <message>
         <source>Select Time for Photo to Show</source>
-        <translation type="unfinished" />
+        <translation>Виберіть, скільки показувати кожне фото</translation>
     </message>
     <message>
         <source>%1 Seconds</source>
-        <translation type="unfinished" />
+        <translation>%1 с</translation>
     </message>
     <message>
         <source>Transition between photos</source>
-        <translation type="unfinished" />
+        <translation>Перехід між фото</translation>
     </message>
     <message>
         <source>Select Transition between Photos</source>
-        <translation type="unfinished" />
+        <translation>Виберіть перехід між фото</translation>
     </message>
     <message>
         <source>Show</source>
-        <translation type="unfinished" />
+        <translation>Показ</translation>
     </message>
     <message>
         <source>Start Show over with new Options</source>
-        <translation type="unfinished" />
+        <translation>Почати показ заново з новими параметрами</translation>
     </message>
     <message>
         <source>Transition progress</source>
-        <translation type="unfinished" />
+        <translation>Поступ переходу</translation>
     </message>
     <message>
         <source>Progress of the transition between photos</source>
-        <translation type="unfinished" />
+        <translation>Поступ переходу між фото</translation>
     </message>
     <message>
         <source>Save current Multimedia File to Media Organizer</source>
-        <translation type="unfinished" />
+        <translation>Зберегти поточний мультимедійний файл в упорядник медіа</translation>
     </message>
     <message>
         <source>(passed over: %1)</source>
-        <translation type="unfinished" />
+        <translation>(пропущено: %1)</translation>
     </message>
     <message numerus="yes">
         <source>(passed over %n files, the last: %1)</source>
-        <translation type="unfinished">
-            <numerusform />
-            <numerusform />
-            <numerusform />
+        <translation>
+            <numerusform>(пропущено %n файл, останній: %1)</numerusform>
+            <numerusform>(пропущено %n файли, останній: %1)</numerusform>
+            <numerusform>(пропущено %n файлів, останній: %1)</numerusform>
         </translation>
     </message>
     <message>
         <source>Cannot play %1 - going on with the next entry</source>
-        <translation type="unfinished" />
+        <translation>Не вдалося відтворити %1 — перехід до наступного запису</translation>
     </message>
     <message>
         <source>Cannot play %1</source>
-        <translation type="unfinished" />
+        <translation>Не вдалося відтворити %1</translation>
     </message>
     <message>
         <source>The list %1 has no files to play.</source>
-        <translation type="unfinished" />
+        <translation>У списку %1 немає файлів для відтворення.</translation>
     </message>
     <message>
         <source>No file of the list %1 could be played; the last: %2</source>
-        <translation type="unfinished" />
+        <translation>Не вдалося відтворити жодного файлу списку %1; останній: %2</translation>
     </message>
     <message>
         <source>Cannot play %1: the file is not there.</source>
-        <translation type="unfinished" />
+        <translation>Не вдалося відтворити %1: файлу немає.</translation>
     </message>
     <message>
         <source>Play a media file first, then add it to a play list.</source>
-        <translation type="unfinished" />
+        <translation>Спершу відтворіть медіафайл, потім додайте його до списку відтворення.</translation>
     </message>
     <message>
         <source>Add Media</source>
-        <translation type="unfinished" />
+        <translation>Додати медіа</translation>
     </message>
     <message>
         <source>Please Select a Music or Video Play List to View</source>
-        <translation type="unfinished" />
+        <translation>Виберіть список відтворення музики чи відео для перегляду</translation>
     </message>
     <message>
         <source>Do you want to Add this Media File - %1 to - %2 ?</source>
-        <translation type="unfinished" />
+        <translation>Додати медіафайл %1 до %2?</translation>
     </message>
     <message>
         <source>Delete</source>
@@ -5708,7 +5708,7 @@ If no browser page opened, open this address:
     </message>
     <message>
         <source>Cannot open %1: %2</source>
-        <translation type="unfinished" />
+        <translation>Не вдалося відкрити %1: %2</translation>
     </message>
     <message>
         <source>Not a media file: %1</source>
@@ -6036,7 +6036,7 @@ If no browser page opened, open this address:
     </message>
     <message>
         <source>New</source>
-        <translation type="unfinished" />
+        <translation>Новий</translation>
     </message>
     <message>
         <source>Add New Photo Album or Play List</source>
@@ -6060,7 +6060,7 @@ If no browser page opened, open this address:
     </message>
     <message>
         <source>Add Media</source>
-        <translation type="unfinished" />
+        <translation>Додати медіа</translation>
     </message>
     <message>
         <source>Add Files to Photo Album or Play List</source>
@@ -6128,7 +6128,7 @@ If no browser page opened, open this address:
     </message>
     <message>
         <source>Cannot play %1: the file is not there.</source>
-        <translation type="unfinished" />
+        <translation>Не вдалося відтворити %1: файлу немає.</translation>
     </message>
     <message>
         <source>Open Picture</source>
@@ -7063,7 +7063,7 @@ If no browser page opened, open this address:
     </message>
     <message>
         <source>Cancelled.</source>
-        <translation type="unfinished" />
+        <translation>Скасовано.</translation>
     </message>
     <message>
         <source>The organizer table is not open.</source>
@@ -7083,7 +7083,7 @@ If no browser page opened, open this address:
     </message>
     <message>
         <source>Cannot write into %1: %2</source>
-        <translation type="unfinished" />
+        <translation>Не вдалося записати в %1: %2</translation>
     </message>
     <message>
         <source>Cannot write %1: a folder of that name exists.</source>
@@ -7217,7 +7217,7 @@ If no browser page opened, open this address:
     </message>
     <message>
         <source>Cancelled.</source>
-        <translation type="unfinished" />
+        <translation>Скасовано.</translation>
     </message>
     <message>
         <source>No Description</source>
@@ -7352,7 +7352,7 @@ If no browser page opened, open this address:
     <name>PrintLayout</name>
     <message>
         <source>Date</source>
-        <translation type="unfinished" />
+        <translation>Дата</translation>
     </message>
     <message>
         <source>Time</source>
@@ -7621,19 +7621,19 @@ No: save it re-encoded, keeping every pixel.</source>
     <name>ShowVideoPanel</name>
     <message>
         <source>None</source>
-        <translation type="unfinished" />
+        <translation>Немає</translation>
     </message>
     <message>
         <source>Gentle zoom in</source>
-        <translation type="unfinished" />
+        <translation>Плавне наближення</translation>
     </message>
     <message>
         <source>Random</source>
-        <translation type="unfinished" />
+        <translation>Випадково</translation>
     </message>
     <message>
         <source>Custom</source>
-        <translation type="unfinished" />
+        <translation>Власний</translation>
     </message>
     <message>
         <source>Show length</source>
@@ -7768,7 +7768,7 @@ No: save it re-encoded, keeping every pixel.</source>
     </message>
     <message>
         <source>%1 Seconds</source>
-        <translation type="unfinished" />
+        <translation>%1 с</translation>
     </message>
     <message>
         <source>Slide shows</source>
@@ -7830,7 +7830,7 @@ No: save it re-encoded, keeping every pixel.</source>
     </message>
     <message>
         <source>Stop</source>
-        <translation type="unfinished" />
+        <translation>Стоп</translation>
     </message>
     <message>
         <source>Open Picture</source>
@@ -8633,7 +8633,7 @@ No: save it re-encoded, keeping every pixel.</source>
     <message>
         <source>None</source>
         <comment>no login at the SMTP server</comment>
-        <translation type="unfinished" />
+        <translation>Немає</translation>
     </message>
     <message>
         <source>Simple Login</source>
@@ -8653,7 +8653,7 @@ No: save it re-encoded, keeping every pixel.</source>
     </message>
     <message>
         <source>EMail</source>
-        <translation type="unfinished" />
+        <translation>Пошта</translation>
     </message>
     <message>
         <source>Add EMail Address to User Account</source>
@@ -9236,11 +9236,11 @@ No: save it re-encoded, keeping every pixel.</source>
     </message>
     <message>
         <source>Organize</source>
-        <translation type="unfinished" />
+        <translation>Упорядкування</translation>
     </message>
     <message>
         <source>Slide Show</source>
-        <translation type="unfinished" />
+        <translation>Слайд-шоу</translation>
     </message>
     <message>
         <source>Batch</source>
@@ -9248,7 +9248,7 @@ No: save it re-encoded, keeping every pixel.</source>
     </message>
     <message>
         <source>MultiMedia</source>
-        <translation type="unfinished" />
+        <translation>Мультимедіа</translation>
     </message>
     <message>
         <source>Cloud / EMail</source>
@@ -9377,7 +9377,7 @@ No: save it re-encoded, keeping every pixel.</source>
     </message>
     <message>
         <source>EMail</source>
-        <translation type="unfinished" />
+        <translation>Пошта</translation>
     </message>
     <message>
         <source>EMail Photo</source>
@@ -9523,7 +9523,7 @@ No: save it re-encoded, keeping every pixel.</source>
     <message>
         <source>Size</source>
         <comment>of the printed picture</comment>
-        <translation type="unfinished" />
+        <translation>Розмір</translation>
     </message>
     <message>
         <source>The sliders change the picture's size</source>
@@ -9600,7 +9600,7 @@ No: save it re-encoded, keeping every pixel.</source>
     </message>
     <message>
         <source>Printing</source>
-        <translation type="unfinished" />
+        <translation>Друк</translation>
     </message>
     <message>
         <source>How much of the job is printed</source>
@@ -9783,7 +9783,7 @@ No: save it re-encoded, keeping every pixel.</source>
     </message>
     <message>
         <source>Transition progress</source>
-        <translation type="unfinished" />
+        <translation>Поступ переходу</translation>
     </message>
 </context>
 <context>
@@ -9810,7 +9810,7 @@ No: save it re-encoded, keeping every pixel.</source>
     </message>
     <message>
         <source>Transition progress</source>
-        <translation type="unfinished" />
+        <translation>Поступ переходу</translation>
     </message>
     <message>
         <source>Exit</source>
@@ -10152,11 +10152,11 @@ Open the window that makes the Table once (EMail Setup for EMailCfg.cds), then R
     </message>
     <message>
         <source>EMail</source>
-        <translation type="unfinished" />
+        <translation>Пошта</translation>
     </message>
     <message>
         <source>From EMail Address:</source>
-        <translation type="unfinished" />
+        <translation>Адреса відправника:</translation>
     </message>
     <message>
         <source>To EMail Address %1</source>
@@ -10622,7 +10622,7 @@ Answer Yes only if both Computers show the same code.</source>
     </message>
     <message>
         <source>EMail</source>
-        <translation type="unfinished" />
+        <translation>Пошта</translation>
     </message>
     <message>
         <source>The mail account file "%1" could not be read (%2). %3 The accounts start empty.</source>
@@ -10764,7 +10764,7 @@ Answer Yes only if both Computers show the same code.</source>
     <message>
         <source>New</source>
         <comment>make a new tag</comment>
-        <translation type="unfinished" />
+        <translation>Новий</translation>
     </message>
     <message>
         <source>Make a tag under the one chosen; the pictures chosen in the thumbnails get it</source>
@@ -10862,7 +10862,7 @@ Answer Yes only if both Computers show the same code.</source>
     <message>
         <source>Size</source>
         <comment>of the font</comment>
-        <translation type="unfinished" />
+        <translation>Розмір</translation>
     </message>
     <message>
         <source>Set Size of Font</source>
@@ -10906,7 +10906,7 @@ Answer Yes only if both Computers show the same code.</source>
     </message>
     <message>
         <source>%1 x %2 pixels</source>
-        <translation type="unfinished" />
+        <translation>%1 x %2 пікселів</translation>
     </message>
 </context>
 <context>
@@ -11065,7 +11065,7 @@ Answer Yes only if both Computers show the same code.</source>
     <name>ThumbMarksOverlay</name>
     <message>
         <source>rejected</source>
-        <translation type="unfinished" />
+        <translation>відхилені</translation>
     </message>
     <message>
         <source>1 star</source>
@@ -11077,7 +11077,7 @@ Answer Yes only if both Computers show the same code.</source>
     </message>
     <message>
         <source>picked</source>
-        <translation type="unfinished" />
+        <translation>вибрані</translation>
     </message>
     <message>
         <source>%1 label</source>
@@ -11316,7 +11316,7 @@ Answer Yes only if both Computers show the same code.</source>
     </message>
     <message>
         <source>Cancelled.</source>
-        <translation type="unfinished" />
+        <translation>Скасовано.</translation>
     </message>
     <message>
         <source>Something was sent that this program does not accept; it was refused.</source>
@@ -11442,19 +11442,19 @@ Answer Yes only if both Computers show the same code.</source>
     <name>WebAlbum</name>
     <message>
         <source>cannot replace the folder %1</source>
-        <translation type="unfinished" />
+        <translation>не вдалося замінити теку %1</translation>
     </message>
     <message>
         <source>cannot create the folder %1</source>
-        <translation type="unfinished" />
+        <translation>не вдалося створити теку %1</translation>
     </message>
     <message>
         <source>the page needs a name</source>
-        <translation type="unfinished" />
+        <translation>сторінці потрібна назва</translation>
     </message>
     <message>
         <source>cannot create a folder in %1: %2</source>
-        <translation type="unfinished" />
+        <translation>не вдалося створити теку в %1: %2</translation>
     </message>
     <message>
         <source>cannot create a folder in %1</source>
@@ -11493,7 +11493,7 @@ Answer Yes only if both Computers show the same code.</source>
     </message>
     <message>
         <source>Cannot read %1: %2</source>
-        <translation type="unfinished" />
+        <translation>Не вдалося прочитати %1: %2</translation>
     </message>
     <message>
         <source>Could not write %1</source>
@@ -11501,7 +11501,7 @@ Answer Yes only if both Computers show the same code.</source>
     </message>
     <message>
         <source>Cancelled.</source>
-        <translation type="unfinished" />
+        <translation>Скасовано.</translation>
     </message>
     <message>
         <source>%1 is not a readable zip archive: %2</source>
@@ -11561,7 +11561,7 @@ Answer Yes only if both Computers show the same code.</source>
     </message>
     <message>
         <source>Cannot write %1: %2</source>
-        <translation type="unfinished" />
+        <translation>Не вдалося записати %1: %2</translation>
     </message>
     <message>
         <source>The archive is damaged (%1 is shorter than it declares).</source>
@@ -11616,7 +11616,7 @@ Answer Yes only if both Computers show the same code.</source>
     </message>
     <message>
         <source>rejected</source>
-        <translation type="unfinished" />
+        <translation>відхилені</translation>
     </message>
     <message>
         <source>pick</source>
@@ -11720,11 +11720,11 @@ Answer Yes only if both Computers show the same code.</source>
     </message>
     <message>
         <source>Cancelled.</source>
-        <translation type="unfinished" />
+        <translation>Скасовано.</translation>
     </message>
     <message>
         <source>Reading...</source>
-        <translation type="unfinished" />
+        <translation>Читання...</translation>
     </message>
     <message>
         <source>(cannot be shown)</source>
