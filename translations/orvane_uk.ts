@@ -5629,82 +5629,82 @@ If no browser page opened, open this address:
     </message>
     <message>
         <source>Do you want to Delete this Video - %1 from Video List - %2 ?</source>
-        <translation type="unfinished" />
+        <translation>Видалити відео %1 зі списку відео %2?</translation>
     </message>
     <message>
         <source>There is no picture on screen to capture.</source>
-        <translation type="unfinished" />
+        <translation>На екрані немає зображення для захоплення.</translation>
     </message>
     <message>
         <source>Captured to %1</source>
-        <translation type="unfinished" />
+        <translation>Захоплено в %1</translation>
     </message>
     <message>
         <source>Please Select a Photo Album to View</source>
-        <translation type="unfinished" />
+        <translation>Виберіть фотоальбом для перегляду</translation>
     </message>
     <message>
         <source>Please Stop Video Player before starting Slide Show.</source>
-        <translation type="unfinished" />
+        <translation>Зупиніть відеопрогравач, перш ніж запускати слайд-шоу.</translation>
     </message>
     <message>
         <source>The album %1 has no pictures to show; the music plays on its own.</source>
-        <translation type="unfinished" />
+        <translation>В альбомі %1 немає зображень для показу; музика грає окремо.</translation>
     </message>
     <message>
         <source>Cannot show %1</source>
-        <translation type="unfinished" />
+        <translation>Не вдалося показати %1</translation>
     </message>
     <message>
         <source>Cannot show %1: %2</source>
-        <translation type="unfinished" />
+        <translation>Не вдалося показати %1: %2</translation>
     </message>
 </context>
 <context>
     <name>MediaInput</name>
     <message>
         <source>The secure address %1 redirects to an insecure (http) address; it was not followed.</source>
-        <translation type="unfinished" />
+        <translation>Захищена адреса %1 переспрямовує на незахищену (http) адресу; перехід не виконано.</translation>
     </message>
     <message>
         <source>The address %1 leads to the protocol "%2", which the player does not open.</source>
-        <translation type="unfinished" />
+        <translation>Адреса %1 веде до протоколу «%2», який програвач не відкриває.</translation>
     </message>
     <message>
         <source>The secure connection to %1 failed: its certificate is not trusted.</source>
-        <translation type="unfinished" />
+        <translation>Не вдалося встановити захищене з’єднання з %1: його сертифікат не є довіреним.</translation>
     </message>
     <message>
         <source>No file name given</source>
-        <translation type="unfinished" />
+        <translation>Не вказано назву файлу</translation>
     </message>
     <message>
         <source>The address %1 uses the protocol "%2", which the player does not open (only http and https).</source>
-        <translation type="unfinished" />
+        <translation>Адреса %1 використовує протокол «%2», який програвач не відкриває (лише http і https).</translation>
     </message>
     <message>
         <source>File not found: %1</source>
-        <translation type="unfinished" />
+        <translation>Файл не знайдено: %1</translation>
     </message>
     <message>
         <source>Cannot read file: %1</source>
-        <translation type="unfinished" />
+        <translation>Не вдалося прочитати файл: %1</translation>
     </message>
     <message>
         <source>The file is empty: %1</source>
-        <translation type="unfinished" />
+        <translation>Файл порожній: %1</translation>
     </message>
     <message>
         <source>Option is not key=value: %1</source>
-        <translation type="unfinished" />
+        <translation>Параметр не у форматі ключ=значення: %1</translation>
     </message>
     <message>
         <source>Opening was cancelled or timed out: %1</source>
-        <translation type="unfinished" />
+        <translation>Відкриття скасовано або вичерпано час очікування: %1</translation>
     </message>
     <message>
         <source>Not a media file: %1 (%2)</source>
-        <translation type="unfinished" />
+        <translation>Це не медіафайл: %1 (%2)</translation>
     </message>
     <message>
         <source>Cannot open %1: %2</source>
@@ -5712,22 +5712,22 @@ If no browser page opened, open this address:
     </message>
     <message>
         <source>Not a media file: %1</source>
-        <translation type="unfinished" />
+        <translation>Це не медіафайл: %1</translation>
     </message>
     <message>
         <source>Not a media file (no stream information): %1</source>
-        <translation type="unfinished" />
+        <translation>Це не медіафайл (немає відомостей про потоки): %1</translation>
     </message>
     <message>
         <source>Not a media file (no sound or picture): %1</source>
-        <translation type="unfinished" />
+        <translation>Це не медіафайл (немає ні звуку, ні зображення): %1</translation>
     </message>
 </context>
 <context>
     <name>MediaModuleLoader</name>
     <message>
         <source>Video and sound files cannot be played or written: the module %1</source>
-        <translation type="unfinished" />
+        <translation>Відео- й звукові файли не можна відтворювати чи записувати: модуль %1</translation>
     </message>
 </context>
 <context>
@@ -5739,11 +5739,11 @@ If no browser page opened, open this address:
     </message>
     <message>
         <source>Open Photo to Merge with current Photo</source>
-        <translation type="unfinished" />
+        <translation>Відкрити фото для об’єднання з поточним</translation>
     </message>
     <message>
         <source>Merge area</source>
-        <translation type="unfinished" />
+        <translation>Область об’єднання</translation>
     </message>
     <message>
         <source>Draw</source>
@@ -5751,11 +5751,11 @@ If no browser page opened, open this address:
     </message>
     <message>
         <source>Select Area to Merge</source>
-        <translation type="unfinished" />
+        <translation>Виберіть область для об’єднання</translation>
     </message>
     <message>
         <source>Activate Area on Photo to Select for Merge</source>
-        <translation type="unfinished" />
+        <translation>Увімкнути вибір області на фото для об’єднання</translation>
     </message>
     <message>
         <source>Merge</source>
@@ -5763,264 +5763,264 @@ If no browser page opened, open this address:
     </message>
     <message>
         <source>Merge with Photo</source>
-        <translation type="unfinished" />
+        <translation>Об’єднати з фото</translation>
     </message>
     <message>
         <source>Activate Merge with Photo</source>
-        <translation type="unfinished" />
+        <translation>Увімкнути об’єднання з фото</translation>
     </message>
     <message>
         <source>Merge source</source>
-        <translation type="unfinished" />
+        <translation>Джерело об’єднання</translation>
     </message>
     <message>
         <source>Open Pictures To Merge with Picture Above</source>
-        <translation type="unfinished" />
+        <translation>Відкрити зображення для об’єднання з зображенням вище</translation>
     </message>
     <message>
         <source>Bitmap Format Files | *.bmp;|Icon Files| *.ico;|Jpg Files| *.jpg;|Jpeg Files| *.jpeg;|Portable Network Graphics Format Files| *.png;|Graphic Interchange Format Files| *.gif;|TIFF Format Files| *.tif;|Windows Media Format Files| *.wmf;|All Files | *.bmp;*.ico;*.jpg;*.jpeg;*.png;*.gif;*.tif;*.wmf</source>
         <comment>file dialog rows: translate the names only, keep every | and pattern</comment>
-        <translation type="unfinished" />
+        <translation>Файли растрового формату | *.bmp;|Файли значків| *.ico;|Файли Jpg| *.jpg;|Файли Jpeg| *.jpeg;|Файли формату Portable Network Graphics| *.png;|Файли формату Graphic Interchange| *.gif;|Файли формату TIFF| *.tif;|Файли формату Windows Media| *.wmf;|Усі файли | *.bmp;*.ico;*.jpg;*.jpeg;*.png;*.gif;*.tif;*.wmf</translation>
     </message>
 </context>
 <context>
     <name>Metadata</name>
     <message>
         <source>the format cannot be written</source>
-        <translation type="unfinished" />
+        <translation>цей формат не можна записати</translation>
     </message>
     <message>
         <source>the colour profile</source>
-        <translation type="unfinished" />
+        <translation>колірний профіль</translation>
     </message>
     <message>
         <source>%1 or %2</source>
-        <translation type="unfinished" />
+        <translation>%1 або %2</translation>
     </message>
     <message>
         <source>The file's format</source>
-        <translation type="unfinished" />
+        <translation>Формат файлу</translation>
     </message>
     <message>
         <source>An %1 file</source>
         <comment>before a vowel</comment>
-        <translation type="unfinished" />
+        <translation>Файл %1</translation>
     </message>
     <message>
         <source>A %1 file</source>
-        <translation type="unfinished" />
+        <translation>Файл %1</translation>
     </message>
     <message>
         <source>%1 cannot hold %2; they were left out.</source>
-        <translation type="unfinished" />
+        <translation>%1 не може містити %2; їх пропущено.</translation>
     </message>
     <message>
         <source>%1 cannot hold %2; it was left out.</source>
-        <translation type="unfinished" />
+        <translation>%1 не може містити %2; його пропущено.</translation>
     </message>
     <message>
         <source>The picture's %1 were too large to carry over.</source>
-        <translation type="unfinished" />
+        <translation>%1 зображення завеликі для перенесення.</translation>
     </message>
     <message>
         <source>The picture's %1 was too large to carry over.</source>
-        <translation type="unfinished" />
+        <translation>%1 зображення завеликий для перенесення.</translation>
     </message>
     <message>
         <source>Cannot read "%1": %2</source>
-        <translation type="unfinished" />
+        <translation>Не вдалося прочитати «%1»: %2</translation>
     </message>
     <message>
         <source>Cannot write "%1": %2</source>
-        <translation type="unfinished" />
+        <translation>Не вдалося записати «%1»: %2</translation>
     </message>
     <message>
         <source>The file does not exist.</source>
-        <translation type="unfinished" />
+        <translation>Файл не існує.</translation>
     </message>
     <message>
         <source>The file is too large to change its caption.</source>
-        <translation type="unfinished" />
+        <translation>Файл завеликий, щоб змінити його підпис.</translation>
     </message>
     <message>
         <source>The file is not a picture that can hold a caption.</source>
-        <translation type="unfinished" />
+        <translation>Файл не є зображенням, що може містити підпис.</translation>
     </message>
     <message>
         <source>Pictures of this type cannot hold a caption or keywords.</source>
-        <translation type="unfinished" />
+        <translation>Зображення цього типу не можуть містити підпис чи ключові слова.</translation>
     </message>
     <message>
         <source>The caption could not be written.</source>
-        <translation type="unfinished" />
+        <translation>Не вдалося записати підпис.</translation>
     </message>
     <message>
         <source>The caption could not be written: %1</source>
-        <translation type="unfinished" />
+        <translation>Не вдалося записати підпис: %1</translation>
     </message>
     <message>
         <source>The caption could not be written: out of memory.</source>
-        <translation type="unfinished" />
+        <translation>Не вдалося записати підпис: недостатньо пам’яті.</translation>
     </message>
 </context>
 <context>
     <name>MotionEditor</name>
     <message>
         <source>Ken Burns rectangles</source>
-        <translation type="unfinished" />
+        <translation>Прямокутники ефекту Кена Бернса</translation>
     </message>
     <message>
         <source>%1 % wide at %2 %, %3 %</source>
-        <translation type="unfinished" />
+        <translation>Ширина %1 % у точці %2 %, %3 %</translation>
     </message>
     <message>
         <source>Where the view starts (solid, %1) and ends (dashed, %2) on the picture. Drag a rectangle to move it, its lower right corner to resize it; Space picks the other one, the arrow keys move the picked one, Shift with the arrow keys resizes it. Now picked: %3.</source>
-        <translation type="unfinished" />
+        <translation>Де на зображенні починається (суцільний, %1) і закінчується (штриховий, %2) вигляд. Перетягніть прямокутник, щоб перемістити його, або його нижній правий кут, щоб змінити розмір; пробіл вибирає інший, клавіші зі стрілками переміщують вибраний, Shift зі стрілками змінює його розмір. Зараз вибрано: %3.</translation>
     </message>
     <message>
         <source>end</source>
         <comment>the rectangle where the view ends</comment>
-        <translation type="unfinished" />
+        <translation>кінець</translation>
     </message>
     <message>
         <source>start</source>
         <comment>the rectangle where the view starts</comment>
-        <translation type="unfinished" />
+        <translation>початок</translation>
     </message>
     <message>
         <source>Select a picture of the show</source>
-        <translation type="unfinished" />
+        <translation>Виберіть зображення показу</translation>
     </message>
     <message>
         <source>Start</source>
         <comment>the rectangle where the view starts</comment>
-        <translation type="unfinished" />
+        <translation>Початок</translation>
     </message>
     <message>
         <source>End</source>
         <comment>the rectangle where the view ends</comment>
-        <translation type="unfinished" />
+        <translation>Кінець</translation>
     </message>
 </context>
 <context>
     <name>OAuth2Session</name>
     <message>
         <source>%1 gave no access token.</source>
-        <translation type="unfinished" />
+        <translation>%1 не надав маркер доступу.</translation>
     </message>
     <message>
         <source>%1 did not accept the sign-in: %2</source>
-        <translation type="unfinished" />
+        <translation>%1 не прийняв вхід: %2</translation>
     </message>
     <message>
         <source>Not signed in to %1.</source>
-        <translation type="unfinished" />
+        <translation>Вхід до %1 не виконано.</translation>
     </message>
 </context>
 <context>
     <name>OptionsStore</name>
     <message>
         <source>its fields are not those of the options table</source>
-        <translation type="unfinished" />
+        <translation>його поля не відповідають таблиці параметрів</translation>
     </message>
     <message>
         <source>Orvane Options</source>
-        <translation type="unfinished" />
+        <translation>Параметри Orvane</translation>
     </message>
     <message>
         <source>The options file "%1" cannot be read (%2) and cannot be moved aside. Orvane uses the default options and does not change the file.</source>
-        <translation type="unfinished" />
+        <translation>Не вдалося прочитати файл параметрів «%1» (%2) і відкласти його. Orvane використовує типові параметри й не змінює файл.</translation>
     </message>
     <message>
         <source>The options file "%1" cannot be read (%2). It was kept as "%3" and Orvane starts with the default options.</source>
-        <translation type="unfinished" />
+        <translation>Не вдалося прочитати файл параметрів «%1» (%2). Його збережено як «%3», Orvane запускається з типовими параметрами.</translation>
     </message>
     <message>
         <source>The options cannot be saved: the file "%1" cannot be read and cannot be moved aside.</source>
-        <translation type="unfinished" />
+        <translation>Не вдалося зберегти параметри: файл «%1» не вдалося прочитати й відкласти.</translation>
     </message>
 </context>
 <context>
     <name>OrganizeArea</name>
     <message>
         <source>Albums and play lists</source>
-        <translation type="unfinished" />
+        <translation>Альбоми та списки відтворення</translation>
     </message>
     <message>
         <source>Photo albums, video play lists and music play lists; double click to open, Delete to remove, drop files on a list to add them</source>
-        <translation type="unfinished" />
+        <translation>Фотоальбоми, списки відтворення відео й музики; двічі клацніть, щоб відкрити, Delete — вилучити, перетягніть файли на список, щоб додати їх</translation>
     </message>
     <message>
         <source>Pictures of the album</source>
-        <translation type="unfinished" />
+        <translation>Зображення альбому</translation>
     </message>
     <message>
         <source>The pictures of the current photo album; double click to edit one</source>
-        <translation type="unfinished" />
+        <translation>Зображення поточного фотоальбому; двічі клацніть, щоб редагувати</translation>
     </message>
     <message>
         <source>Details of the album or entry</source>
-        <translation type="unfinished" />
+        <translation>Відомості про альбом або запис</translation>
     </message>
     <message>
         <source>Enter Photo Album or Photo Name</source>
-        <translation type="unfinished" />
+        <translation>Введіть назву фотоальбому або фото</translation>
     </message>
     <message>
         <source>Enter Name of Photo Album</source>
-        <translation type="unfinished" />
+        <translation>Введіть назву фотоальбому</translation>
     </message>
     <message>
         <source>Photo Album Description or Photo Description</source>
-        <translation type="unfinished" />
+        <translation>Опис фотоальбому або фото</translation>
     </message>
     <message>
         <source>Enter Description of Photo Album</source>
-        <translation type="unfinished" />
+        <translation>Введіть опис фотоальбому</translation>
     </message>
     <message>
         <source>Photo Album Icon Location or Photo File Location</source>
-        <translation type="unfinished" />
+        <translation>Розташування значка фотоальбому або файлу фото</translation>
     </message>
     <message>
         <source>Select location of Icon to show for Photo Album, Video Play List or Music Play List - Double Click to Locate</source>
-        <translation type="unfinished" />
+        <translation>Виберіть розташування значка для фотоальбому, списку відео або музики — двічі клацніть, щоб вибрати</translation>
     </message>
     <message>
         <source>Photo Album or Photo Search Word</source>
-        <translation type="unfinished" />
+        <translation>Слово для пошуку фотоальбому або фото</translation>
     </message>
     <message>
         <source>Enter Search word for Photo or Album</source>
-        <translation type="unfinished" />
+        <translation>Введіть слово для пошуку фото або альбому</translation>
     </message>
     <message>
         <source>Photo Album or Photo File Comments</source>
-        <translation type="unfinished" />
+        <translation>Коментарі до фотоальбому або файлу фото</translation>
     </message>
     <message>
         <source>Enter Comments for Photo or Album</source>
-        <translation type="unfinished" />
+        <translation>Введіть коментарі до фото або альбому</translation>
     </message>
     <message>
         <source>Priority</source>
-        <translation type="unfinished" />
+        <translation>Пріоритет</translation>
     </message>
     <message>
         <source>Set Priority</source>
-        <translation type="unfinished" />
+        <translation>Задати пріоритет</translation>
     </message>
     <message>
         <source>Group</source>
-        <translation type="unfinished" />
+        <translation>Група</translation>
     </message>
     <message>
         <source>Select Group</source>
-        <translation type="unfinished" />
+        <translation>Виберіть групу</translation>
     </message>
     <message>
         <source>Select Photo Album or Play Lists for Files</source>
-        <translation type="unfinished" />
+        <translation>Виберіть фотоальбом або список відтворення для файлів</translation>
     </message>
     <message>
         <source>Photos</source>
@@ -6028,11 +6028,11 @@ If no browser page opened, open this address:
     </message>
     <message>
         <source>Videos</source>
-        <translation type="unfinished" />
+        <translation>Відео</translation>
     </message>
     <message>
         <source>Music</source>
-        <translation type="unfinished" />
+        <translation>Музика</translation>
     </message>
     <message>
         <source>New</source>
@@ -6040,7 +6040,7 @@ If no browser page opened, open this address:
     </message>
     <message>
         <source>Add New Photo Album or Play List</source>
-        <translation type="unfinished" />
+        <translation>Додати новий фотоальбом або список відтворення</translation>
     </message>
     <message>
         <source>Save</source>
@@ -6048,7 +6048,7 @@ If no browser page opened, open this address:
     </message>
     <message>
         <source>Save Photo Album or Play List</source>
-        <translation type="unfinished" />
+        <translation>Зберегти фотоальбом або список відтворення</translation>
     </message>
     <message>
         <source>Delete</source>
@@ -6056,7 +6056,7 @@ If no browser page opened, open this address:
     </message>
     <message>
         <source>Delete Photo or File from Album or Play List</source>
-        <translation type="unfinished" />
+        <translation>Вилучити фото або файл з альбому чи списку відтворення</translation>
     </message>
     <message>
         <source>Add Media</source>
@@ -6064,31 +6064,31 @@ If no browser page opened, open this address:
     </message>
     <message>
         <source>Add Files to Photo Album or Play List</source>
-        <translation type="unfinished" />
+        <translation>Додати файли до фотоальбому або списку відтворення</translation>
     </message>
     <message>
         <source>View Photo</source>
-        <translation type="unfinished" />
+        <translation>Переглянути фото</translation>
     </message>
     <message>
         <source>Edit Description</source>
-        <translation type="unfinished" />
+        <translation>Редагувати опис</translation>
     </message>
     <message>
         <source>Move to Album...</source>
-        <translation type="unfinished" />
+        <translation>Перемістити до альбому...</translation>
     </message>
     <message>
         <source>Copy to Album...</source>
-        <translation type="unfinished" />
+        <translation>Копіювати до альбому...</translation>
     </message>
     <message>
         <source>Move the selected picture into another photo album</source>
-        <translation type="unfinished" />
+        <translation>Перемістити вибране зображення до іншого фотоальбому</translation>
     </message>
     <message>
         <source>Put the selected picture into another photo album as well</source>
-        <translation type="unfinished" />
+        <translation>Додати вибране зображення також до іншого фотоальбому</translation>
     </message>
     <message>
         <source>Delete All</source>
@@ -6096,19 +6096,19 @@ If no browser page opened, open this address:
     </message>
     <message>
         <source>Sort by Name</source>
-        <translation type="unfinished" />
+        <translation>Упорядкувати за назвою</translation>
     </message>
     <message>
         <source>Sort by Location</source>
-        <translation type="unfinished" />
+        <translation>Упорядкувати за розташуванням</translation>
     </message>
     <message>
         <source>Sort by Date Added</source>
-        <translation type="unfinished" />
+        <translation>Упорядкувати за датою додавання</translation>
     </message>
     <message>
         <source>Sort by File Type</source>
-        <translation type="unfinished" />
+        <translation>Упорядкувати за типом файлу</translation>
     </message>
     <message>
         <source>Album</source>
@@ -6116,15 +6116,15 @@ If no browser page opened, open this address:
     </message>
     <message>
         <source>Save current Media Organizer Information</source>
-        <translation type="unfinished" />
+        <translation>Зберегти поточні відомості упорядника медіа</translation>
     </message>
     <message>
         <source>Enter %1 Comments Here</source>
-        <translation type="unfinished" />
+        <translation>Введіть коментарі до %1 тут</translation>
     </message>
     <message>
         <source>Enter Comments Here</source>
-        <translation type="unfinished" />
+        <translation>Введіть коментарі тут</translation>
     </message>
     <message>
         <source>Cannot play %1: the file is not there.</source>
@@ -6132,23 +6132,23 @@ If no browser page opened, open this address:
     </message>
     <message>
         <source>Open Picture</source>
-        <translation type="unfinished" />
+        <translation>Відкрити зображення</translation>
     </message>
     <message>
         <source>Add to Album</source>
-        <translation type="unfinished" />
+        <translation>Додати до альбому</translation>
     </message>
     <message>
         <source>You must Enter a Photo Album Name and Description before saving.</source>
-        <translation type="unfinished" />
+        <translation>Перш ніж зберігати, введіть назву й опис фотоальбому.</translation>
     </message>
     <message>
         <source>Organizer</source>
-        <translation type="unfinished" />
+        <translation>Упорядник</translation>
     </message>
     <message>
         <source>Nmae already used.</source>
-        <translation type="unfinished" />
+        <translation>Назва вже використовується.</translation>
     </message>
     <message>
         <source>Open</source>
@@ -6157,178 +6157,180 @@ If no browser page opened, open this address:
     </message>
     <message>
         <source>Do you want to Delete this Photo Album - %1 ?</source>
-        <translation type="unfinished" />
+        <translation>Видалити фотоальбом %1?</translation>
     </message>
     <message>
         <source>Do you want to Delete this Photo - %1 from Photo Album %2 ?</source>
-        <translation type="unfinished" />
+        <translation>Вилучити фото %1 з фотоальбому %2?</translation>
     </message>
     <message>
         <source>Do You Want to Delete All Favorite Records ?</source>
-        <translation type="unfinished" />
+        <translation>Видалити всі записи вибраного?</translation>
     </message>
     <message>
         <source>You must Select Video Play List, Music to Music Play List or Photo Albums.</source>
-        <translation type="unfinished" />
+        <translation>Виберіть список відтворення відео, музики або фотоальбом.</translation>
     </message>
     <message>
         <source>You must can only Add Videos to Video Play Lists, Music to Music Play Lists and Photos to Photo Albums.
 
 %1 was not added.</source>
-        <translation type="unfinished" />
+        <translation>До списків відтворення відео можна додавати лише відео, до списків музики — лише музику, а до фотоальбомів — лише фото.
+
+%1 не додано.</translation>
     </message>
     <message>
         <source>%1 was not added: there is no such file (%2).</source>
-        <translation type="unfinished" />
+        <translation>%1 не додано: такого файлу немає (%2).</translation>
     </message>
     <message>
         <source>Select a picture of a photo album first</source>
-        <translation type="unfinished" />
+        <translation>Спершу виберіть зображення у фотоальбомі</translation>
     </message>
     <message>
         <source>There is no other photo album to copy %1 to</source>
-        <translation type="unfinished" />
+        <translation>Немає іншого фотоальбому, куди можна скопіювати %1</translation>
     </message>
     <message>
         <source>There is no other photo album to move %1 to</source>
-        <translation type="unfinished" />
+        <translation>Немає іншого фотоальбому, куди можна перемістити %1</translation>
     </message>
     <message>
         <source>Copy to Album</source>
-        <translation type="unfinished" />
+        <translation>Копіювати до альбому</translation>
     </message>
     <message>
         <source>Move to Album</source>
-        <translation type="unfinished" />
+        <translation>Перемістити до альбому</translation>
     </message>
     <message>
         <source>Copy %1 from %2 to the album:</source>
-        <translation type="unfinished" />
+        <translation>Копіювати %1 з %2 до альбому:</translation>
     </message>
     <message>
         <source>Move %1 from %2 to the album:</source>
-        <translation type="unfinished" />
+        <translation>Перемістити %1 з %2 до альбому:</translation>
     </message>
     <message>
         <source>Copied %1 to %2</source>
-        <translation type="unfinished" />
+        <translation>%1 скопійовано до %2</translation>
     </message>
     <message>
         <source>Moved %1 to %2</source>
-        <translation type="unfinished" />
+        <translation>%1 переміщено до %2</translation>
     </message>
     <message numerus="yes">
         <source>Copied %n pictures to %1</source>
-        <translation type="unfinished">
-            <numerusform />
-            <numerusform />
-            <numerusform />
+        <translation>
+            <numerusform>%n зображення скопійовано до %1</numerusform>
+            <numerusform>%n зображення скопійовано до %1</numerusform>
+            <numerusform>%n зображень скопійовано до %1</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>Moved %n pictures to %1</source>
-        <translation type="unfinished">
-            <numerusform />
-            <numerusform />
-            <numerusform />
+        <translation>
+            <numerusform>%n зображення переміщено до %1</numerusform>
+            <numerusform>%n зображення переміщено до %1</numerusform>
+            <numerusform>%n зображень переміщено до %1</numerusform>
         </translation>
     </message>
     <message>
         <source>%1 is already in %2: not added twice</source>
-        <translation type="unfinished" />
+        <translation>%1 вже є в %2: повторно не додано</translation>
     </message>
     <message numerus="yes">
         <source>%n pictures are already in %1: not added twice</source>
-        <translation type="unfinished">
-            <numerusform />
-            <numerusform />
-            <numerusform />
+        <translation>
+            <numerusform>%n зображення вже є в %1: повторно не додано</numerusform>
+            <numerusform>%n зображення вже є в %1: повторно не додано</numerusform>
+            <numerusform>%n зображень уже є в %1: повторно не додано</numerusform>
         </translation>
     </message>
     <message>
         <source>%1 is of another kind than %2 holds: left where it was</source>
-        <translation type="unfinished" />
+        <translation>%1 має інший тип, ніж вміщує %2: залишено на місці</translation>
     </message>
     <message numerus="yes">
         <source>%n files are of another kind than %1 holds: left where they were</source>
-        <translation type="unfinished">
-            <numerusform />
-            <numerusform />
-            <numerusform />
+        <translation>
+            <numerusform>%n файл має інший тип, ніж вміщує %1: залишено на місці</numerusform>
+            <numerusform>%n файли мають інший тип, ніж вміщує %1: залишено на місці</numerusform>
+            <numerusform>%n файлів мають інший тип, ніж вміщує %1: залишено на місці</numerusform>
         </translation>
     </message>
     <message>
         <source>%1 is in %2 already</source>
-        <translation type="unfinished" />
+        <translation>%1 вже є в %2</translation>
     </message>
 </context>
 <context>
     <name>OrganizerStore</name>
     <message>
         <source>01 - Marked Delete</source>
-        <translation type="unfinished" />
+        <translation>01 - Позначено для видалення</translation>
     </message>
     <message>
         <source>02 - Lowest Priority</source>
-        <translation type="unfinished" />
+        <translation>02 - Найнижчий пріоритет</translation>
     </message>
     <message>
         <source>03 - Low Priority</source>
-        <translation type="unfinished" />
+        <translation>03 - Низький пріоритет</translation>
     </message>
     <message>
         <source>04 - Will Keep</source>
-        <translation type="unfinished" />
+        <translation>04 - Залишити</translation>
     </message>
     <message>
         <source>05 - Medium Priority</source>
-        <translation type="unfinished" />
+        <translation>05 - Середній пріоритет</translation>
     </message>
     <message>
         <source>06-  Better than Average</source>
-        <translation type="unfinished" />
+        <translation>06-  Краще за середнє</translation>
     </message>
     <message>
         <source>07 - Valuable</source>
-        <translation type="unfinished" />
+        <translation>07 - Цінне</translation>
     </message>
     <message>
         <source>08 - Very Valuable</source>
-        <translation type="unfinished" />
+        <translation>08 - Дуже цінне</translation>
     </message>
     <message>
         <source>09 - Important</source>
-        <translation type="unfinished" />
+        <translation>09 - Важливе</translation>
     </message>
     <message>
         <source>10 - Very Important</source>
-        <translation type="unfinished" />
+        <translation>10 - Дуже важливе</translation>
     </message>
     <message>
         <source>The album table is full: %1 can hold at most %2 MB, and this change would pass that. Nothing was added or changed; everything already stored is kept. Delete albums or entries that are no longer needed to make room.</source>
-        <translation type="unfinished" />
+        <translation>Таблиця альбомів заповнена: %1 вміщує щонайбільше %2 МБ, а ця зміна перевищила б обмеження. Нічого не додано й не змінено; усе збережене залишається. Видаліть непотрібні альбоми чи записи, щоб звільнити місце.</translation>
     </message>
     <message>
         <source>the album table</source>
-        <translation type="unfinished" />
+        <translation>таблиця альбомів</translation>
     </message>
 </context>
 <context>
     <name>OrvaneApplication</name>
     <message>
         <source>An unexpected error occurred.</source>
-        <translation type="unfinished" />
+        <translation>Сталася неочікувана помилка.</translation>
     </message>
 </context>
 <context>
     <name>OrvaneStyle</name>
     <message>
         <source>More tools</source>
-        <translation type="unfinished" />
+        <translation>Інші інструменти</translation>
     </message>
     <message>
         <source>Shows the toolbar's buttons that do not fit in the window</source>
-        <translation type="unfinished" />
+        <translation>Показує кнопки панелі інструментів, що не вміщуються у вікні</translation>
     </message>
 </context>
 <context>
@@ -6336,47 +6338,48 @@ If no browser page opened, open this address:
     <message>
         <source>usage: orvane-tool album html FOLDER OUTDIR [--style classic|modern] [--per-page N] [--title T]
        [--description D] [--web] [--zip FILE]</source>
-        <translation type="unfinished" />
+        <translation>використання: orvane-tool album html ТЕКА ВИХТЕКА [--style classic|modern] [--per-page N] [--title T]
+       [--description D] [--web] [--zip ФАЙЛ]</translation>
     </message>
     <message>
         <source>orvane-tool album html: --style is classic or modern</source>
-        <translation type="unfinished" />
+        <translation>orvane-tool album html: --style має бути classic або modern</translation>
     </message>
     <message>
         <source>orvane-tool album html: --per-page needs a number above 0</source>
-        <translation type="unfinished" />
+        <translation>orvane-tool album html: --per-page потребує числа, більшого за 0</translation>
     </message>
     <message>
         <source>orvane-tool album html: unknown option %1</source>
-        <translation type="unfinished" />
+        <translation>orvane-tool album html: невідомий параметр %1</translation>
     </message>
     <message>
         <source>orvane-tool album html: no folder %1</source>
-        <translation type="unfinished" />
+        <translation>orvane-tool album html: немає теки %1</translation>
     </message>
     <message>
         <source>orvane-tool album html: no pictures in %1</source>
-        <translation type="unfinished" />
+        <translation>orvane-tool album html: немає зображень у %1</translation>
     </message>
     <message>
         <source>pictures</source>
-        <translation type="unfinished" />
+        <translation>зображень</translation>
     </message>
     <message>
         <source>thumbnails</source>
-        <translation type="unfinished" />
+        <translation>мініатюр</translation>
     </message>
     <message>
         <source>orvane-tool album html: %1</source>
-        <translation type="unfinished" />
+        <translation>orvane-tool album html: %1</translation>
     </message>
     <message>
         <source>%1 pictures, %2 in the album: %3</source>
-        <translation type="unfinished" />
+        <translation>Зображень: %1, %2 в альбомі: %3</translation>
     </message>
     <message>
         <source>%1 pictures, %2 thumbnails, %3 pages (%4 x %5 a page): %6</source>
-        <translation type="unfinished" />
+        <translation>Зображень: %1, мініатюр: %2, сторінок: %3 (%4 x %5 на сторінку): %6</translation>
     </message>
     <message>
         <source>cannot be read: %1</source>
@@ -6384,39 +6387,39 @@ If no browser page opened, open this address:
     </message>
     <message>
         <source>zip: %1</source>
-        <translation type="unfinished" />
+        <translation>zip: %1</translation>
     </message>
     <message>
         <source>usage: orvane-tool album add [--root DIR] ALBUM FILE...</source>
-        <translation type="unfinished" />
+        <translation>використання: orvane-tool album add [--root ТЕКА] АЛЬБОМ ФАЙЛ...</translation>
     </message>
     <message>
         <source>usage: orvane-tool album list [--root DIR] [ALBUM]</source>
-        <translation type="unfinished" />
+        <translation>використання: orvane-tool album list [--root ТЕКА] [АЛЬБОМ]</translation>
     </message>
     <message>
         <source>orvane-tool album %1: unknown option %2</source>
-        <translation type="unfinished" />
+        <translation>orvane-tool album %1: невідомий параметр %2</translation>
     </message>
     <message>
         <source>orvane-tool album list: no albums in %1</source>
-        <translation type="unfinished" />
+        <translation>orvane-tool album list: немає альбомів у %1</translation>
     </message>
     <message>
         <source>orvane-tool album add: cannot make the folder %1</source>
-        <translation type="unfinished" />
+        <translation>orvane-tool album add: не вдалося створити теку %1</translation>
     </message>
     <message>
         <source>orvane-tool album %1: %2 cannot be read: %3</source>
-        <translation type="unfinished" />
+        <translation>orvane-tool album %1: не вдалося прочитати %2: %3</translation>
     </message>
     <message>
         <source>not a file, not added: %1</source>
-        <translation type="unfinished" />
+        <translation>не файл, не додано: %1</translation>
     </message>
     <message>
         <source>already in %1: %2</source>
-        <translation type="unfinished" />
+        <translation>вже в %1: %2</translation>
     </message>
     <message>
         <source>%1 added to %2</source>
@@ -6424,11 +6427,11 @@ If no browser page opened, open this address:
     </message>
     <message>
         <source>orvane-tool album %1: %2</source>
-        <translation type="unfinished" />
+        <translation>orvane-tool album %1: %2</translation>
     </message>
     <message>
         <source>       orvane-tool album list [--root DIR] [ALBUM] | album add [--root DIR] ALBUM FILE...</source>
-        <translation type="unfinished" />
+        <translation>       orvane-tool album list [--root ТЕКА] [АЛЬБОМ] | album add [--root ТЕКА] АЛЬБОМ ФАЙЛ...</translation>
     </message>
     <message>
         <source>album html FOLDER OUTDIR [--style classic|modern] [--per-page N] [--title T] [--description D]
@@ -6444,91 +6447,107 @@ If no browser page opened, open this address:
   album add [--root DIR] ALBUM FILE...
     the files join the photo album ALBUM (made when there is none); a running Orvane on
     that root folder shows them at once</source>
-        <translation type="unfinished" />
+        <translation>album html ТЕКА ВИХТЕКА [--style classic|modern] [--per-page N] [--title T] [--description D]
+           [--web] [--zip ФАЙЛ]
+    HTML-альбом зображень ТЕКИ: ВИХТЕКА/index.htm і наступні сторінки, мініатюри в
+    ВИХТЕКА/QLRZ_ThumbNails; щонайбільше N зображень на сторінку (типово 30); --web пов’язує
+    зображення за назвою замість їхнього розташування на цьому комп’ютері. --style modern: одна сторінка
+    ВИХТЕКА/index.htm із сіткою під будь-який екран і повноекранним переглядачем, мініатюри,
+    копії розміру екрана (а з --web і самі зображення) у ВИХТЕКА/index_album
+  album list [--root ТЕКА] [АЛЬБОМ]
+    фотоальбоми кореневої теки ТЕКА (типово поточна тека) або зображення альбому,
+    по одному в рядку
+  album add [--root ТЕКА] АЛЬБОМ ФАЙЛ...
+    файли додаються до фотоальбому АЛЬБОМ (створюється, якщо його немає); запущена Orvane з
+    цією кореневою текою показує їх одразу</translation>
     </message>
     <message>
         <source>filter apply: --target needs a file</source>
-        <translation type="unfinished" />
+        <translation>filter apply: --target потребує файлу</translation>
     </message>
     <message>
         <source>filter apply: --repeat needs a count from 1 to 100000</source>
-        <translation type="unfinished" />
+        <translation>filter apply: --repeat потребує кількості від 1 до 100000</translation>
     </message>
     <message>
         <source>filter apply: unknown option %1</source>
-        <translation type="unfinished" />
+        <translation>filter apply: невідомий параметр %1</translation>
     </message>
     <message>
         <source>usage: orvane-tool filter apply NAME IN OUT [PARAM=VALUE ...] [--target FILE] [--repeat N]</source>
-        <translation type="unfinished" />
+        <translation>використання: orvane-tool filter apply НАЗВА ВХІД ВИХІД [ПАРАМЕТР=ЗНАЧЕННЯ ...] [--target ФАЙЛ] [--repeat N]</translation>
     </message>
     <message>
         <source>filter apply: unknown filter '%1' (see 'orvane-tool filter list')</source>
-        <translation type="unfinished" />
+        <translation>filter apply: невідомий фільтр «%1» (див. «orvane-tool filter list»)</translation>
     </message>
     <message>
         <source>filter apply: cannot read picture '%1'</source>
-        <translation type="unfinished" />
+        <translation>filter apply: не вдалося прочитати зображення «%1»</translation>
     </message>
     <message>
         <source>filter apply: %1 has no parameter '%2'</source>
-        <translation type="unfinished" />
+        <translation>filter apply: %1 не має параметра «%2»</translation>
     </message>
     <message>
         <source>filter apply: bad value '%1' for %2 parameter %3</source>
-        <translation type="unfinished" />
+        <translation>filter apply: неправильне значення «%1» для параметра %3 типу %2</translation>
     </message>
     <message>
         <source>filter apply: the filter gave no picture</source>
-        <translation type="unfinished" />
+        <translation>filter apply: фільтр не дав зображення</translation>
     </message>
     <message>
         <source>filter apply: cannot write '%1': %2</source>
-        <translation type="unfinished" />
+        <translation>filter apply: не вдалося записати «%1»: %2</translation>
     </message>
     <message>
         <source>usage: orvane-tool filter list | filter apply NAME IN OUT [PARAM=VALUE ...] [--target FILE] [--repeat N]
   PARAM=VALUE: a number, "x,y" for a point, "#AARRGGBB" for a colour, a file for a picture
   --repeat N: runs the filter N times and prints the time of those runs alone
               (reading and writing the pictures left out): filter: median X ms, max Y ms</source>
-        <translation type="unfinished" />
+        <translation>використання: orvane-tool filter list | filter apply НАЗВА ВХІД ВИХІД [ПАРАМЕТР=ЗНАЧЕННЯ ...] [--target ФАЙЛ] [--repeat N]
+  ПАРАМЕТР=ЗНАЧЕННЯ: число, "x,y" для точки, "#AARRGGBB" для кольору, файл для зображення
+  --repeat N: запускає фільтр N разів і виводить час лише цих запусків
+              (без читання й записування зображень): filter: median X ms, max Y ms</translation>
     </message>
     <message>
         <source>filter list | filter apply NAME IN OUT [PARAM=VALUE ...] [--target FILE] [--repeat N]   filter catalogue (JSON)
   and runs; --repeat times N runs of the filter alone</source>
-        <translation type="unfinished" />
+        <translation>filter list | filter apply НАЗВА ВХІД ВИХІД [ПАРАМЕТР=ЗНАЧЕННЯ ...] [--target ФАЙЛ] [--repeat N]   каталог фільтрів (JSON)
+  і запуски; --repeat вимірює N запусків самого фільтра</translation>
     </message>
     <message>
         <source>orvane-tool image info: %1: %2</source>
-        <translation type="unfinished" />
+        <translation>orvane-tool image info: %1: %2</translation>
     </message>
     <message>
         <source>file: %1</source>
-        <translation type="unfinished" />
+        <translation>файл: %1</translation>
     </message>
     <message>
         <source>format: %1</source>
-        <translation type="unfinished" />
+        <translation>формат: %1</translation>
     </message>
     <message>
         <source>size: %1 x %2</source>
-        <translation type="unfinished" />
+        <translation>розмір: %1 x %2</translation>
     </message>
     <message>
         <source>decoded: %1 x %2%3%4</source>
-        <translation type="unfinished" />
+        <translation>декодовано: %1 x %2%3%4</translation>
     </message>
     <message>
         <source>, with alpha</source>
-        <translation type="unfinished" />
+        <translation>, з альфа-каналом</translation>
     </message>
     <message>
         <source>decoded: no (%1)</source>
-        <translation type="unfinished" />
+        <translation>декодовано: ні (%1)</translation>
     </message>
     <message>
         <source>orvane-tool image convert: %1: %2</source>
-        <translation type="unfinished" />
+        <translation>orvane-tool image convert: %1: %2</translation>
     </message>
     <message>
         <source>the file name has no extension</source>
@@ -6540,27 +6559,27 @@ If no browser page opened, open this address:
     </message>
     <message>
         <source>orvane-tool image convert: %1: %2; %3 holds the part that was read</source>
-        <translation type="unfinished" />
+        <translation>orvane-tool image convert: %1: %2; %3 містить прочитану частину</translation>
     </message>
     <message>
         <source>orvane-tool image convert: the quality is a number from 1 to 100</source>
-        <translation type="unfinished" />
+        <translation>orvane-tool image convert: якість — число від 1 до 100</translation>
     </message>
     <message>
         <source>reads: %1</source>
-        <translation type="unfinished" />
+        <translation>читає: %1</translation>
     </message>
     <message>
         <source>writes: %1</source>
-        <translation type="unfinished" />
+        <translation>записує: %1</translation>
     </message>
     <message>
         <source>default quality: %1</source>
-        <translation type="unfinished" />
+        <translation>типова якість: %1</translation>
     </message>
     <message>
         <source>usage: orvane-tool image info FILE | convert [--quality 1..100] IN OUT | formats</source>
-        <translation type="unfinished" />
+        <translation>використання: orvane-tool image info ФАЙЛ | convert [--quality 1..100] ВХІД ВИХІД | formats</translation>
     </message>
     <message>
         <source>image info FILE        format and size of a picture
@@ -6569,7 +6588,12 @@ If no browser page opened, open this address:
                          WebP, AVIF, HEIC, JPEG XL; their default otherwise)
   image formats          extensions read and written
                          exit status 3: the picture is damaged and only a part of it was read</source>
-        <translation type="unfinished" />
+        <translation>image info ФАЙЛ        формат і розмір зображення
+  image convert [--quality Q] ВХІД ВИХІД
+                         записати ВХІД у форматі розширення ВИХОДУ (Q 1..100 для
+                         WebP, AVIF, HEIC, JPEG XL; інакше їхня типова)
+  image formats          розширення для читання й запису
+                         код виходу 3: зображення пошкоджено, прочитано лише частину</translation>
     </message>
     <message>
         <source>usage: orvane-tool import --from SOURCE --to DIR [--folders TEMPLATE] [--names TEMPLATE]
@@ -6582,56 +6606,65 @@ If no browser page opened, open this address:
   --all      also files imported before
   --delete-after  delete each file from the device once its copy is verified
   --list     only list the files, newest first (* imported before)</source>
-        <translation type="unfinished" />
+        <translation>використання: orvane-tool import --from ДЖЕРЕЛО --to ТЕКА [--folders ШАБЛОН] [--names ШАБЛОН]
+                          [--all] [--delete-after] [--root ТЕКА] [--list]
+  ДЖЕРЕЛО    тека (картка пам’яті, телефон), usb: (перша знайдена камера)
+             або порт libgphoto2, як-от usb:001,004 чи disk:ТЕКА
+  --folders  теки в ТЕЦІ, типово {yyyy}/{yyyy-MM-dd}
+  --names    назви файлів, типово {name}; поля {date} {time} {name} {camera} {folder}
+             і частини дати, як-от {yyyy} {MM} {dd} {HH} {mm} {ss}
+  --all      також раніше імпортовані файли
+  --delete-after  видаляти кожен файл із пристрою, щойно його копію перевірено
+  --list     лише показати файли, від найновіших (* імпортовано раніше)</translation>
     </message>
     <message>
         <source>orvane-tool import: %1</source>
-        <translation type="unfinished" />
+        <translation>orvane-tool import: %1</translation>
     </message>
     <message>
         <source>%1 files on %2, %3 new</source>
-        <translation type="unfinished" />
+        <translation>Файлів на %2: %1, нових: %3</translation>
     </message>
     <message>
         <source>%1 needs a value</source>
-        <translation type="unfinished" />
+        <translation>%1 потребує значення</translation>
     </message>
     <message>
         <source>unknown argument %1</source>
-        <translation type="unfinished" />
+        <translation>невідомий аргумент %1</translation>
     </message>
     <message>
         <source>--from is missing</source>
-        <translation type="unfinished" />
+        <translation>бракує --from</translation>
     </message>
     <message>
         <source>--to is missing</source>
-        <translation type="unfinished" />
+        <translation>бракує --to</translation>
     </message>
     <message>
         <source>the template "%1": %2</source>
-        <translation type="unfinished" />
+        <translation>шаблон «%1»: %2</translation>
     </message>
     <message>
         <source> (pair)</source>
         <comment>a raw file and its JPEG</comment>
-        <translation type="unfinished" />
+        <translation> (пара)</translation>
     </message>
     <message>
         <source>%1 of %2 files, %3 of %4</source>
-        <translation type="unfinished" />
+        <translation>%1 з %2 файлів, %3 з %4</translation>
     </message>
     <message>
         <source>, %1 s left</source>
-        <translation type="unfinished" />
+        <translation>, залишилося %1 с</translation>
     </message>
     <message>
         <source>failed: %1</source>
-        <translation type="unfinished" />
+        <translation>помилка: %1</translation>
     </message>
     <message>
         <source>not deleted: %1</source>
-        <translation type="unfinished" />
+        <translation>не видалено: %1</translation>
     </message>
     <message>
         <source>usage: orvane-tool library index [--root DIR] FOLDER...
@@ -6645,15 +6678,25 @@ If no browser page opened, open this address:
        orvane-tool library tags [--root DIR]
        orvane-tool library rebuild [--root DIR]
        orvane-tool library duplicates [--root DIR] [--similar N] [FOLDER...]</source>
-        <translation type="unfinished" />
+        <translation>використання: orvane-tool library index [--root ТЕКА] ТЕКА...
+       orvane-tool library rescan [--root ТЕКА]
+       orvane-tool library search [--root ТЕКА] [СЛОВА...] [--rating N] [--label L] [--pick|--reject]
+                                  [--from ДАТА] [--to ДАТА] [--camera ТЕКСТ] [--format F] [--tag T]
+                                  [--folder ТЕКА] [--with-position|--without-position]
+       orvane-tool library set [--root ТЕКА] [--rating N] [--label L] [--pick|--reject|--unpick]
+                               [--keywords a,b,Places/France/Paris] [--add-keywords СПИСОК]
+                               [--remove-keywords СПИСОК] [--caption ТЕКСТ] ФАЙЛ...
+       orvane-tool library tags [--root ТЕКА]
+       orvane-tool library rebuild [--root ТЕКА]
+       orvane-tool library duplicates [--root ТЕКА] [--similar N] [ТЕКА...]</translation>
     </message>
     <message>
         <source>orvane-tool library: %1</source>
-        <translation type="unfinished" />
+        <translation>orvane-tool library: %1</translation>
     </message>
     <message>
         <source>%1 files: %2 added, %3 updated, %4 unchanged, %5 moved, %6 removed, %7 unreadable</source>
-        <translation type="unfinished" />
+        <translation>Файлів: %1: додано %2, оновлено %3, без змін %4, переміщено %5, вилучено %6, непридатних для читання %7</translation>
     </message>
     <message>
         <source>... and %1 more</source>
@@ -6661,91 +6704,91 @@ If no browser page opened, open this address:
     </message>
     <message>
         <source>looking: %1 files</source>
-        <translation type="unfinished" />
+        <translation>пошук: %1 файлів</translation>
     </message>
     <message>
         <source>reading: %1 of %2</source>
-        <translation type="unfinished" />
+        <translation>читання: %1 з %2</translation>
     </message>
     <message>
         <source>--rating takes %1 to 5</source>
-        <translation type="unfinished" />
+        <translation>--rating приймає від %1 до 5</translation>
     </message>
     <message>
         <source>unknown colour label "%1" (%2, none)</source>
-        <translation type="unfinished" />
+        <translation>невідома кольорова позначка «%1» (%2, none)</translation>
     </message>
     <message>
         <source>%1 takes a date such as 2023-05-01, 2023-05 or 2023, not "%2"</source>
-        <translation type="unfinished" />
+        <translation>%1 приймає дату, як-от 2023-05-01, 2023-05 або 2023, а не «%2»</translation>
     </message>
     <message>
         <source>--similar takes a distance from 0 (identical) to %1 (similar), not "%2"</source>
-        <translation type="unfinished" />
+        <translation>--similar приймає відстань від 0 (ідентичні) до %1 (схожі), а не «%2»</translation>
     </message>
     <message>
         <source>unknown option %1</source>
-        <translation type="unfinished" />
+        <translation>невідомий параметр %1</translation>
     </message>
     <message>
         <source>%1 belongs to search</source>
-        <translation type="unfinished" />
+        <translation>%1 належить до search</translation>
     </message>
     <message>
         <source>%1 belongs to set</source>
-        <translation type="unfinished" />
+        <translation>%1 належить до set</translation>
     </message>
     <message>
         <source>%1 belongs to duplicates</source>
-        <translation type="unfinished" />
+        <translation>%1 належить до duplicates</translation>
     </message>
     <message>
         <source>%1 belongs to search and set</source>
-        <translation type="unfinished" />
+        <translation>%1 належить до search і set</translation>
     </message>
     <message>
         <source>index needs a folder</source>
-        <translation type="unfinished" />
+        <translation>index потребує теки</translation>
     </message>
     <message>
         <source>not a folder: %1</source>
-        <translation type="unfinished" />
+        <translation>не тека: %1</translation>
     </message>
     <message>
         <source>%1 takes no arguments</source>
-        <translation type="unfinished" />
+        <translation>%1 не приймає аргументів</translation>
     </message>
     <message>
         <source>tags takes no arguments</source>
-        <translation type="unfinished" />
+        <translation>tags не приймає аргументів</translation>
     </message>
     <message>
         <source>set needs a file</source>
-        <translation type="unfinished" />
+        <translation>set потребує файлу</translation>
     </message>
     <message>
         <source>set needs a mark to set</source>
-        <translation type="unfinished" />
+        <translation>set потребує позначки для встановлення</translation>
     </message>
     <message>
         <source>not a file: %1</source>
-        <translation type="unfinished" />
+        <translation>не файл: %1</translation>
     </message>
     <message>
         <source>into the sidecar: %1</source>
-        <translation type="unfinished" />
+        <translation>у супровідний файл: %1</translation>
     </message>
     <message>
         <source>not written: %1</source>
-        <translation type="unfinished" />
+        <translation>не записано: %1</translation>
     </message>
     <message>
         <source>comparing: %1 of %2</source>
-        <translation type="unfinished" />
+        <translation>порівняння: %1 з %2</translation>
     </message>
     <message>
         <source>unknown command %1</source>
-        <translation type="unfinished" />
+        <translation>невідома команда %1</translation>
     </message>
     <message>
         <source>library index [--root DIR] FOLDER...
@@ -6770,7 +6813,28 @@ If no browser page opened, open this address:
     also groups pictures whose fingerprints differ in at most N of 64 bits (0 to 20; 4: the
     same picture in another size or format, 10: also recompressed, cropped a little or
     brightened, 16: similar)</source>
-        <translation type="unfinished" />
+        <translation>library index [--root ТЕКА] ТЕКА...
+    зберігає теки в каталозі фото кореневої теки ТЕКА (типово поточна тека)
+    і читає нові або змінені зображення й відео; виводить підсумки
+  library rescan [--root ТЕКА] | library rebuild [--root ТЕКА]
+    знову читає збережені теки; rebuild спершу відкидає каталог (позначки зберігаються
+    у файлах)
+  library search [--root ТЕКА] [СЛОВА...] [--rating N] [--label L] [--pick|--reject] [--from ДАТА]
+                 [--to ДАТА] [--camera ТЕКСТ] [--format F] [--tag T] [--folder ТЕКА]
+    відповідні файли каталогу, по одному шляху в рядку; кожне слово відповідає початку слова
+    назви, підпису, ключових слів, назви камери чи альбому; --rating N: щонайменше N зірок
+  library set [--root ТЕКА] [--rating N] [--label L] [--pick|--reject|--unpick]
+              [--keywords a,b,Places/France/Paris] [--caption ТЕКСТ] ФАЙЛ...
+    записує позначки в XMP файлів (у супровідний ФАЙЛ.xmp, якщо файл не може їх містити)
+  library tags [--root ТЕКА]
+    мітки з кількістю зображень під кожною
+  library duplicates [--root ТЕКА] [--similar N] [ТЕКА...]
+    групи копій серед зображень тек (спершу індексуються й зберігаються; усі збережені
+    теки, якщо жодну не вказано): по одному шляху в рядку, спершу запропонований для збереження, порожній рядок
+    між групами. Без --similar — лише побайтово ідентичні файли (порівнюються повністю); --similar N
+    також групує зображення, чиї відбитки відрізняються щонайбільше в N з 64 бітів (від 0 до 20; 4: те
+    саме зображення в іншому розмірі чи форматі, 10: також перестиснене, трохи обрізане або
+    освітлене, 16: схоже)</translation>
     </message>
     <message>
         <source>mail send --server HOST --port N --from ADDRESS --to ADDRESSES [--cc ADDRESSES]
@@ -6788,278 +6852,296 @@ If no browser page opened, open this address:
                       treats port N as the TLS port instead of 465 or 995.
                       A server that offers no TLS gets no password unless
                       --allow-plain-login is given.</source>
-        <translation type="unfinished" />
+        <translation>mail send --server ХОСТ --port N --from АДРЕСА --to АДРЕСИ [--cc АДРЕСИ]
+            [--subject ТЕКСТ] [--body ТЕКСТ | --body-file ФАЙЛ] [--attach ФАЙЛ]...
+            [--user ІМ’Я | --no-login] [--ca ФАЙЛ] [--tls-port N] [--timeout СЕКУНДИ]
+            [--allow-plain-login]
+                      надіслати лист через сервер SMTP (465: одразу TLS;
+                      інші порти: STARTTLS, якщо сервер його пропонує)
+  mail list --server ХОСТ --port N --user ІМ’Я [--last N] [--ca ФАЙЛ] [--tls-port N]
+            [--timeout СЕКУНДИ] [--allow-plain-login]
+                      найновіші листи скриньки POP3: номер, дата, відправник,
+                      тема (995: одразу TLS; інші порти: STLS, якщо пропонується)
+                      Паролі читаються з першого рядка стандартного введення.
+                      --ca ФАЙЛ довіряє цьому ЦС поряд із системними; --tls-port N
+                      вважає порт N портом TLS замість 465 чи 995.
+                      Сервер без TLS не отримує пароля, якщо не вказано
+                      --allow-plain-login.</translation>
     </message>
     <message>
         <source>%1 needs a number, not '%2'</source>
-        <translation type="unfinished" />
+        <translation>%1 потребує числа, а не «%2»</translation>
     </message>
     <message>
         <source>--server and --port (1 to 65535) are needed</source>
-        <translation type="unfinished" />
+        <translation>потрібні --server і --port (від 1 до 65535)</translation>
     </message>
     <message>
         <source>--timeout must be positive and --last not negative</source>
-        <translation type="unfinished" />
+        <translation>--timeout має бути додатним, а --last — невід’ємним</translation>
     </message>
     <message>
         <source>No certificate could be read from %1.</source>
-        <translation type="unfinished" />
+        <translation>Не вдалося прочитати сертифікат із %1.</translation>
     </message>
     <message>
         <source>mail send: --from and --to are needed</source>
-        <translation type="unfinished" />
+        <translation>mail send: потрібні --from і --to</translation>
     </message>
     <message>
         <source>mail send: cannot read %1: %2</source>
-        <translation type="unfinished" />
+        <translation>mail send: не вдалося прочитати %1: %2</translation>
     </message>
     <message>
         <source>Sent %1 bytes to %2 recipient(s) %3%4: %5</source>
-        <translation type="unfinished" />
+        <translation>Надіслано %1 байтів одержувачам (%2) %3%4: %5</translation>
     </message>
     <message>
         <source>over TLS</source>
-        <translation type="unfinished" />
+        <translation>через TLS</translation>
     </message>
     <message>
         <source>without TLS</source>
-        <translation type="unfinished" />
+        <translation>без TLS</translation>
     </message>
     <message>
         <source>, login %1</source>
-        <translation type="unfinished" />
+        <translation>, вхід %1</translation>
     </message>
     <message>
         <source>mail list: --user is needed</source>
-        <translation type="unfinished" />
+        <translation>mail list: потрібен --user</translation>
     </message>
     <message>
         <source>%1 message(s)%2</source>
-        <translation type="unfinished" />
+        <translation>Листів: %1%2</translation>
     </message>
     <message>
         <source> (TLS)</source>
-        <translation type="unfinished" />
+        <translation> (TLS)</translation>
     </message>
     <message>
         <source> (no TLS)</source>
-        <translation type="unfinished" />
+        <translation> (без TLS)</translation>
     </message>
     <message>
         <source>usage: orvane-tool %1</source>
-        <translation type="unfinished" />
+        <translation>використання: orvane-tool %1</translation>
     </message>
     <message>
         <source>mail %1: %2</source>
-        <translation type="unfinished" />
+        <translation>mail %1: %2</translation>
     </message>
     <message>
         <source>usage: orvane-tool media info FILE</source>
-        <translation type="unfinished" />
+        <translation>використання: orvane-tool media info ФАЙЛ</translation>
     </message>
     <message>
         <source>duration: %1 s</source>
-        <translation type="unfinished" />
+        <translation>тривалість: %1 с</translation>
     </message>
     <message>
         <source>bit rate: %1 kbit/s</source>
-        <translation type="unfinished" />
+        <translation>бітрейт: %1 кбіт/с</translation>
     </message>
     <message>
         <source>stream %1: %2 %3</source>
-        <translation type="unfinished" />
+        <translation>потік %1: %2 %3</translation>
     </message>
     <message>
         <source>(no decoder)</source>
-        <translation type="unfinished" />
+        <translation>(немає декодера)</translation>
     </message>
     <message>
         <source> %1 Hz %2 channels</source>
-        <translation type="unfinished" />
+        <translation> %1 Гц, каналів: %2</translation>
     </message>
     <message>
         <source>media play: --seconds needs a number of seconds</source>
-        <translation type="unfinished" />
+        <translation>media play: --seconds потребує кількості секунд</translation>
     </message>
     <message>
         <source>media play: unknown option %1</source>
-        <translation type="unfinished" />
+        <translation>media play: невідомий параметр %1</translation>
     </message>
     <message>
         <source>media play: unexpected argument %1</source>
-        <translation type="unfinished" />
+        <translation>media play: неочікуваний аргумент %1</translation>
     </message>
     <message>
         <source>usage: orvane-tool media play FILE --seconds N [--speed half|double] [--grab OUT.png]</source>
-        <translation type="unfinished" />
+        <translation>використання: orvane-tool media play ФАЙЛ --seconds N [--speed half|double] [--grab ВИХІД.png]</translation>
     </message>
     <message>
         <source>media play: --speed is half, double or normal</source>
-        <translation type="unfinished" />
+        <translation>media play: --speed — це half, double або normal</translation>
     </message>
     <message>
         <source>playing %1 (%2 s) at %3 speed</source>
-        <translation type="unfinished" />
+        <translation>відтворення %1 (%2 с) зі швидкістю %3</translation>
     </message>
     <message>
         <source>position %1 s</source>
-        <translation type="unfinished" />
+        <translation>позиція %1 с</translation>
     </message>
     <message>
         <source>position %1 s, %2 pictures shown, %3 dropped, largest audio/video drift %4 ms%5</source>
-        <translation type="unfinished" />
+        <translation>позиція %1 с, показано зображень: %2, пропущено: %3, найбільше розходження аудіо/відео %4 мс%5</translation>
     </message>
     <message>
         <source>, sound to %1</source>
-        <translation type="unfinished" />
+        <translation>, звук до %1</translation>
     </message>
     <message>
         <source>media play: no picture to grab</source>
-        <translation type="unfinished" />
+        <translation>media play: немає зображення для захоплення</translation>
     </message>
     <message>
         <source>media play: cannot write %1</source>
-        <translation type="unfinished" />
+        <translation>media play: не вдалося записати %1</translation>
     </message>
     <message>
         <source>picture %1x%2 written to %3</source>
-        <translation type="unfinished" />
+        <translation>зображення %1x%2 записано в %3</translation>
     </message>
     <message>
         <source>usage: orvane-tool media info FILE | media play FILE --seconds N [--speed half|double] [--grab OUT.png]</source>
-        <translation type="unfinished" />
+        <translation>використання: orvane-tool media info ФАЙЛ | media play ФАЙЛ --seconds N [--speed half|double] [--grab ВИХІД.png]</translation>
     </message>
     <message>
         <source>media: unknown sub-command %1</source>
-        <translation type="unfinished" />
+        <translation>media: невідома підкоманда %1</translation>
     </message>
     <message>
         <source>media info FILE | media play FILE --seconds N [--speed half|double] [--grab OUT.png]</source>
-        <translation type="unfinished" />
+        <translation>media info ФАЙЛ | media play ФАЙЛ --seconds N [--speed half|double] [--grab ВИХІД.png]</translation>
     </message>
     <message>
         <source>Usage: orvane-tool COMMAND [ARGUMENTS...]
 </source>
-        <translation type="unfinished" />
+        <translation>Використання: orvane-tool КОМАНДА [АРГУМЕНТИ...]
+</translation>
     </message>
     <message>
         <source>Commands:</source>
-        <translation type="unfinished" />
+        <translation>Команди:</translation>
     </message>
     <message>
         <source>
   --help    this text</source>
-        <translation type="unfinished" />
+        <translation>
+  --help    цей текст</translation>
     </message>
     <message>
         <source>orvane-tool: the commands for video, sound, mail and slide shows are in %1, which is missing (looked in %2)</source>
-        <translation type="unfinished" />
+        <translation>orvane-tool: команди для відео, звуку, пошти й слайд-шоу містяться в %1, якого немає (шукали в %2)</translation>
     </message>
     <message>
         <source>orvane-tool: cannot start %1: %2</source>
-        <translation type="unfinished" />
+        <translation>orvane-tool: не вдалося запустити %1: %2</translation>
     </message>
     <message>
         <source>orvane-tool: cannot start %1</source>
-        <translation type="unfinished" />
+        <translation>orvane-tool: не вдалося запустити %1</translation>
     </message>
     <message>
         <source>orvane-tool: unknown command '%1' (see --help)</source>
-        <translation type="unfinished" />
+        <translation>orvane-tool: невідома команда «%1» (див. --help)</translation>
     </message>
     <message>
         <source>usage: orvane-tool show export SHOW OUT.mp4|OUT.webm|OUT.mkv [--size 1280x720|1920x1080|3840x2160] [--fps 24|25|30|50|60] [--quality 0-100] [--vp9] [--cpu] [--root FOLDER]</source>
-        <translation type="unfinished" />
+        <translation>використання: orvane-tool show export ПОКАЗ ВИХІД.mp4|ВИХІД.webm|ВИХІД.mkv [--size 1280x720|1920x1080|3840x2160] [--fps 24|25|30|50|60] [--quality 0-100] [--vp9] [--cpu] [--root ТЕКА]</translation>
     </message>
     <message>
         <source>orvane-tool show export: --size needs an even WIDTHxHEIGHT such as 1920x1080</source>
-        <translation type="unfinished" />
+        <translation>orvane-tool show export: --size потребує парних ШИРИНАxВИСОТА, як-от 1920x1080</translation>
     </message>
     <message>
         <source>orvane-tool show export: --fps takes 24, 25, 30, 50 or 60</source>
-        <translation type="unfinished" />
+        <translation>orvane-tool show export: --fps приймає 24, 25, 30, 50 або 60</translation>
     </message>
     <message>
         <source>orvane-tool show export: --quality takes 0 to 100</source>
-        <translation type="unfinished" />
+        <translation>orvane-tool show export: --quality приймає від 0 до 100</translation>
     </message>
     <message>
         <source>orvane-tool show export: the file must end in .mp4, .webm or .mkv</source>
-        <translation type="unfinished" />
+        <translation>orvane-tool show export: файл має закінчуватися на .mp4, .webm або .mkv</translation>
     </message>
     <message>
         <source>orvane-tool show export: this FFmpeg lacks the encoders %1</source>
-        <translation type="unfinished" />
+        <translation>orvane-tool show export: у цьому FFmpeg бракує кодувальників %1</translation>
     </message>
     <message>
         <source>orvane-tool show export: no slide shows in %1</source>
-        <translation type="unfinished" />
+        <translation>orvane-tool show export: немає слайд-шоу в %1</translation>
     </message>
     <message>
         <source>orvane-tool show export: %1</source>
-        <translation type="unfinished" />
+        <translation>orvane-tool show export: %1</translation>
     </message>
     <message>
         <source>orvane-tool show export: no slide show named "%1"</source>
-        <translation type="unfinished" />
+        <translation>orvane-tool show export: немає слайд-шоу з назвою «%1»</translation>
     </message>
     <message>
         <source>frame %1 of %2 (%3 %)</source>
-        <translation type="unfinished" />
+        <translation>кадр %1 з %2 (%3 %)</translation>
     </message>
     <message>
         <source>, %1 left</source>
-        <translation type="unfinished" />
+        <translation>, залишилося %1</translation>
     </message>
     <message>
         <source>passed over (cannot be read): %1</source>
-        <translation type="unfinished" />
+        <translation>пропущено (не вдалося прочитати): %1</translation>
     </message>
     <message>
         <source>orvane-tool show export: interrupted; no file written</source>
-        <translation type="unfinished" />
+        <translation>orvane-tool show export: перервано; файл не записано</translation>
     </message>
     <message>
         <source>%1: %2 frames, %3, %4x%5 at %6 fps, transitions on %7</source>
-        <translation type="unfinished" />
+        <translation>%1: кадрів: %2, %3, %4x%5 з частотою %6 кадр/с, переходи: %7</translation>
     </message>
     <message>
         <source>show export SHOW OUT.mp4|OUT.webm|OUT.mkv [--size WxH] [--fps N] [--quality 0-100] [--vp9] [--cpu] [--root FOLDER]
             a slide show as a video file</source>
-        <translation type="unfinished" />
+        <translation>show export ПОКАЗ ВИХІД.mp4|ВИХІД.webm|ВИХІД.mkv [--size WxH] [--fps N] [--quality 0-100] [--vp9] [--cpu] [--root ТЕКА]
+            слайд-шоу як відеофайл</translation>
     </message>
     <message>
         <source>%1: duplicate %2 %3 in rows %4 and %5</source>
-        <translation type="unfinished" />
+        <translation>%1: дублікат %2 %3 у рядках %4 і %5</translation>
     </message>
     <message>
         <source>%1: %2 fields, %3 rows</source>
-        <translation type="unfinished" />
+        <translation>%1: полів: %2, рядків: %3</translation>
     </message>
     <message>
         <source>usage: orvane-tool table dump FILE | table check FILE</source>
-        <translation type="unfinished" />
+        <translation>використання: orvane-tool table dump ФАЙЛ | table check ФАЙЛ</translation>
     </message>
     <message>
         <source>table dump FILE     fields and rows of a table file as JSON
   table check FILE    whether a table file is sound (exit status 0) or not (1)</source>
-        <translation type="unfinished" />
+        <translation>table dump ФАЙЛ     поля й рядки файлу таблиці у форматі JSON
+  table check ФАЙЛ    чи справний файл таблиці (код виходу 0) чи ні (1)</translation>
     </message>
 </context>
 <context>
     <name>Packages</name>
     <message>
         <source>Do you want to Send this Photo Album - %1 to selected PC or Device ?</source>
-        <translation type="unfinished" />
+        <translation>Надіслати фотоальбом %1 на вибраний комп’ютер або пристрій?</translation>
     </message>
     <message>
         <source>Do you want to Send this Slide Show - %1 to selected PC or Device ?</source>
-        <translation type="unfinished" />
+        <translation>Надіслати слайд-шоу %1 на вибраний комп’ютер або пристрій?</translation>
     </message>
     <message>
         <source>Do You want to Add this Photo Album or Slide Show %1 just Sent ?</source>
-        <translation type="unfinished" />
+        <translation>Додати щойно надісланий фотоальбом або слайд-шоу %1?</translation>
     </message>
     <message>
         <source>Cancelled.</source>
@@ -7067,19 +7149,19 @@ If no browser page opened, open this address:
     </message>
     <message>
         <source>The organizer table is not open.</source>
-        <translation type="unfinished" />
+        <translation>Таблицю упорядника не відкрито.</translation>
     </message>
     <message>
         <source>The slide show tables are not open.</source>
-        <translation type="unfinished" />
+        <translation>Таблиці слайд-шоу не відкрито.</translation>
     </message>
     <message>
         <source>The package table %1 is too large.</source>
-        <translation type="unfinished" />
+        <translation>Таблиця пакета %1 завелика.</translation>
     </message>
     <message>
         <source>There is not enough room on the disk for the package (%1 MB needed).</source>
-        <translation type="unfinished" />
+        <translation>На диску недостатньо місця для пакета (потрібно %1 МБ).</translation>
     </message>
     <message>
         <source>Cannot write into %1: %2</source>
@@ -7087,57 +7169,57 @@ If no browser page opened, open this address:
     </message>
     <message>
         <source>Cannot write %1: a folder of that name exists.</source>
-        <translation type="unfinished" />
+        <translation>Не вдалося записати %1: існує тека з такою назвою.</translation>
     </message>
     <message>
         <source>Could not write %1: %2</source>
-        <translation type="unfinished" />
+        <translation>Не вдалося записати %1: %2</translation>
     </message>
     <message>
         <source>The package table is too large.</source>
-        <translation type="unfinished" />
+        <translation>Таблиця пакета завелика.</translation>
     </message>
     <message>
         <source>The package table %1 does not have the expected fields (%2).</source>
-        <translation type="unfinished" />
+        <translation>Таблиця пакета %1 не має очікуваних полів (%2).</translation>
     </message>
     <message>
         <source>The package table %1 cannot be read: %2</source>
-        <translation type="unfinished" />
+        <translation>Не вдалося прочитати таблицю пакета %1: %2</translation>
     </message>
 </context>
 <context>
     <name>PeerTransfers</name>
     <message>
         <source>Send to another Computer</source>
-        <translation type="unfinished" />
+        <translation>Надіслати на інший комп’ютер</translation>
     </message>
     <message>
         <source>No other Computer is chosen: choose one in the Options window first.</source>
-        <translation type="unfinished" />
+        <translation>Інший комп’ютер не вибрано: спершу виберіть його у вікні «Параметри».</translation>
     </message>
     <message>
         <source>A package is being packed; send the next one when it is done.</source>
-        <translation type="unfinished" />
+        <translation>Пакет ще пакується; надішліть наступний, коли він буде готовий.</translation>
     </message>
     <message>
         <source>Packing %1</source>
-        <translation type="unfinished" />
+        <translation>Пакування %1</translation>
     </message>
     <message>
         <source>%1 was cancelled; nothing was sent.</source>
-        <translation type="unfinished" />
+        <translation>%1 скасовано; нічого не надіслано.</translation>
     </message>
     <message>
         <source>The package could not be written: %1</source>
-        <translation type="unfinished" />
+        <translation>Не вдалося записати пакет: %1</translation>
     </message>
     <message numerus="yes">
         <source>%n file(s) of the list were not found and are not in the package.</source>
-        <translation type="unfinished">
-            <numerusform />
-            <numerusform />
-            <numerusform />
+        <translation>
+            <numerusform>%n файл зі списку не знайдено, його немає в пакеті.</numerusform>
+            <numerusform>%n файли зі списку не знайдено, їх немає в пакеті.</numerusform>
+            <numerusform>%n файлів зі списку не знайдено, їх немає в пакеті.</numerusform>
         </translation>
     </message>
     <message>
@@ -7252,7 +7334,7 @@ If no browser page opened, open this address:
     </message>
     <message>
         <source>Cannot write "%1": %2</source>
-        <translation type="unfinished" />
+        <translation>Не вдалося записати «%1»: %2</translation>
     </message>
 </context>
 <context>
@@ -7417,7 +7499,7 @@ If no browser page opened, open this address:
     <name>SaveWithMetadata</name>
     <message>
         <source>Cannot write "%1": %2</source>
-        <translation type="unfinished" />
+        <translation>Не вдалося записати «%1»: %2</translation>
     </message>
     <message>
         <source>Cannot write "%1": there is no picture to save.</source>
@@ -7440,7 +7522,7 @@ No: save it re-encoded, keeping every pixel.</source>
     </message>
     <message>
         <source>the format cannot be written</source>
-        <translation type="unfinished" />
+        <translation>цей формат не можна записати</translation>
     </message>
 </context>
 <context>
@@ -7793,19 +7875,19 @@ No: save it re-encoded, keeping every pixel.</source>
     </message>
     <message>
         <source>Sort by Name</source>
-        <translation type="unfinished" />
+        <translation>Упорядкувати за назвою</translation>
     </message>
     <message>
         <source>Sort by Location</source>
-        <translation type="unfinished" />
+        <translation>Упорядкувати за розташуванням</translation>
     </message>
     <message>
         <source>Sort by Date Added</source>
-        <translation type="unfinished" />
+        <translation>Упорядкувати за датою додавання</translation>
     </message>
     <message>
         <source>Sort by File Type</source>
-        <translation type="unfinished" />
+        <translation>Упорядкувати за типом файлу</translation>
     </message>
     <message>
         <source>Save current Slide Show Information</source>
@@ -7834,7 +7916,7 @@ No: save it re-encoded, keeping every pixel.</source>
     </message>
     <message>
         <source>Open Picture</source>
-        <translation type="unfinished" />
+        <translation>Відкрити зображення</translation>
     </message>
     <message>
         <source>All Picture Files</source>
@@ -9880,7 +9962,7 @@ No: save it re-encoded, keeping every pixel.</source>
     <name>TSetOptn1</name>
     <message>
         <source>Orvane Options</source>
-        <translation type="unfinished" />
+        <translation>Параметри Orvane</translation>
     </message>
     <message>
         <source>Option pages</source>
@@ -10594,7 +10676,7 @@ Answer Yes only if both Computers show the same code.</source>
     </message>
     <message>
         <source>Organizer</source>
-        <translation type="unfinished" />
+        <translation>Упорядник</translation>
     </message>
     <message>
         <source>The organizer file "%1" could not be read (%2). %3 A new, empty organizer was started.</source>
@@ -11469,7 +11551,7 @@ Answer Yes only if both Computers show the same code.</source>
     <name>ZipArchive</name>
     <message>
         <source>Could not write %1: %2</source>
-        <translation type="unfinished" />
+        <translation>Не вдалося записати %1: %2</translation>
     </message>
     <message>
         <source>Could not create %1: %2</source>
@@ -11577,7 +11659,7 @@ Answer Yes only if both Computers show the same code.</source>
     </message>
     <message>
         <source>Cannot write %1: a folder of that name exists.</source>
-        <translation type="unfinished" />
+        <translation>Не вдалося записати %1: існує тека з такою назвою.</translation>
     </message>
     <message>
         <source>The archive holds no %1.</source>
@@ -11688,7 +11770,7 @@ Answer Yes only if both Computers show the same code.</source>
     </message>
     <message>
         <source>Group</source>
-        <translation type="unfinished" />
+        <translation>Група</translation>
     </message>
     <message>
         <source>&amp;Previous group</source>
@@ -12026,7 +12108,7 @@ Answer Yes only if both Computers show the same code.</source>
     </message>
     <message>
         <source>%1 of %2 files, %3 of %4</source>
-        <translation type="unfinished" />
+        <translation>%1 з %2 файлів, %3 з %4</translation>
     </message>
     <message>
         <source>%1, about %2 s left</source>
