@@ -7224,78 +7224,78 @@ If no browser page opened, open this address:
     </message>
     <message>
         <source>Please, Select a Photo before Sending</source>
-        <translation type="unfinished" />
+        <translation>Спершу виберіть фото для надсилання</translation>
     </message>
     <message>
         <source>The Photo could not be sent: the other Computer is not connected.</source>
-        <translation type="unfinished" />
+        <translation>Не вдалося надіслати фото: інший комп’ютер не під’єднано.</translation>
     </message>
     <message>
         <source>Sending the Photo to %1</source>
-        <translation type="unfinished" />
+        <translation>Надсилання фото на %1</translation>
     </message>
     <message>
         <source>The Photo could not be prepared for sending: %1</source>
-        <translation type="unfinished" />
+        <translation>Не вдалося підготувати фото до надсилання: %1</translation>
     </message>
     <message>
         <source>Cannot open file "%1". No such file or directory.</source>
-        <translation type="unfinished" />
+        <translation>Не вдалося відкрити файл «%1». Немає такого файлу або теки.</translation>
     </message>
     <message>
         <source>The package could not be sent: the other Computer is not connected.</source>
-        <translation type="unfinished" />
+        <translation>Не вдалося надіслати пакет: інший комп’ютер не під’єднано.</translation>
     </message>
     <message>
         <source>Sending %1</source>
-        <translation type="unfinished" />
+        <translation>Надсилання %1</translation>
     </message>
     <message>
         <source>%1 was sent.</source>
-        <translation type="unfinished" />
+        <translation>%1 надіслано.</translation>
     </message>
     <message>
         <source>Sending %1 was cancelled.</source>
-        <translation type="unfinished" />
+        <translation>Надсилання %1 скасовано.</translation>
     </message>
     <message>
         <source>%1 could not be sent: %2</source>
-        <translation type="unfinished" />
+        <translation>Не вдалося надіслати %1: %2</translation>
     </message>
     <message>
         <source>the photo albums are not open</source>
-        <translation type="unfinished" />
+        <translation>фотоальбоми не відкрито</translation>
     </message>
     <message>
         <source>the slide shows are not open</source>
-        <translation type="unfinished" />
+        <translation>слайд-шоу не відкрито</translation>
     </message>
     <message>
         <source>Add Photo Album</source>
-        <translation type="unfinished" />
+        <translation>Додати фотоальбом</translation>
     </message>
     <message>
         <source>The Photo Album sent could not be added: %1</source>
-        <translation type="unfinished" />
+        <translation>Не вдалося додати надісланий фотоальбом: %1</translation>
     </message>
     <message>
         <source>Add Slide Show</source>
-        <translation type="unfinished" />
+        <translation>Додати слайд-шоу</translation>
     </message>
     <message>
         <source>The Slide Show sent could not be added: %1</source>
-        <translation type="unfinished" />
+        <translation>Не вдалося додати надіслане слайд-шоу: %1</translation>
     </message>
 </context>
 <context>
     <name>PhotoService</name>
     <message>
         <source>This service has no way to choose photos in the browser.</source>
-        <translation type="unfinished" />
+        <translation>Ця служба не дає змоги вибирати фото в браузері.</translation>
     </message>
     <message>
         <source>No photos were chosen in Google Photos in time.</source>
-        <translation type="unfinished" />
+        <translation>Фото в Google Photos не було вибрано вчасно.</translation>
     </message>
     <message>
         <source>Cancelled.</source>
@@ -7303,14 +7303,14 @@ If no browser page opened, open this address:
     </message>
     <message>
         <source>No Description</source>
-        <translation type="unfinished" />
+        <translation>Без опису</translation>
     </message>
 </context>
 <context>
     <name>PictureFiles</name>
     <message>
         <source>Warning: the file is damaged; only part of the picture could be read (the rest is grey)</source>
-        <translation type="unfinished" />
+        <translation>Попередження: файл пошкоджено; вдалося прочитати лише частину зображення (решта сіра)</translation>
     </message>
     <message>
         <source>Cannot open file "%1". The file does not exist.</source>
@@ -7326,11 +7326,11 @@ If no browser page opened, open this address:
     </message>
     <message>
         <source>Cannot write "%1": there is no picture to save.</source>
-        <translation type="unfinished" />
+        <translation>Не вдалося записати «%1»: немає зображення для збереження.</translation>
     </message>
     <message>
         <source>Cannot write the picture: no file name was given.</source>
-        <translation type="unfinished" />
+        <translation>Не вдалося записати зображення: не вказано назву файлу.</translation>
     </message>
     <message>
         <source>Cannot write "%1": %2</source>
@@ -7341,93 +7341,93 @@ If no browser page opened, open this address:
     <name>PlaybackSession</name>
     <message>
         <source>No decoder for codec %1</source>
-        <translation type="unfinished" />
+        <translation>Немає декодера для кодека %1</translation>
     </message>
     <message>
         <source>Cannot open decoder %1: %2</source>
-        <translation type="unfinished" />
+        <translation>Не вдалося відкрити декодер %1: %2</translation>
     </message>
     <message>
         <source>Nothing to play in %1</source>
-        <translation type="unfinished" />
+        <translation>У %1 немає нічого для відтворення</translation>
     </message>
 </context>
 <context>
     <name>Pop3Client</name>
     <message>
         <source>The mail server %1 does not offer a secure connection (%2), so the user name and password were not sent. Use the server's TLS port (995 for POP3, 465 for SMTP) or, only on a network you trust, turn on "Allow unencrypted login" for the account.</source>
-        <translation type="unfinished" />
+        <translation>Поштовий сервер %1 не пропонує захищеного з’єднання (%2), тому ім’я користувача й пароль не надіслано. Використайте порт TLS сервера (995 для POP3, 465 для SMTP) або, лише в мережі, якій довіряєте, увімкніть для облікового запису «Дозволити незашифрований вхід».</translation>
     </message>
     <message>
         <source>The mail server %1 answered: %2</source>
-        <translation type="unfinished" />
+        <translation>Поштовий сервер %1 відповів: %2</translation>
     </message>
     <message>
         <source>The mail server %1 does not answer as a POP3 server: %2</source>
-        <translation type="unfinished" />
+        <translation>Поштовий сервер %1 не відповідає як сервер POP3: %2</translation>
     </message>
     <message>
         <source>The password holds a line break.</source>
-        <translation type="unfinished" />
+        <translation>Пароль містить розрив рядка.</translation>
     </message>
     <message>
         <source>The user name holds a line break.</source>
-        <translation type="unfinished" />
+        <translation>Ім’я користувача містить розрив рядка.</translation>
     </message>
     <message>
         <source>The mail server %1 refused the user name or password (%2).</source>
-        <translation type="unfinished" />
+        <translation>Поштовий сервер %1 відхилив ім’я користувача або пароль (%2).</translation>
     </message>
     <message>
         <source>There is no message number %1.</source>
-        <translation type="unfinished" />
+        <translation>Немає листа з номером %1.</translation>
     </message>
     <message>
         <source>The mail server %1 reported an unusable message count: %2</source>
-        <translation type="unfinished" />
+        <translation>Поштовий сервер %1 повідомив непридатну кількість листів: %2</translation>
     </message>
     <message>
         <source>The mail server %1 reported an unusable message size: %2</source>
-        <translation type="unfinished" />
+        <translation>Поштовий сервер %1 повідомив непридатний розмір листа: %2</translation>
     </message>
     <message>
         <source>The mail server %1 sent more than %2 bytes in one answer; the connection was closed.</source>
-        <translation type="unfinished" />
+        <translation>Поштовий сервер %1 надіслав понад %2 байтів в одній відповіді; з’єднання закрито.</translation>
     </message>
     <message>
         <source>Message %1 is %2 MB, more than the %3 MB this program reads; it was left on the server.</source>
-        <translation type="unfinished" />
+        <translation>Лист %1 має розмір %2 МБ, що більше за %3 МБ, які читає ця програма; його залишено на сервері.</translation>
     </message>
 </context>
 <context>
     <name>PrintJobs</name>
     <message>
         <source>The printer could not be started. Check that a printer is chosen and ready, or print to a PDF file.</source>
-        <translation type="unfinished" />
+        <translation>Не вдалося запустити принтер. Перевірте, чи вибрано принтер і чи він готовий, або друкуйте у файл PDF.</translation>
     </message>
     <message>
         <source>The printer did not take a new page.</source>
-        <translation type="unfinished" />
+        <translation>Принтер не прийняв нову сторінку.</translation>
     </message>
     <message>
         <source>The printer reported an error; the printout may be incomplete.</source>
-        <translation type="unfinished" />
+        <translation>Принтер повідомив про помилку; надруковане може бути неповним.</translation>
     </message>
     <message>
         <source>There is no picture to print.</source>
-        <translation type="unfinished" />
+        <translation>Немає зображення для друку.</translation>
     </message>
     <message>
         <source>The album has no pictures to print.</source>
-        <translation type="unfinished" />
+        <translation>В альбомі немає зображень для друку.</translation>
     </message>
     <message>
         <source>Picture not found</source>
-        <translation type="unfinished" />
+        <translation>Зображення не знайдено</translation>
     </message>
     <message>
         <source>The slide show has no pictures or music to print.</source>
-        <translation type="unfinished" />
+        <translation>У слайд-шоу немає зображень чи музики для друку.</translation>
     </message>
 </context>
 <context>
@@ -7442,7 +7442,7 @@ If no browser page opened, open this address:
     </message>
     <message>
         <source>Page No</source>
-        <translation type="unfinished" />
+        <translation>Сторінка №</translation>
     </message>
     <message>
         <source>Picture</source>
@@ -7450,49 +7450,49 @@ If no browser page opened, open this address:
     </message>
     <message>
         <source>Picture Description</source>
-        <translation type="unfinished" />
+        <translation>Опис зображення</translation>
     </message>
     <message>
         <source>Date Added/Updated</source>
-        <translation type="unfinished" />
+        <translation>Дата додавання/оновлення</translation>
     </message>
     <message>
         <source>Picture Path</source>
-        <translation type="unfinished" />
+        <translation>Шлях до зображення</translation>
     </message>
     <message>
         <source>Effect</source>
-        <translation type="unfinished" />
+        <translation>Ефект</translation>
     </message>
 </context>
 <context>
     <name>QtCameraBackend</name>
     <message>
         <source>The camera stopped with an error.</source>
-        <translation type="unfinished" />
+        <translation>Камера зупинилася з помилкою.</translation>
     </message>
 </context>
 <context>
     <name>Resources</name>
     <message>
         <source>it is not a style sheet Qt can read</source>
-        <translation type="unfinished" />
+        <translation>це не таблиця стилів, яку може прочитати Qt</translation>
     </message>
     <message>
         <source>The style file "%1" does not exist.</source>
-        <translation type="unfinished" />
+        <translation>Файлу стилю «%1» не існує.</translation>
     </message>
     <message>
         <source>The style file "%1" was not used: %2. %3</source>
-        <translation type="unfinished" />
+        <translation>Файл стилю «%1» не використано: %2. %3</translation>
     </message>
     <message>
         <source>Orvane shows its built-in %1 style.</source>
-        <translation type="unfinished" />
+        <translation>Orvane показує вбудований стиль %1.</translation>
     </message>
     <message>
         <source>Orvane shows its plain look.</source>
-        <translation type="unfinished" />
+        <translation>Orvane показує простий вигляд.</translation>
     </message>
 </context>
 <context>
@@ -7503,22 +7503,25 @@ If no browser page opened, open this address:
     </message>
     <message>
         <source>Cannot write "%1": there is no picture to save.</source>
-        <translation type="unfinished" />
+        <translation>Не вдалося записати «%1»: немає зображення для збереження.</translation>
     </message>
     <message>
         <source>Cannot write the picture: no file name was given.</source>
-        <translation type="unfinished" />
+        <translation>Не вдалося записати зображення: не вказано назву файлу.</translation>
     </message>
     <message>
         <source>Turn without loss</source>
-        <translation type="unfinished" />
+        <translation>Повернути без втрат</translation>
     </message>
     <message>
         <source>
 
 Yes: trim the edge and turn the picture without any loss.
 No: save it re-encoded, keeping every pixel.</source>
-        <translation type="unfinished" />
+        <translation>
+
+Так: обрізати край і повернути зображення без жодних втрат.
+Ні: зберегти з перекодуванням, зберігши кожен піксель.</translation>
     </message>
     <message>
         <source>the format cannot be written</source>
@@ -7529,15 +7532,15 @@ No: save it re-encoded, keeping every pixel.</source>
     <name>ShapePath</name>
     <message>
         <source>unexpected character</source>
-        <translation type="unfinished" />
+        <translation>неочікуваний символ</translation>
     </message>
     <message>
         <source>missing or bad number</source>
-        <translation type="unfinished" />
+        <translation>число відсутнє або неправильне</translation>
     </message>
     <message>
         <source>coordinate out of range</source>
-        <translation type="unfinished" />
+        <translation>координата поза межами</translation>
     </message>
 </context>
 <context>
@@ -7548,61 +7551,61 @@ No: save it re-encoded, keeping every pixel.</source>
     </message>
     <message>
         <source>Select Shape to Add to Photo</source>
-        <translation type="unfinished" />
+        <translation>Виберіть фігуру для додавання на фото</translation>
     </message>
     <message>
         <source>Shape preview</source>
-        <translation type="unfinished" />
+        <translation>Попередній перегляд фігури</translation>
     </message>
     <message>
         <source> INN </source>
         <comment>short title of the inner frame</comment>
-        <translation type="unfinished" />
+        <translation> ВНУТР. </translation>
     </message>
     <message>
         <source>Inner frame</source>
-        <translation type="unfinished" />
+        <translation>Внутрішня рамка</translation>
     </message>
     <message>
         <source>Inner frame: add</source>
-        <translation type="unfinished" />
+        <translation>Внутрішня рамка: додати</translation>
     </message>
     <message>
         <source>Inner frame: multiply</source>
-        <translation type="unfinished" />
+        <translation>Внутрішня рамка: помножити</translation>
     </message>
     <message>
         <source>Inner frame amount</source>
-        <translation type="unfinished" />
+        <translation>Сила внутрішньої рамки</translation>
     </message>
     <message>
         <source> OUT </source>
         <comment>short title of the outer frame</comment>
-        <translation type="unfinished" />
+        <translation> ЗОВН. </translation>
     </message>
     <message>
         <source>Outer frame</source>
-        <translation type="unfinished" />
+        <translation>Зовнішня рамка</translation>
     </message>
     <message>
         <source>Outer frame: add</source>
-        <translation type="unfinished" />
+        <translation>Зовнішня рамка: додати</translation>
     </message>
     <message>
         <source>Outer frame: multiply</source>
-        <translation type="unfinished" />
+        <translation>Зовнішня рамка: помножити</translation>
     </message>
     <message>
         <source>Outer frame amount</source>
-        <translation type="unfinished" />
+        <translation>Сила зовнішньої рамки</translation>
     </message>
     <message>
         <source> Color </source>
-        <translation type="unfinished" />
+        <translation> Колір </translation>
     </message>
     <message>
         <source>Add Fill to structure</source>
-        <translation type="unfinished" />
+        <translation>Додати заливку до фігури</translation>
     </message>
     <message>
         <source>Fill</source>
@@ -7610,93 +7613,93 @@ No: save it re-encoded, keeping every pixel.</source>
     </message>
     <message>
         <source>Inner</source>
-        <translation type="unfinished" />
+        <translation>Внутрішня</translation>
     </message>
     <message>
         <source>Outer</source>
-        <translation type="unfinished" />
+        <translation>Зовнішня</translation>
     </message>
     <message>
         <source>Shape colour</source>
-        <translation type="unfinished" />
+        <translation>Колір фігури</translation>
     </message>
     <message>
         <source>Pen:</source>
-        <translation type="unfinished" />
+        <translation>Перо:</translation>
     </message>
     <message>
         <source>Add shape to Photo</source>
-        <translation type="unfinished" />
+        <translation>Додати фігуру на фото</translation>
     </message>
     <message>
         <source>Activate add shape to Photo</source>
-        <translation type="unfinished" />
+        <translation>Увімкнути додавання фігури на фото</translation>
     </message>
 </context>
 <context>
     <name>ShowExport</name>
     <message>
         <source>None of the pictures of the slide show "%1" can be read (they are missing or damaged), so it has no pictures to show.</source>
-        <translation type="unfinished" />
+        <translation>Жодне зображення слайд-шоу «%1» не вдалося прочитати (вони відсутні або пошкоджені), тож у ньому немає зображень для показу.</translation>
     </message>
     <message>
         <source>The video cannot be put in place: %1</source>
-        <translation type="unfinished" />
+        <translation>Не вдалося розмістити відео: %1</translation>
     </message>
     <message>
         <source>The slide show "%1" has no pictures.</source>
-        <translation type="unfinished" />
+        <translation>У слайд-шоу «%1» немає зображень.</translation>
     </message>
     <message>
         <source>The folder %1 does not exist.</source>
-        <translation type="unfinished" />
+        <translation>Теки %1 не існує.</translation>
     </message>
     <message>
         <source>%1 is a folder.</source>
-        <translation type="unfinished" />
+        <translation>%1 — це тека.</translation>
     </message>
     <message>
         <source>The video could not be written.</source>
-        <translation type="unfinished" />
+        <translation>Не вдалося записати відео.</translation>
     </message>
     <message>
         <source>no OpenGL context could be made</source>
-        <translation type="unfinished" />
+        <translation>не вдалося створити контекст OpenGL</translation>
     </message>
     <message>
         <source>no offscreen surface could be made</source>
-        <translation type="unfinished" />
+        <translation>не вдалося створити позаекранну поверхню</translation>
     </message>
     <message>
         <source>the OpenGL context cannot be used</source>
-        <translation type="unfinished" />
+        <translation>не вдалося використати контекст OpenGL</translation>
     </message>
     <message>
         <source>offscreen OpenGL is made on the application's thread</source>
-        <translation type="unfinished" />
+        <translation>позаекранний OpenGL створюється в потоці застосунку</translation>
     </message>
     <message>
         <source>no graphical application</source>
-        <translation type="unfinished" />
+        <translation>немає графічного застосунку</translation>
     </message>
 </context>
 <context>
     <name>ShowTimeline</name>
     <message>
         <source>Pictures %1, no audio</source>
-        <translation type="unfinished" />
+        <translation>Зображення %1, без звуку</translation>
     </message>
     <message>
         <source>Pictures %1, audio %2, they end together</source>
-        <translation type="unfinished" />
+        <translation>Зображення %1, звук %2, закінчуються разом</translation>
     </message>
     <message>
         <source>Pictures %1, audio %2, pictures %3 s shorter</source>
-        <translation type="unfinished" />
+        <translation>Зображення %1, звук %2, зображення на %3 с коротші</translation>
     </message>
     <message>
         <source>Pictures %1, audio %2, pictures %3 s longer</source>
-        <translation type="unfinished" />
+        <translation>Зображення %1, звук %2, зображення на %3 с довші</translation>
     </message>
 </context>
 <context>
@@ -7719,83 +7722,83 @@ No: save it re-encoded, keeping every pixel.</source>
     </message>
     <message>
         <source>Show length</source>
-        <translation type="unfinished" />
+        <translation>Тривалість показу</translation>
     </message>
     <message>
         <source>Fit to Music</source>
-        <translation type="unfinished" />
+        <translation>Під музику</translation>
     </message>
     <message>
         <source>Give the pictures times that make the show end with its music</source>
-        <translation type="unfinished" />
+        <translation>Задати зображенням час так, щоб показ закінчувався разом із музикою</translation>
     </message>
     <message>
         <source>Export Video...</source>
-        <translation type="unfinished" />
+        <translation>Експорт відео...</translation>
     </message>
     <message>
         <source>Save the slide show as a video file (MP4, WebM or MKV)</source>
-        <translation type="unfinished" />
+        <translation>Зберегти слайд-шоу як відеофайл (MP4, WebM або MKV)</translation>
     </message>
     <message>
         <source>Ken Burns Motion</source>
-        <translation type="unfinished" />
+        <translation>Ефект Кена Бернса</translation>
     </message>
     <message>
         <source>The selected picture's motion while it is shown</source>
-        <translation type="unfinished" />
+        <translation>Рух вибраного зображення під час показу</translation>
     </message>
     <message>
         <source>Ken Burns motion of the picture</source>
-        <translation type="unfinished" />
+        <translation>Ефект Кена Бернса для зображення</translation>
     </message>
     <message>
         <source>How the view moves over the selected picture while it is shown</source>
-        <translation type="unfinished" />
+        <translation>Як рухається вигляд по вибраному зображенню під час показу</translation>
     </message>
     <message>
         <source>For Every Picture</source>
-        <translation type="unfinished" />
+        <translation>Для всіх зображень</translation>
     </message>
     <message>
         <source>Give every picture of the show this motion (Random: each its own)</source>
-        <translation type="unfinished" />
+        <translation>Застосувати цей рух до всіх зображень показу (Випадково: кожному свій)</translation>
     </message>
     <message>
         <source>Show length: select a slide show</source>
-        <translation type="unfinished" />
+        <translation>Тривалість показу: виберіть слайд-шоу</translation>
     </message>
     <message>
         <source>Show length: %1</source>
-        <translation type="unfinished" />
+        <translation>Тривалість показу: %1</translation>
     </message>
     <message>
         <source>The slide show "%1" has no pictures to fit to its music.</source>
-        <translation type="unfinished" />
+        <translation>У слайд-шоу «%1» немає зображень, щоб підлаштувати їх під музику.</translation>
     </message>
     <message>
         <source>The slide show "%1" has no music that can be read. Add a sound file to it with the Open button first.</source>
-        <translation type="unfinished" />
+        <translation>У слайд-шоу «%1» немає музики, яку можна прочитати. Спершу додайте до нього звуковий файл кнопкою «Відкрити».</translation>
     </message>
     <message>
         <source>The music of "%1" lasts %2, but its %3 pictures need at least %4: 3 seconds each, the shortest time a picture can have, and the %5 seconds of the transitions. %6 No times were changed.</source>
-        <translation type="unfinished" />
+        <translation>Музика «%1» триває %2, але його %3 зображень потребують щонайменше %4: по 3 секунди кожне (найкоротший можливий час) і %5 секунд переходів. %6 Час не змінено.</translation>
     </message>
     <message>
         <source>At most %1 pictures fit this music; remove pictures or add music.</source>
-        <translation type="unfinished" />
+        <translation>Під цю музику вміщується щонайбільше %1 зображень; вилучіть зображення або додайте музику.</translation>
     </message>
     <message>
         <source>The music is too short for even one picture; add music.</source>
-        <translation type="unfinished" />
+        <translation>Музика закоротка навіть для одного зображення; додайте музику.</translation>
     </message>
     <message>
         <source>To end with the music (%1), each of the %2 pictures of "%3" would be shown for %4 seconds, longer than the 30 seconds the time list offers. Give the pictures these times anyway?</source>
-        <translation type="unfinished" />
+        <translation>Щоб закінчитися разом із музикою (%1), кожне з %2 зображень «%3» показувалося б %4 секунд — довше за 30 секунд, доступних у списку часу. Усе одно задати зображенням цей час?</translation>
     </message>
     <message>
         <source>The pictures' times could not all be set.</source>
-        <translation type="unfinished" />
+        <translation>Не вдалося задати час усім зображенням.</translation>
     </message>
     <message>
         <source>Export Video</source>
@@ -7803,30 +7806,30 @@ No: save it re-encoded, keeping every pixel.</source>
     </message>
     <message>
         <source>Choose the slide show to export first.</source>
-        <translation type="unfinished" />
+        <translation>Спершу виберіть слайд-шоу для експорту.</translation>
     </message>
     <message>
         <source>The slide show "%1" has no pictures to export.</source>
-        <translation type="unfinished" />
+        <translation>У слайд-шоу «%1» немає зображень для експорту.</translation>
     </message>
     <message>
         <source>None of the pictures of the slide show "%1" can be read (they are missing or damaged), so it has no pictures to show. Add pictures that can be opened, then export it.</source>
-        <translation type="unfinished" />
+        <translation>Жодне зображення слайд-шоу «%1» не вдалося прочитати (вони відсутні або пошкоджені), тож у ньому немає зображень для показу. Додайте зображення, які можна відкрити, потім експортуйте його.</translation>
     </message>
     <message>
         <source>The motion could not be given to every picture.</source>
-        <translation type="unfinished" />
+        <translation>Не вдалося застосувати рух до всіх зображень.</translation>
     </message>
 </context>
 <context>
     <name>SlideShowArea</name>
     <message>
         <source>Add the pictures of this photo album to the new slide show:</source>
-        <translation type="unfinished" />
+        <translation>Додати зображення цього фотоальбому до нового слайд-шоу:</translation>
     </message>
     <message>
         <source>Add the pictures of this photo album to "%1":</source>
-        <translation type="unfinished" />
+        <translation>Додати зображення цього фотоальбому до «%1»:</translation>
     </message>
     <message>
         <source>Use Album</source>
@@ -7834,18 +7837,18 @@ No: save it re-encoded, keeping every pixel.</source>
     </message>
     <message>
         <source>The album "%1" has no picture to add%2</source>
-        <translation type="unfinished" />
+        <translation>В альбомі «%1» немає зображень для додавання%2</translation>
     </message>
     <message>
         <source>1 picture of the album "%1" added to the slide show "%2"%3</source>
-        <translation type="unfinished" />
+        <translation>1 зображення альбому «%1» додано до слайд-шоу «%2»%3</translation>
     </message>
     <message numerus="yes">
         <source>%n pictures of the album "%1" added to the slide show "%2"%3</source>
-        <translation type="unfinished">
-            <numerusform />
-            <numerusform />
-            <numerusform />
+        <translation>
+            <numerusform>%n зображення альбому «%1» додано до слайд-шоу «%2»%3</numerusform>
+            <numerusform>%n зображення альбому «%1» додано до слайд-шоу «%2»%3</numerusform>
+            <numerusform>%n зображень альбому «%1» додано до слайд-шоу «%2»%3</numerusform>
         </translation>
     </message>
     <message>
@@ -7854,20 +7857,20 @@ No: save it re-encoded, keeping every pixel.</source>
     </message>
     <message>
         <source>Slide shows</source>
-        <translation type="unfinished" />
+        <translation>Слайд-шоу</translation>
     </message>
     <message>
         <source>Slide shows with their pictures and music; double click a picture to edit it</source>
-        <translation type="unfinished" />
+        <translation>Слайд-шоу з їхніми зображеннями й музикою; двічі клацніть зображення, щоб редагувати його</translation>
     </message>
     <message>
         <source>New Slide Show</source>
         <comment>command: make a new slide show</comment>
-        <translation type="unfinished" />
+        <translation>Нове слайд-шоу</translation>
     </message>
     <message>
         <source>Delete File from Show</source>
-        <translation type="unfinished" />
+        <translation>Вилучити файл із показу</translation>
     </message>
     <message>
         <source>Delete All</source>
@@ -7891,24 +7894,24 @@ No: save it re-encoded, keeping every pixel.</source>
     </message>
     <message>
         <source>Save current Slide Show Information</source>
-        <translation type="unfinished" />
+        <translation>Зберегти відомості поточного слайд-шоу</translation>
     </message>
     <message>
         <source>Old Show</source>
-        <translation type="unfinished" />
+        <translation>Старий показ</translation>
     </message>
     <message>
         <source>New Slide Show</source>
         <comment>the name a new slide show gets unless the user types another</comment>
-        <translation type="unfinished" />
+        <translation>Нове слайд-шоу</translation>
     </message>
     <message>
         <source>New Slide Show Description</source>
-        <translation type="unfinished" />
+        <translation>Опис нового слайд-шоу</translation>
     </message>
     <message>
         <source>New Show</source>
-        <translation type="unfinished" />
+        <translation>Новий показ</translation>
     </message>
     <message>
         <source>Stop</source>
@@ -7924,7 +7927,7 @@ No: save it re-encoded, keeping every pixel.</source>
     </message>
     <message>
         <source>it is a folder</source>
-        <translation type="unfinished" />
+        <translation>це тека</translation>
     </message>
     <message>
         <source>the file does not exist</source>
@@ -7932,37 +7935,39 @@ No: save it re-encoded, keeping every pixel.</source>
     </message>
     <message>
         <source>a slide show shows pictures (such as JPG, PNG, GIF, TIF or BMP) and plays music (WAV, MP3, WMA, MID or RMI); this file is neither</source>
-        <translation type="unfinished" />
+        <translation>слайд-шоу показує зображення (як-от JPG, PNG, GIF, TIF чи BMP) і відтворює музику (WAV, MP3, WMA, MID чи RMI); цей файл не є ні тим, ні іншим</translation>
     </message>
     <message>
         <source>it cannot be read as a picture (%1)</source>
-        <translation type="unfinished" />
+        <translation>не вдалося прочитати як зображення (%1)</translation>
     </message>
     <message>
         <source>Add to Slide Show</source>
-        <translation type="unfinished" />
+        <translation>Додати до слайд-шоу</translation>
     </message>
     <message>
         <source>Enter a name for the new slide show under "Create New Slide Show:" before adding pictures or music to it.</source>
-        <translation type="unfinished" />
+        <translation>Введіть назву нового слайд-шоу в полі «Створити слайд-шоу:», перш ніж додавати до нього зображення чи музику.</translation>
     </message>
     <message>
         <source>Choose a slide show under "Select Slide Show:" or click "New Show" to make one, then add pictures or music to it.</source>
-        <translation type="unfinished" />
+        <translation>Виберіть слайд-шоу в полі «Вибрати слайд-шоу:» або натисніть «Новий показ», щоб створити його, потім додайте зображення чи музику.</translation>
     </message>
     <message>
         <source>This file was not added to the slide show "%1":
 %2</source>
-        <translation type="unfinished" />
+        <translation>Цей файл не додано до слайд-шоу «%1»:
+%2</translation>
     </message>
     <message>
         <source>These files were not added to the slide show "%1":
 %2</source>
-        <translation type="unfinished" />
+        <translation>Ці файли не додано до слайд-шоу «%1»:
+%2</translation>
     </message>
     <message>
         <source>You must Enter a Slide Show Name and Description before saving.</source>
-        <translation type="unfinished" />
+        <translation>Перш ніж зберігати, введіть назву й опис слайд-шоу.</translation>
     </message>
     <message>
         <source>Delete</source>
@@ -7970,76 +7975,76 @@ No: save it re-encoded, keeping every pixel.</source>
     </message>
     <message>
         <source>Do you want to Delete this Slide Show - %1 ?</source>
-        <translation type="unfinished" />
+        <translation>Видалити слайд-шоу %1?</translation>
     </message>
     <message>
         <source>Do you want to Delete this Photo or Music - %1 from Slide Show %2 ?</source>
-        <translation type="unfinished" />
+        <translation>Вилучити фото або музику %1 зі слайд-шоу %2?</translation>
     </message>
     <message>
         <source>Do You Want to Delete - %1 from Slide Show - %2?</source>
-        <translation type="unfinished" />
+        <translation>Вилучити %1 зі слайд-шоу %2?</translation>
     </message>
     <message>
         <source>Do You Want to Delete All Pictures from Slide Show - %1? If Creating a New Slide Show, Save with New Name before Deleting.</source>
-        <translation type="unfinished" />
+        <translation>Вилучити всі зображення зі слайд-шоу %1? Якщо ви створюєте нове слайд-шоу, спершу збережіть його під новою назвою.</translation>
     </message>
     <message>
         <source>Run Show</source>
-        <translation type="unfinished" />
+        <translation>Почати показ</translation>
     </message>
     <message>
         <source>Choose the slide show to run: select it under "Select Slide Show:" or click it in the list of slide shows, then click "Run Show".</source>
-        <translation type="unfinished" />
+        <translation>Виберіть слайд-шоу для показу: виберіть його в полі «Вибрати слайд-шоу:» або клацніть його у списку слайд-шоу, потім натисніть «Почати показ».</translation>
     </message>
     <message>
         <source>The slide show "%1" has no pictures yet. Add pictures to it with the Open button, then click "Run Show".</source>
-        <translation type="unfinished" />
+        <translation>У слайд-шоу «%1» ще немає зображень. Додайте їх кнопкою «Відкрити», потім натисніть «Почати показ».</translation>
     </message>
     <message>
         <source>All</source>
         <comment>button: show all slide shows</comment>
-        <translation type="unfinished" />
+        <translation>Усі</translation>
     </message>
     <message>
         <source>Slide show settings</source>
-        <translation type="unfinished" />
+        <translation>Параметри слайд-шоу</translation>
     </message>
     <message>
         <source>Select Slide Show:</source>
-        <translation type="unfinished" />
+        <translation>Вибрати слайд-шоу:</translation>
     </message>
     <message>
         <source>Select Slide Show</source>
-        <translation type="unfinished" />
+        <translation>Вибрати слайд-шоу</translation>
     </message>
     <message>
         <source>Select Slide Show or Enter Name for New Slide Show</source>
-        <translation type="unfinished" />
+        <translation>Виберіть слайд-шоу або введіть назву нового</translation>
     </message>
     <message>
         <source>Create New Slide Show:</source>
-        <translation type="unfinished" />
+        <translation>Створити слайд-шоу:</translation>
     </message>
     <message>
         <source>Create New Slide Show</source>
-        <translation type="unfinished" />
+        <translation>Створити слайд-шоу</translation>
     </message>
     <message>
         <source>Enter Name for New Slide Show</source>
-        <translation type="unfinished" />
+        <translation>Введіть назву нового слайд-шоу</translation>
     </message>
     <message>
         <source>Slide Show Description:</source>
-        <translation type="unfinished" />
+        <translation>Опис слайд-шоу:</translation>
     </message>
     <message>
         <source>Slide Show Description</source>
-        <translation type="unfinished" />
+        <translation>Опис слайд-шоу</translation>
     </message>
     <message>
         <source>Enter Slide Show Description</source>
-        <translation type="unfinished" />
+        <translation>Введіть опис слайд-шоу</translation>
     </message>
     <message>
         <source>Save</source>
@@ -8047,15 +8052,15 @@ No: save it re-encoded, keeping every pixel.</source>
     </message>
     <message>
         <source>Save New Slide Show</source>
-        <translation type="unfinished" />
+        <translation>Зберегти нове слайд-шоу</translation>
     </message>
     <message>
         <source>Play the Slide Show</source>
-        <translation type="unfinished" />
+        <translation>Відтворити слайд-шоу</translation>
     </message>
     <message>
         <source>Show All Slide Shows, Stop the Music</source>
-        <translation type="unfinished" />
+        <translation>Показати всі слайд-шоу, зупинити музику</translation>
     </message>
     <message>
         <source>Use Album...</source>
@@ -8063,23 +8068,23 @@ No: save it re-encoded, keeping every pixel.</source>
     </message>
     <message>
         <source>Add the pictures of a photo album to this slide show</source>
-        <translation type="unfinished" />
+        <translation>Додати зображення фотоальбому до цього слайд-шоу</translation>
     </message>
     <message>
         <source>Select Seconds to Show Picture:</source>
-        <translation type="unfinished" />
+        <translation>Секунд на зображення:</translation>
     </message>
     <message>
         <source>Seconds to Show Picture</source>
-        <translation type="unfinished" />
+        <translation>Секунд на зображення</translation>
     </message>
     <message>
         <source>Select Time to Show Photo</source>
-        <translation type="unfinished" />
+        <translation>Виберіть, скільки показувати фото</translation>
     </message>
     <message>
         <source>Select Transition:</source>
-        <translation type="unfinished" />
+        <translation>Перехід:</translation>
     </message>
     <message>
         <source>Transition</source>
@@ -8087,75 +8092,75 @@ No: save it re-encoded, keeping every pixel.</source>
     </message>
     <message>
         <source>Select Transition Effect between Photos</source>
-        <translation type="unfinished" />
+        <translation>Виберіть ефект переходу між фото</translation>
     </message>
     <message>
         <source>Select Size of Slide Show Window</source>
-        <translation type="unfinished" />
+        <translation>Виберіть розмір вікна слайд-шоу</translation>
     </message>
     <message>
         <source>25 Percent of Screen</source>
-        <translation type="unfinished" />
+        <translation>25 % екрана</translation>
     </message>
     <message>
         <source>50 Percent of Screen</source>
-        <translation type="unfinished" />
+        <translation>50 % екрана</translation>
     </message>
     <message>
         <source>75 Percent of Screen</source>
-        <translation type="unfinished" />
+        <translation>75 % екрана</translation>
     </message>
     <message>
         <source>100 Percent of Screen</source>
-        <translation type="unfinished" />
+        <translation>100 % екрана</translation>
     </message>
     <message>
         <source>2 or 3D</source>
-        <translation type="unfinished" />
+        <translation>2D або 3D</translation>
     </message>
     <message>
         <source>Select object to display Photo</source>
-        <translation type="unfinished" />
+        <translation>Виберіть об’єкт для показу фото</translation>
     </message>
     <message>
         <source>2D</source>
-        <translation type="unfinished" />
+        <translation>2D</translation>
     </message>
     <message>
         <source>Cube</source>
-        <translation type="unfinished" />
+        <translation>Куб</translation>
     </message>
     <message>
         <source>Sphere</source>
-        <translation type="unfinished" />
+        <translation>Сфера</translation>
     </message>
     <message>
         <source>Cone</source>
-        <translation type="unfinished" />
+        <translation>Конус</translation>
     </message>
     <message>
         <source>Cylinder</source>
-        <translation type="unfinished" />
+        <translation>Циліндр</translation>
     </message>
     <message>
         <source>Set Background Color</source>
-        <translation type="unfinished" />
+        <translation>Задати колір тла</translation>
     </message>
     <message>
         <source>Set Background or Frame Color</source>
-        <translation type="unfinished" />
+        <translation>Задати колір тла або рамки</translation>
     </message>
     <message>
         <source>Background</source>
-        <translation type="unfinished" />
+        <translation>Тло</translation>
     </message>
     <message>
         <source>Inner Frame</source>
-        <translation type="unfinished" />
+        <translation>Внутрішня рамка</translation>
     </message>
     <message>
         <source>Outer Frame</source>
-        <translation type="unfinished" />
+        <translation>Зовнішня рамка</translation>
     </message>
     <message>
         <source>Colour</source>
@@ -8163,57 +8168,57 @@ No: save it re-encoded, keeping every pixel.</source>
     </message>
     <message>
         <source>Select BackGround, Inner or Outer Frame, set Color and Size.</source>
-        <translation type="unfinished" />
+        <translation>Виберіть тло, внутрішню або зовнішню рамку, задайте колір і розмір.</translation>
     </message>
     <message>
         <source>Inner frame size</source>
-        <translation type="unfinished" />
+        <translation>Розмір внутрішньої рамки</translation>
     </message>
     <message>
         <source>Select Frame Size</source>
-        <translation type="unfinished" />
+        <translation>Виберіть розмір рамки</translation>
     </message>
     <message>
         <source>Outer frame size</source>
-        <translation type="unfinished" />
+        <translation>Розмір зовнішньої рамки</translation>
     </message>
     <message>
         <source>Stretch Photo</source>
-        <translation type="unfinished" />
+        <translation>Розтягнути фото</translation>
     </message>
     <message>
         <source>Stretch the pictures to the window</source>
-        <translation type="unfinished" />
+        <translation>Розтягувати зображення на все вікно</translation>
     </message>
     <message>
         <source>Preview of the selected picture</source>
-        <translation type="unfinished" />
+        <translation>Попередній перегляд вибраного зображення</translation>
     </message>
 </context>
 <context>
     <name>SlideShowStore</name>
     <message>
         <source>The slide table cannot take the %1.</source>
-        <translation type="unfinished" />
+        <translation>Таблиця слайдів не може вмістити %1.</translation>
     </message>
     <message>
         <source>Ken Burns fields</source>
-        <translation type="unfinished" />
+        <translation>поля ефекту Кена Бернса</translation>
     </message>
     <message>
         <source>exact display times</source>
-        <translation type="unfinished" />
+        <translation>точний час показу</translation>
     </message>
 </context>
 <context>
     <name>SmartAlbumBranch</name>
     <message>
         <source>Smart albums</source>
-        <translation type="unfinished" />
+        <translation>Розумні альбоми</translation>
     </message>
     <message>
         <source>Saved searches; double click to list the pictures that match now</source>
-        <translation type="unfinished" />
+        <translation>Збережені пошуки; двічі клацніть, щоб показати відповідні зображення</translation>
     </message>
     <message>
         <source>Open</source>
@@ -8222,7 +8227,7 @@ No: save it re-encoded, keeping every pixel.</source>
     </message>
     <message>
         <source>Rename…</source>
-        <translation type="unfinished" />
+        <translation>Перейменувати…</translation>
     </message>
     <message>
         <source>Delete</source>
@@ -8230,141 +8235,141 @@ No: save it re-encoded, keeping every pixel.</source>
     </message>
     <message>
         <source>Saved searches</source>
-        <translation type="unfinished" />
+        <translation>Збережені пошуки</translation>
     </message>
     <message>
         <source>Smart album %1</source>
-        <translation type="unfinished" />
+        <translation>Розумний альбом %1</translation>
     </message>
     <message numerus="yes">
         <source>Smart album %1: %n pictures</source>
-        <translation type="unfinished">
-            <numerusform />
-            <numerusform />
-            <numerusform />
+        <translation>
+            <numerusform>Розумний альбом %1: %n зображення</numerusform>
+            <numerusform>Розумний альбом %1: %n зображення</numerusform>
+            <numerusform>Розумний альбом %1: %n зображень</numerusform>
         </translation>
     </message>
     <message>
         <source>Rename Smart Album</source>
-        <translation type="unfinished" />
+        <translation>Перейменувати розумний альбом</translation>
     </message>
     <message>
         <source>New name of the smart album:</source>
-        <translation type="unfinished" />
+        <translation>Нова назва розумного альбому:</translation>
     </message>
     <message>
         <source>Delete Smart Album</source>
-        <translation type="unfinished" />
+        <translation>Видалити розумний альбом</translation>
     </message>
     <message>
         <source>Delete the smart album "%1"? Its pictures stay where they are.</source>
-        <translation type="unfinished" />
+        <translation>Видалити розумний альбом «%1»? Його зображення залишаться на місці.</translation>
     </message>
 </context>
 <context>
     <name>SmartAlbumsModel</name>
     <message>
         <source>%1 is not a list of smart albums</source>
-        <translation type="unfinished" />
+        <translation>%1 не є списком розумних альбомів</translation>
     </message>
     <message>
         <source>A smart album needs a name</source>
-        <translation type="unfinished" />
+        <translation>Розумному альбому потрібна назва</translation>
     </message>
     <message>
         <source>There is no smart album "%1"</source>
-        <translation type="unfinished" />
+        <translation>Розумного альбому «%1» немає</translation>
     </message>
     <message>
         <source>There is a smart album "%1" already</source>
-        <translation type="unfinished" />
+        <translation>Розумний альбом «%1» уже існує</translation>
     </message>
     <message>
         <source>The smart albums' file is not open</source>
-        <translation type="unfinished" />
+        <translation>Файл розумних альбомів не відкрито</translation>
     </message>
     <message>
         <source>%1 cannot be read and cannot be set aside</source>
-        <translation type="unfinished" />
+        <translation>%1 не вдалося прочитати й відкласти</translation>
     </message>
 </context>
 <context>
     <name>SmtpClient</name>
     <message>
         <source>The mail server %1 does not answer as an SMTP server: %2</source>
-        <translation type="unfinished" />
+        <translation>Поштовий сервер %1 не відповідає як сервер SMTP: %2</translation>
     </message>
     <message>
         <source>The mail server %1 sent an answer of too many lines.</source>
-        <translation type="unfinished" />
+        <translation>Поштовий сервер %1 надіслав відповідь із забагатьма рядками.</translation>
     </message>
     <message>
         <source>The mail server %1 refused %2: %3 %4</source>
-        <translation type="unfinished" />
+        <translation>Поштовий сервер %1 відхилив %2: %3 %4</translation>
     </message>
     <message>
         <source>the greeting</source>
-        <translation type="unfinished" />
+        <translation>привітання</translation>
     </message>
     <message>
         <source>The %1 holds a line break.</source>
-        <translation type="unfinished" />
+        <translation>%1 містить розрив рядка.</translation>
     </message>
     <message>
         <source>user name</source>
-        <translation type="unfinished" />
+        <translation>Ім’я користувача</translation>
     </message>
     <message>
         <source>the login</source>
-        <translation type="unfinished" />
+        <translation>вхід</translation>
     </message>
     <message>
         <source>The mail server %1 refused the user name or password (%2).</source>
-        <translation type="unfinished" />
+        <translation>Поштовий сервер %1 відхилив ім’я користувача або пароль (%2).</translation>
     </message>
     <message>
         <source>The mail server %1 offers no login this program knows (it offers %2).</source>
-        <translation type="unfinished" />
+        <translation>Поштовий сервер %1 не пропонує відомого цій програмі способу входу (пропонує %2).</translation>
     </message>
     <message>
         <source>the message</source>
-        <translation type="unfinished" />
+        <translation>лист</translation>
     </message>
     <message>
         <source>sender address</source>
-        <translation type="unfinished" />
+        <translation>Адреса відправника</translation>
     </message>
     <message>
         <source>recipient address</source>
-        <translation type="unfinished" />
+        <translation>Адреса одержувача</translation>
     </message>
     <message>
         <source>The message has no recipient: enter an address in To.</source>
-        <translation type="unfinished" />
+        <translation>Лист не має одержувача: введіть адресу в полі «Кому».</translation>
     </message>
     <message>
         <source>The mail server %1 does not take mail now: %2 %3</source>
-        <translation type="unfinished" />
+        <translation>Поштовий сервер %1 зараз не приймає пошту: %2 %3</translation>
     </message>
     <message>
         <source>a secure connection</source>
-        <translation type="unfinished" />
+        <translation>захищене з’єднання</translation>
     </message>
     <message>
         <source>The mail server %1 takes messages up to %2 KB; this one is %3 KB.</source>
-        <translation type="unfinished" />
+        <translation>Поштовий сервер %1 приймає листи до %2 КБ; цей має %3 КБ.</translation>
     </message>
     <message>
         <source>the sender %1</source>
-        <translation type="unfinished" />
+        <translation>відправника %1</translation>
     </message>
     <message>
         <source>the recipient %1</source>
-        <translation type="unfinished" />
+        <translation>одержувача %1</translation>
     </message>
     <message>
         <source>The mail server %1 refused the message: %2 %3</source>
-        <translation type="unfinished" />
+        <translation>Поштовий сервер %1 відхилив лист: %2 %3</translation>
     </message>
 </context>
 <context>
@@ -8375,7 +8380,7 @@ No: save it re-encoded, keeping every pixel.</source>
     </message>
     <message>
         <source>cannot encode the picture: %1</source>
-        <translation type="unfinished" />
+        <translation>не вдалося закодувати зображення: %1</translation>
     </message>
     <message>
         <source>there is no picture to write</source>
@@ -8383,68 +8388,68 @@ No: save it re-encoded, keeping every pixel.</source>
     </message>
     <message>
         <source>the step before it was not kept</source>
-        <translation type="unfinished" />
+        <translation>попередній крок не збережено</translation>
     </message>
     <message>
         <source>the changed area does not fit the step before it</source>
-        <translation type="unfinished" />
+        <translation>змінена область не відповідає попередньому кроку</translation>
     </message>
     <message>
         <source>unknown failure</source>
-        <translation type="unfinished" />
+        <translation>невідома помилка</translation>
     </message>
     <message>
         <source>the snapshot could not be written</source>
-        <translation type="unfinished" />
+        <translation>не вдалося записати знімок</translation>
     </message>
 </context>
 <context>
     <name>TCameraWin1</name>
     <message>
         <source>Camera Capture Window</source>
-        <translation type="unfinished" />
+        <translation>Вікно захоплення з камери</translation>
     </message>
     <message>
         <source>Camera tools</source>
-        <translation type="unfinished" />
+        <translation>Інструменти камери</translation>
     </message>
     <message>
         <source>Start Camera</source>
-        <translation type="unfinished" />
+        <translation>Увімкнути камеру</translation>
     </message>
     <message>
         <source>Start or stop the camera</source>
-        <translation type="unfinished" />
+        <translation>Увімкнути або вимкнути камеру</translation>
     </message>
     <message>
         <source>ThumbNail</source>
         <comment>button: take a snap shot</comment>
-        <translation type="unfinished" />
+        <translation>Знімок</translation>
     </message>
     <message>
         <source>Take Snap Shot</source>
-        <translation type="unfinished" />
+        <translation>Зробити знімок</translation>
     </message>
     <message>
         <source>Select Resolutions</source>
-        <translation type="unfinished" />
+        <translation>Виберіть роздільність</translation>
     </message>
     <message>
         <source>Front or Back Camera</source>
-        <translation type="unfinished" />
+        <translation>Передня чи задня камера</translation>
     </message>
     <message>
         <source> Front or Back Camera </source>
-        <translation type="unfinished" />
+        <translation> Передня чи задня камера </translation>
     </message>
     <message>
         <source>Front</source>
         <comment>camera</comment>
-        <translation type="unfinished" />
+        <translation>Передня</translation>
     </message>
     <message>
         <source>Use the front camera</source>
-        <translation type="unfinished" />
+        <translation>Використати передню камеру</translation>
     </message>
     <message>
         <source>Back</source>
@@ -8453,7 +8458,7 @@ No: save it re-encoded, keeping every pixel.</source>
     </message>
     <message>
         <source>Use the back camera</source>
-        <translation type="unfinished" />
+        <translation>Використати задню камеру</translation>
     </message>
     <message>
         <source>Save</source>
@@ -8461,23 +8466,23 @@ No: save it re-encoded, keeping every pixel.</source>
     </message>
     <message>
         <source>Save the chosen snap shot as a picture file</source>
-        <translation type="unfinished" />
+        <translation>Зберегти вибраний знімок як файл зображення</translation>
     </message>
     <message>
         <source>Save All</source>
-        <translation type="unfinished" />
+        <translation>Зберегти всі</translation>
     </message>
     <message>
         <source>Save every snap shot into a folder</source>
-        <translation type="unfinished" />
+        <translation>Зберегти всі знімки в теку</translation>
     </message>
     <message>
         <source>Select</source>
-        <translation type="unfinished" />
+        <translation>Вибрати</translation>
     </message>
     <message>
         <source>Select Photo here to Edit</source>
-        <translation type="unfinished" />
+        <translation>Вибрати фото для редагування</translation>
     </message>
     <message>
         <source>Help</source>
@@ -8485,152 +8490,153 @@ No: save it re-encoded, keeping every pixel.</source>
     </message>
     <message>
         <source>Help with the camera window</source>
-        <translation type="unfinished" />
+        <translation>Довідка щодо вікна камери</translation>
     </message>
     <message>
         <source>Live picture and snap shots</source>
-        <translation type="unfinished" />
+        <translation>Зображення наживо й знімки</translation>
     </message>
     <message>
         <source>Live picture</source>
-        <translation type="unfinished" />
+        <translation>Наживо</translation>
     </message>
     <message>
         <source>Live camera picture</source>
-        <translation type="unfinished" />
+        <translation>Зображення з камери наживо</translation>
     </message>
     <message>
         <source>What the camera sees</source>
-        <translation type="unfinished" />
+        <translation>Що бачить камера</translation>
     </message>
     <message>
         <source>Snap shots</source>
-        <translation type="unfinished" />
+        <translation>Знімки</translation>
     </message>
     <message>
         <source>The pictures taken; choose one to save</source>
-        <translation type="unfinished" />
+        <translation>Зроблені знімки; виберіть один для збереження</translation>
     </message>
     <message>
         <source>Status</source>
-        <translation type="unfinished" />
+        <translation>Стан</translation>
     </message>
     <message>
         <source>Saving snap shots</source>
-        <translation type="unfinished" />
+        <translation>Збереження знімків</translation>
     </message>
     <message>
         <source>Pictures written</source>
-        <translation type="unfinished" />
+        <translation>Записані зображення</translation>
     </message>
     <message>
         <source>Save Photo in ThumbNail to Folder</source>
-        <translation type="unfinished" />
+        <translation>Зберегти знімок у теку</translation>
     </message>
     <message>
         <source>any name</source>
         <comment>file name offered in the save dialog</comment>
-        <translation type="unfinished" />
+        <translation>будь-яка назва</translation>
     </message>
     <message>
         <source>Stop Camera</source>
-        <translation type="unfinished" />
+        <translation>Вимкнути камеру</translation>
     </message>
     <message>
         <source>Snap shot %1</source>
-        <translation type="unfinished" />
+        <translation>Знімок %1</translation>
     </message>
     <message>
         <source>There is no picture to take: start the camera first.</source>
-        <translation type="unfinished" />
+        <translation>Немає що знімати: спершу увімкніть камеру.</translation>
     </message>
     <message>
         <source>%1 taken.</source>
-        <translation type="unfinished" />
+        <translation>%1 зроблено.</translation>
     </message>
     <message>
         <source>There are no snap shots to save: no camera was found to take one.</source>
-        <translation type="unfinished" />
+        <translation>Немає знімків для збереження: не знайдено камери, щоб зробити знімок.</translation>
     </message>
     <message>
         <source>There are no snap shots yet: no camera was found to take one.</source>
-        <translation type="unfinished" />
+        <translation>Знімків ще немає: не знайдено камери, щоб зробити знімок.</translation>
     </message>
     <message>
         <source>There are no snap shots to save: click Start Camera, then ThumbNail to take one.</source>
-        <translation type="unfinished" />
+        <translation>Немає знімків для збереження: натисніть «Увімкнути камеру», потім «Знімок».</translation>
     </message>
     <message>
         <source>There are no snap shots yet: click Start Camera, then ThumbNail to take one.</source>
-        <translation type="unfinished" />
+        <translation>Знімків ще немає: натисніть «Увімкнути камеру», потім «Знімок».</translation>
     </message>
     <message>
         <source>There are no snap shots to save: click ThumbNail to take one.</source>
-        <translation type="unfinished" />
+        <translation>Немає знімків для збереження: натисніть «Знімок», щоб зробити його.</translation>
     </message>
     <message>
         <source>There are no snap shots yet: click ThumbNail to take one.</source>
-        <translation type="unfinished" />
+        <translation>Знімків ще немає: натисніть «Знімок», щоб зробити його.</translation>
     </message>
     <message>
         <source>Choose a snap shot in the list, then click Save.</source>
-        <translation type="unfinished" />
+        <translation>Виберіть знімок у списку, потім натисніть «Зберегти».</translation>
     </message>
     <message>
         <source>Save Photo in ThumbNail to a Folder</source>
-        <translation type="unfinished" />
+        <translation>Зберегти знімок у теку</translation>
     </message>
     <message>
         <source>Save All Photos in ThumbNails to Selected Folder</source>
-        <translation type="unfinished" />
+        <translation>Зберегти всі знімки у вибрану теку</translation>
     </message>
     <message>
         <source>1 snap shot of the Camera Capture Window is not saved. Do you want to save them in a folder?</source>
-        <translation type="unfinished" />
+        <translation>1 знімок вікна захоплення з камери не збережено. Зберегти його в теку?</translation>
     </message>
     <message>
         <source>%1 snap shots of the Camera Capture Window are not saved. Do you want to save them in a folder?</source>
-        <translation type="unfinished" />
+        <translation>Не збережено знімків вікна захоплення з камери: %1. Зберегти їх у теку?</translation>
     </message>
     <message>
         <source>Save the Snap Shots not Saved to Selected Folder</source>
-        <translation type="unfinished" />
+        <translation>Зберегти незбережені знімки у вибрану теку</translation>
     </message>
     <message>
         <source>%1 Successfully Saved.</source>
-        <translation type="unfinished" />
+        <translation>%1 успішно збережено.</translation>
     </message>
     <message>
         <source>%1 pictures saved in %2</source>
-        <translation type="unfinished" />
+        <translation>Зображень збережено в %2: %1</translation>
     </message>
     <message>
         <source>%1 of %2 pictures could not be saved.</source>
-        <translation type="unfinished" />
+        <translation>Не вдалося зберегти %1 з %2 зображень.</translation>
     </message>
     <message>
         <source>These pictures could not be saved:
 %1</source>
-        <translation type="unfinished" />
+        <translation>Не вдалося зберегти ці зображення:
+%1</translation>
     </message>
     <message>
         <source>Then Select puts the camera's picture into the editor.</source>
-        <translation type="unfinished" />
+        <translation>Потім «Вибрати» передає зображення з камери в редактор.</translation>
     </message>
 </context>
 <context>
     <name>TEMailSet1</name>
     <message>
         <source>EMail Setup</source>
-        <translation type="unfinished" />
+        <translation>Налаштування пошти</translation>
     </message>
     <message>
         <source>The mail accounts: the server that receives and the server that sends each account's mail</source>
-        <translation type="unfinished" />
+        <translation>Облікові записи пошти: сервер, що отримує, і сервер, що надсилає пошту кожного облікового запису</translation>
     </message>
     <message>
         <source>Mail server settings</source>
-        <translation type="unfinished" />
+        <translation>Параметри поштового сервера</translation>
     </message>
     <message>
         <source>Add</source>
@@ -8638,7 +8644,7 @@ No: save it re-encoded, keeping every pixel.</source>
     </message>
     <message>
         <source>Add EMail Account </source>
-        <translation type="unfinished" />
+        <translation>Додати обліковий запис пошти </translation>
     </message>
     <message>
         <source>Edit</source>
@@ -8646,7 +8652,7 @@ No: save it re-encoded, keeping every pixel.</source>
     </message>
     <message>
         <source>Edit EMail Account </source>
-        <translation type="unfinished" />
+        <translation>Редагувати обліковий запис пошти </translation>
     </message>
     <message>
         <source>Save</source>
@@ -8654,7 +8660,7 @@ No: save it re-encoded, keeping every pixel.</source>
     </message>
     <message>
         <source>Save EMail Account </source>
-        <translation type="unfinished" />
+        <translation>Зберегти обліковий запис пошти </translation>
     </message>
     <message>
         <source>Delete</source>
@@ -8662,23 +8668,23 @@ No: save it re-encoded, keeping every pixel.</source>
     </message>
     <message>
         <source>Delete EMail Account </source>
-        <translation type="unfinished" />
+        <translation>Видалити обліковий запис пошти </translation>
     </message>
     <message>
         <source>Next</source>
-        <translation type="unfinished" />
+        <translation>Далі</translation>
     </message>
     <message>
         <source>Next EMail Account </source>
-        <translation type="unfinished" />
+        <translation>Наступний обліковий запис пошти </translation>
     </message>
     <message>
         <source>Prior</source>
-        <translation type="unfinished" />
+        <translation>Назад</translation>
     </message>
     <message>
         <source>Previous EMail Account </source>
-        <translation type="unfinished" />
+        <translation>Попередній обліковий запис пошти </translation>
     </message>
     <message>
         <source>OK</source>
@@ -8686,7 +8692,7 @@ No: save it re-encoded, keeping every pixel.</source>
     </message>
     <message>
         <source>Select EMail Address to Receive EMail</source>
-        <translation type="unfinished" />
+        <translation>Виберіть адресу для отримання пошти</translation>
     </message>
     <message>
         <source>Cancel</source>
@@ -8694,7 +8700,7 @@ No: save it re-encoded, keeping every pixel.</source>
     </message>
     <message>
         <source>Close EMail Setup Window</source>
-        <translation type="unfinished" />
+        <translation>Закрити вікно налаштування пошти</translation>
     </message>
     <message>
         <source>Help</source>
@@ -8702,15 +8708,15 @@ No: save it re-encoded, keeping every pixel.</source>
     </message>
     <message>
         <source>Help with EMail Setup</source>
-        <translation type="unfinished" />
+        <translation>Довідка щодо налаштування пошти</translation>
     </message>
     <message>
         <source>Where passwords are kept</source>
-        <translation type="unfinished" />
+        <translation>Де зберігаються паролі</translation>
     </message>
     <message>
         <source>Passwords go into the system keyring when one runs and the Options window keeps them there</source>
-        <translation type="unfinished" />
+        <translation>Паролі зберігаються в системній зв’язці ключів, якщо вона працює, і вікно «Параметри» тримає їх там</translation>
     </message>
     <message>
         <source>None</source>
@@ -8719,19 +8725,19 @@ No: save it re-encoded, keeping every pixel.</source>
     </message>
     <message>
         <source>Simple Login</source>
-        <translation type="unfinished" />
+        <translation>Простий вхід</translation>
     </message>
     <message>
         <source>POP 3 Settings</source>
-        <translation type="unfinished" />
+        <translation>Параметри POP3</translation>
     </message>
     <message>
         <source>Your Email Address:</source>
-        <translation type="unfinished" />
+        <translation>Ваша адреса пошти:</translation>
     </message>
     <message>
         <source>Enter EMail Address</source>
-        <translation type="unfinished" />
+        <translation>Введіть адресу електронної пошти</translation>
     </message>
     <message>
         <source>EMail</source>
@@ -8739,71 +8745,71 @@ No: save it re-encoded, keeping every pixel.</source>
     </message>
     <message>
         <source>Add EMail Address to User Account</source>
-        <translation type="unfinished" />
+        <translation>Додати адресу пошти до облікового запису</translation>
     </message>
     <message>
         <source>EMail Account Name:</source>
-        <translation type="unfinished" />
+        <translation>Назва облікового запису:</translation>
     </message>
     <message>
         <source>Enter Name of EMail Account</source>
-        <translation type="unfinished" />
+        <translation>Введіть назву облікового запису пошти</translation>
     </message>
     <message>
         <source>Incoming Mail Server (POP):</source>
-        <translation type="unfinished" />
+        <translation>Сервер вхідної пошти (POP):</translation>
     </message>
     <message>
         <source>Enter EMail Account POP (Receive) Server Address - Click Go to select from list by Carrier</source>
-        <translation type="unfinished" />
+        <translation>Введіть адресу сервера POP (отримання) облікового запису — натисніть «Вибрати», щоб вибрати зі списку провайдерів</translation>
     </message>
     <message>
         <source>Go</source>
-        <translation type="unfinished" />
+        <translation>Вибрати</translation>
     </message>
     <message>
         <source>Click Go to select from list by Carrier</source>
-        <translation type="unfinished" />
+        <translation>Натисніть «Вибрати», щоб вибрати зі списку провайдерів</translation>
     </message>
     <message>
         <source>Port:</source>
-        <translation type="unfinished" />
+        <translation>Порт:</translation>
     </message>
     <message>
         <source>Logical Port used to receive EMail</source>
-        <translation type="unfinished" />
+        <translation>Логічний порт для отримання пошти</translation>
     </message>
     <message>
         <source>POP port</source>
-        <translation type="unfinished" />
+        <translation>Порт POP</translation>
     </message>
     <message>
         <source>Use most of the time</source>
-        <translation type="unfinished" />
+        <translation>Підходить у більшості випадків</translation>
     </message>
     <message>
         <source>Use SSL Connection</source>
-        <translation type="unfinished" />
+        <translation>Використовувати з’єднання SSL</translation>
     </message>
     <message>
         <source>Send the user name and password also to POP3 and SMTP servers that offer no secure connection (anyone on the network can read them). Off: such logins are refused</source>
-        <translation type="unfinished" />
+        <translation>Надсилати ім’я користувача й пароль також серверам POP3 і SMTP без захищеного з’єднання (будь-хто в мережі може їх прочитати). Вимкнено: такий вхід відхиляється</translation>
     </message>
     <message>
         <source>Allow unencrypted login</source>
-        <translation type="unfinished" />
+        <translation>Дозволити незашифрований вхід</translation>
     </message>
     <message>
         <source>User Account:</source>
-        <translation type="unfinished" />
+        <translation>Обліковий запис:</translation>
     </message>
     <message>
         <source>Name or EMail Address - must match Carrier User ID</source>
-        <translation type="unfinished" />
+        <translation>Ім’я або адреса пошти — має збігатися з ідентифікатором у провайдера</translation>
     </message>
     <message>
         <source>Password:</source>
-        <translation type="unfinished" />
+        <translation>Пароль:</translation>
     </message>
     <message>
         <source>Enter Password - Click Edit button if only changing password</source>
@@ -8986,7 +8992,7 @@ No: save it re-encoded, keeping every pixel.</source>
     </message>
     <message>
         <source>Select</source>
-        <translation type="unfinished" />
+        <translation>Вибрати</translation>
     </message>
     <message>
         <source>Select Photo to View or Edit</source>
@@ -9252,7 +9258,7 @@ No: save it re-encoded, keeping every pixel.</source>
     </message>
     <message>
         <source>Next</source>
-        <translation type="unfinished" />
+        <translation>Далі</translation>
     </message>
     <message>
         <source>Next Help Text</source>
@@ -9395,7 +9401,7 @@ No: save it re-encoded, keeping every pixel.</source>
     </message>
     <message>
         <source>Next</source>
-        <translation type="unfinished" />
+        <translation>Далі</translation>
     </message>
     <message>
         <source>View Next Photo</source>
@@ -9595,7 +9601,7 @@ No: save it re-encoded, keeping every pixel.</source>
     <message>
         <source>Select</source>
         <comment>what the sliders change</comment>
-        <translation type="unfinished" />
+        <translation>Вибрати</translation>
     </message>
     <message>
         <source> Select </source>
@@ -9742,7 +9748,7 @@ No: save it re-encoded, keeping every pixel.</source>
     </message>
     <message>
         <source>There is no picture to print.</source>
-        <translation type="unfinished" />
+        <translation>Немає зображення для друку.</translation>
     </message>
     <message>
         <source>There is no photo album to print. Make an album on the Organize tab first.</source>
@@ -9810,7 +9816,7 @@ No: save it re-encoded, keeping every pixel.</source>
     </message>
     <message>
         <source>Next</source>
-        <translation type="unfinished" />
+        <translation>Далі</translation>
     </message>
     <message>
         <source>Close</source>
@@ -9935,7 +9941,7 @@ No: save it re-encoded, keeping every pixel.</source>
     </message>
     <message>
         <source>Select</source>
-        <translation type="unfinished" />
+        <translation>Вибрати</translation>
     </message>
     <message>
         <source>Make the chosen album the current photo album</source>
@@ -10508,7 +10514,7 @@ The pictures stay where they are, with their marks and tags.</source>
     </message>
     <message>
         <source>Save All</source>
-        <translation type="unfinished" />
+        <translation>Зберегти всі</translation>
     </message>
     <message>
         <source>Save All Photos to a Folder</source>
@@ -10516,11 +10522,11 @@ The pictures stay where they are, with their marks and tags.</source>
     </message>
     <message>
         <source>Select</source>
-        <translation type="unfinished" />
+        <translation>Вибрати</translation>
     </message>
     <message>
         <source>Select Photo here to Edit</source>
-        <translation type="unfinished" />
+        <translation>Вибрати фото для редагування</translation>
     </message>
     <message>
         <source>Help</source>
@@ -10532,7 +10538,7 @@ The pictures stay where they are, with their marks and tags.</source>
     </message>
     <message>
         <source>ThumbNail</source>
-        <translation type="unfinished" />
+        <translation>Знімок</translation>
     </message>
     <message>
         <source>Add the Photo to the ThumbNails</source>
@@ -10556,7 +10562,7 @@ The pictures stay where they are, with their marks and tags.</source>
     </message>
     <message>
         <source>Status</source>
-        <translation type="unfinished" />
+        <translation>Стан</translation>
     </message>
     <message>
         <source>Transfers between Computers are not available: %1</source>
@@ -10632,7 +10638,7 @@ Answer Yes only if both Computers show the same code.</source>
     </message>
     <message>
         <source>Save Photo in ThumbNail to a Folder</source>
-        <translation type="unfinished" />
+        <translation>Зберегти знімок у теку</translation>
     </message>
     <message>
         <source>The Photo could not be saved as %1: %2</source>
@@ -10640,16 +10646,16 @@ Answer Yes only if both Computers show the same code.</source>
     </message>
     <message>
         <source>%1 Successfully Saved.</source>
-        <translation type="unfinished" />
+        <translation>%1 успішно збережено.</translation>
     </message>
     <message>
         <source>Save All Photos in ThumbNails to Selected Folder</source>
-        <translation type="unfinished" />
+        <translation>Зберегти всі знімки у вибрану теку</translation>
     </message>
     <message>
         <source>any name</source>
         <comment>a file name: only the folder chosen is used</comment>
-        <translation type="unfinished" />
+        <translation>будь-яка назва</translation>
     </message>
     <message>
         <source>These Photos could not be saved:
@@ -10811,7 +10817,7 @@ Answer Yes only if both Computers show the same code.</source>
     </message>
     <message>
         <source>it is a folder</source>
-        <translation type="unfinished" />
+        <translation>це тека</translation>
     </message>
     <message>
         <source>it has %1 fields instead of %2</source>
@@ -11198,7 +11204,7 @@ Answer Yes only if both Computers show the same code.</source>
     </message>
     <message>
         <source>Slide shows</source>
-        <translation type="unfinished" />
+        <translation>Слайд-шоу</translation>
     </message>
     <message>
         <source>Select Slide Show to Show</source>
@@ -11218,7 +11224,7 @@ Answer Yes only if both Computers show the same code.</source>
     </message>
     <message>
         <source>Save Photo in ThumbNail to Folder</source>
-        <translation type="unfinished" />
+        <translation>Зберегти знімок у теку</translation>
     </message>
     <message>
         <source>Saved %1</source>
