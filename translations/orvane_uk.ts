@@ -8813,151 +8813,151 @@ No: save it re-encoded, keeping every pixel.</source>
     </message>
     <message>
         <source>Enter Password - Click Edit button if only changing password</source>
-        <translation type="unfinished" />
+        <translation>Введіть пароль — натисніть «Редагувати», якщо змінюєте лише пароль</translation>
     </message>
     <message>
         <source>POP password</source>
-        <translation type="unfinished" />
+        <translation>Пароль POP</translation>
     </message>
     <message>
         <source>Password</source>
-        <translation type="unfinished" />
+        <translation>Пароль</translation>
     </message>
     <message>
         <source>Show or Hide Password</source>
-        <translation type="unfinished" />
+        <translation>Показати або сховати пароль</translation>
     </message>
     <message>
         <source>Show POP password</source>
-        <translation type="unfinished" />
+        <translation>Показати пароль POP</translation>
     </message>
     <message>
         <source>Mail server list</source>
-        <translation type="unfinished" />
+        <translation>Список поштових серверів</translation>
     </message>
     <message>
         <source>SMTP 3 Settings</source>
-        <translation type="unfinished" />
+        <translation>Параметри SMTP</translation>
     </message>
     <message>
         <source>Outgoing Mail Server (SMTP):</source>
-        <translation type="unfinished" />
+        <translation>Сервер вихідної пошти (SMTP):</translation>
     </message>
     <message>
         <source>Enter EMail Account SMTP (Send) Server Address - Click Go to select from list by Carrier</source>
-        <translation type="unfinished" />
+        <translation>Введіть адресу сервера SMTP (надсилання) облікового запису — натисніть «Вибрати», щоб вибрати зі списку провайдерів</translation>
     </message>
     <message>
         <source>Logical Port used to send EMail</source>
-        <translation type="unfinished" />
+        <translation>Логічний порт для надсилання пошти</translation>
     </message>
     <message>
         <source>SMTP port</source>
-        <translation type="unfinished" />
+        <translation>Порт SMTP</translation>
     </message>
     <message>
         <source>Type:</source>
-        <translation type="unfinished" />
+        <translation>Тип:</translation>
     </message>
     <message>
         <source>Type</source>
-        <translation type="unfinished" />
+        <translation>Тип</translation>
     </message>
     <message>
         <source>Simple Login used most of the time</source>
-        <translation type="unfinished" />
+        <translation>Простий вхід — підходить у більшості випадків</translation>
     </message>
     <message>
         <source>Account:</source>
-        <translation type="unfinished" />
+        <translation>Обліковий запис:</translation>
     </message>
     <message>
         <source>EMail Address or User ID that matches carrier email or user id</source>
-        <translation type="unfinished" />
+        <translation>Адреса пошти або ідентифікатор користувача, що збігається з даними провайдера</translation>
     </message>
     <message>
         <source>SMTP account</source>
-        <translation type="unfinished" />
+        <translation>Обліковий запис SMTP</translation>
     </message>
     <message>
         <source>Enter Password</source>
-        <translation type="unfinished" />
+        <translation>Введіть пароль</translation>
     </message>
     <message>
         <source>SMTP password</source>
-        <translation type="unfinished" />
+        <translation>Пароль SMTP</translation>
     </message>
     <message>
         <source>Show SMTP password</source>
-        <translation type="unfinished" />
+        <translation>Показати пароль SMTP</translation>
     </message>
     <message>
         <source>The mail accounts cannot be kept in %1: %2</source>
-        <translation type="unfinished" />
+        <translation>Не вдалося зберегти облікові записи пошти в %1: %2</translation>
     </message>
     <message>
         <source>The mail account file %1 could not be read (%2). The accounts start empty and are not written over it.</source>
-        <translation type="unfinished" />
+        <translation>Не вдалося прочитати файл облікових записів пошти %1 (%2). Облікові записи починаються порожніми й не записуються поверх нього.</translation>
     </message>
     <message>
         <source>The mail account file %1 could not be read (%2). It was kept as %3; the accounts start empty.</source>
-        <translation type="unfinished" />
+        <translation>Не вдалося прочитати файл облікових записів пошти %1 (%2). Його збережено як %3; облікові записи починаються порожніми.</translation>
     </message>
     <message>
         <source>No system keyring is available.</source>
-        <translation type="unfinished" />
+        <translation>Системна зв’язка ключів недоступна.</translation>
     </message>
     <message>
         <source>The Options keep EMail passwords out of the system keyring.</source>
-        <translation type="unfinished" />
+        <translation>Параметри не зберігають паролі пошти в системній зв’язці ключів.</translation>
     </message>
     <message>
         <source>The passwords are kept only scrambled, not encrypted, in %1, a file only you can read.</source>
-        <translation type="unfinished" />
+        <translation>Паролі зберігаються лише заплутаними, не зашифрованими, у %1 — файлі, який можете прочитати лише ви.</translation>
     </message>
     <message>
         <source>The password cannot be stored with these characters: %1 (without a system keyring, blanks, ` and \ and letters outside plain ASCII cannot be kept).</source>
-        <translation type="unfinished" />
+        <translation>Пароль із цими символами не можна зберегти: %1 (без системної зв’язки ключів не можна зберегти пробіли, ` і \\ та літери поза простим ASCII).</translation>
     </message>
     <message>
         <source>Delete this EMail Account?</source>
-        <translation type="unfinished" />
+        <translation>Видалити цей обліковий запис пошти?</translation>
     </message>
     <message>
         <source>Delete the EMail Account "%1"?</source>
-        <translation type="unfinished" />
+        <translation>Видалити обліковий запис пошти «%1»?</translation>
     </message>
     <message>
         <source>You must Enter a Name for the EMail Account.</source>
-        <translation type="unfinished" />
+        <translation>Введіть назву облікового запису пошти.</translation>
     </message>
     <message>
         <source>You must Enter Enter POP3 Server Address for the EMail Account.</source>
-        <translation type="unfinished" />
+        <translation>Введіть адресу сервера POP3 для облікового запису пошти.</translation>
     </message>
     <message>
         <source>You must Enter User Account Name - usually EMail Address for the EMail Account.</source>
-        <translation type="unfinished" />
+        <translation>Введіть ім’я користувача — зазвичай адресу пошти — для облікового запису.</translation>
     </message>
     <message>
         <source>You must Enter a Password for the POP User Account.</source>
-        <translation type="unfinished" />
+        <translation>Введіть пароль для облікового запису POP.</translation>
     </message>
     <message>
         <source>You must Enter a EMail Address for the EMail Account.</source>
-        <translation type="unfinished" />
+        <translation>Введіть адресу пошти для облікового запису.</translation>
     </message>
     <message>
         <source>You must Enter SMTP Server Address for the EMail Account.</source>
-        <translation type="unfinished" />
+        <translation>Введіть адресу сервера SMTP для облікового запису пошти.</translation>
     </message>
     <message>
         <source>You must Enter User Account for the EMail Account.</source>
-        <translation type="unfinished" />
+        <translation>Введіть ім’я користувача для облікового запису пошти.</translation>
     </message>
     <message>
         <source>You must Enter a Password for the EMail Account.</source>
-        <translation type="unfinished" />
+        <translation>Введіть пароль для облікового запису пошти.</translation>
     </message>
 </context>
 <context>
@@ -8965,30 +8965,30 @@ No: save it re-encoded, keeping every pixel.</source>
     <message>
         <source>a web page</source>
         <comment>the server sent ...</comment>
-        <translation type="unfinished" />
+        <translation>вебсторінку</translation>
     </message>
     <message>
         <source>text</source>
         <comment>the server sent ...</comment>
-        <translation type="unfinished" />
+        <translation>текст</translation>
     </message>
     <message>
         <source>a media file</source>
         <comment>the server sent ...</comment>
-        <translation type="unfinished" />
+        <translation>медіафайл</translation>
     </message>
     <message>
         <source>data of no stated kind</source>
         <comment>the server sent ...</comment>
-        <translation type="unfinished" />
+        <translation>дані невказаного типу</translation>
     </message>
     <message>
         <source>Get Photos and Multimedia Files over the Internet</source>
-        <translation type="unfinished" />
+        <translation>Отримання фото й мультимедійних файлів з інтернету</translation>
     </message>
     <message>
         <source>Internet tools</source>
-        <translation type="unfinished" />
+        <translation>Інструменти інтернету</translation>
     </message>
     <message>
         <source>Select</source>
@@ -8996,15 +8996,15 @@ No: save it re-encoded, keeping every pixel.</source>
     </message>
     <message>
         <source>Select Photo to View or Edit</source>
-        <translation type="unfinished" />
+        <translation>Виберіть фото для перегляду чи редагування</translation>
     </message>
     <message>
         <source>Web address</source>
-        <translation type="unfinished" />
+        <translation>Вебадреса</translation>
     </message>
     <message>
         <source>List of Photos on line select or enter new correct URL and press Enter</source>
-        <translation type="unfinished" />
+        <translation>Список фото в мережі: виберіть або введіть нову правильну URL-адресу й натисніть Enter</translation>
     </message>
     <message>
         <source>Background colour</source>
@@ -9012,11 +9012,11 @@ No: save it re-encoded, keeping every pixel.</source>
     </message>
     <message>
         <source>Background colour of the view</source>
-        <translation type="unfinished" />
+        <translation>Колір тла перегляду</translation>
     </message>
     <message>
         <source>Dim Gray</source>
-        <translation type="unfinished" />
+        <translation>Тьмяно-сірий</translation>
     </message>
     <message>
         <source>Black</source>
@@ -9036,7 +9036,7 @@ No: save it re-encoded, keeping every pixel.</source>
     </message>
     <message>
         <source>Dark Green</source>
-        <translation type="unfinished" />
+        <translation>Темно-зелений</translation>
     </message>
     <message>
         <source>Maroon</source>
@@ -9044,7 +9044,7 @@ No: save it re-encoded, keeping every pixel.</source>
     </message>
     <message>
         <source>Sky Blue</source>
-        <translation type="unfinished" />
+        <translation>Небесно-блакитний</translation>
     </message>
     <message>
         <source>Close</source>
@@ -9052,7 +9052,7 @@ No: save it re-encoded, keeping every pixel.</source>
     </message>
     <message>
         <source>Close Window</source>
-        <translation type="unfinished" />
+        <translation>Закрити вікно</translation>
     </message>
     <message>
         <source>Help</source>
@@ -9060,35 +9060,35 @@ No: save it re-encoded, keeping every pixel.</source>
     </message>
     <message>
         <source>Help with View Photo on the Internet</source>
-        <translation type="unfinished" />
+        <translation>Довідка щодо перегляду фото з інтернету</translation>
     </message>
     <message>
         <source>Saved addresses</source>
-        <translation type="unfinished" />
+        <translation>Збережені адреси</translation>
     </message>
     <message>
         <source>Click an address to show it; Delete removes it from the list</source>
-        <translation type="unfinished" />
+        <translation>Клацніть адресу, щоб показати її; Delete вилучає її зі списку</translation>
     </message>
     <message>
         <source>Downloaded picture</source>
-        <translation type="unfinished" />
+        <translation>Завантажене зображення</translation>
     </message>
     <message>
         <source>Downloaded picture on a turning cube</source>
-        <translation type="unfinished" />
+        <translation>Завантажене зображення на кубі, що обертається</translation>
     </message>
     <message>
         <source>Download progress</source>
-        <translation type="unfinished" />
+        <translation>Поступ завантаження</translation>
     </message>
     <message>
         <source>Cancel download</source>
-        <translation type="unfinished" />
+        <translation>Скасувати завантаження</translation>
     </message>
     <message>
         <source>Stop the download</source>
-        <translation type="unfinished" />
+        <translation>Зупинити завантаження</translation>
     </message>
     <message>
         <source>Cancel</source>
@@ -9096,23 +9096,23 @@ No: save it re-encoded, keeping every pixel.</source>
     </message>
     <message>
         <source>The list of addresses could not be saved: %1</source>
-        <translation type="unfinished" />
+        <translation>Не вдалося зберегти список адрес: %1</translation>
     </message>
     <message>
         <source>The download cannot be stored in "%1".</source>
-        <translation type="unfinished" />
+        <translation>Не вдалося зберегти завантажене в «%1».</translation>
     </message>
     <message>
         <source>The picture at %1 could not be downloaded. %2</source>
-        <translation type="unfinished" />
+        <translation>Не вдалося завантажити зображення з %1. %2</translation>
     </message>
     <message>
         <source>The address %1 did not give a picture: the server sent %2.</source>
-        <translation type="unfinished" />
+        <translation>Адреса %1 не дала зображення: сервер надіслав %2.</translation>
     </message>
     <message>
         <source>The address %1 did not give a picture: the server sent %2 (%3).</source>
-        <translation type="unfinished" />
+        <translation>Адреса %1 не дала зображення: сервер надіслав %2 (%3).</translation>
     </message>
     <message>
         <source>Downloading %1</source>
@@ -9120,18 +9120,18 @@ No: save it re-encoded, keeping every pixel.</source>
     </message>
     <message>
         <source>Download cancelled: %1</source>
-        <translation type="unfinished" />
+        <translation>Завантаження скасовано: %1</translation>
     </message>
 </context>
 <context>
     <name>TGroup1</name>
     <message>
         <source>Group Maintenance</source>
-        <translation type="unfinished" />
+        <translation>Керування групами</translation>
     </message>
     <message>
         <source>ID</source>
-        <translation type="unfinished" />
+        <translation>ID</translation>
     </message>
     <message>
         <source>Name</source>
@@ -9143,15 +9143,15 @@ No: save it re-encoded, keeping every pixel.</source>
     </message>
     <message>
         <source>DateCreated</source>
-        <translation type="unfinished" />
+        <translation>Дата створення</translation>
     </message>
     <message>
         <source>The groups that classify the records of the organizer</source>
-        <translation type="unfinished" />
+        <translation>Групи, що класифікують записи упорядника</translation>
     </message>
     <message>
         <source>Group tools</source>
-        <translation type="unfinished" />
+        <translation>Інструменти груп</translation>
     </message>
     <message>
         <source>Add</source>
@@ -9159,7 +9159,7 @@ No: save it re-encoded, keeping every pixel.</source>
     </message>
     <message>
         <source>Add New Group</source>
-        <translation type="unfinished" />
+        <translation>Додати нову групу</translation>
     </message>
     <message>
         <source>Edit</source>
@@ -9167,7 +9167,7 @@ No: save it re-encoded, keeping every pixel.</source>
     </message>
     <message>
         <source>Edit Group Information</source>
-        <translation type="unfinished" />
+        <translation>Редагувати відомості про групу</translation>
     </message>
     <message>
         <source>Save</source>
@@ -9175,7 +9175,7 @@ No: save it re-encoded, keeping every pixel.</source>
     </message>
     <message>
         <source>Save Group Information</source>
-        <translation type="unfinished" />
+        <translation>Зберегти відомості про групу</translation>
     </message>
     <message>
         <source>Delete</source>
@@ -9183,78 +9183,78 @@ No: save it re-encoded, keeping every pixel.</source>
     </message>
     <message>
         <source>Delete Group Information</source>
-        <translation type="unfinished" />
+        <translation>Видалити відомості про групу</translation>
     </message>
     <message>
         <source>Groups</source>
-        <translation type="unfinished" />
+        <translation>Групи</translation>
     </message>
     <message>
         <source>Every group with its name, description and creation date; double-click a cell to edit it</source>
-        <translation type="unfinished" />
+        <translation>Усі групи з назвою, описом і датою створення; двічі клацніть клітинку, щоб редагувати її</translation>
     </message>
     <message>
         <source>Enter Name of Group</source>
-        <translation type="unfinished" />
+        <translation>Введіть назву групи</translation>
     </message>
     <message>
         <source>Enter Description of Group</source>
-        <translation type="unfinished" />
+        <translation>Введіть опис групи</translation>
     </message>
     <message>
         <source>Date Created</source>
-        <translation type="unfinished" />
+        <translation>Дата створення</translation>
     </message>
     <message>
         <source>When the group was created (year, month, day, time)</source>
-        <translation type="unfinished" />
+        <translation>Коли створено групу (рік, місяць, день, час)</translation>
     </message>
     <message>
         <source>The group file "%1" cannot be read (%2) and cannot be moved aside. Orvane uses the default groups for now and does not change the file.</source>
-        <translation type="unfinished" />
+        <translation>Не вдалося прочитати файл груп «%1» (%2) і відкласти його. Orvane поки використовує типові групи й не змінює файл.</translation>
     </message>
     <message>
         <source>The group file "%1" cannot be read (%2). It was kept as "%3" and Orvane starts a new group table with the default groups.</source>
-        <translation type="unfinished" />
+        <translation>Не вдалося прочитати файл груп «%1» (%2). Його збережено як «%3», Orvane починає нову таблицю груп із типовими групами.</translation>
     </message>
     <message>
         <source>The groups cannot be opened: %1</source>
-        <translation type="unfinished" />
+        <translation>Не вдалося відкрити групи: %1</translation>
     </message>
     <message>
         <source>The groups cannot be saved to "%1": %2</source>
-        <translation type="unfinished" />
+        <translation>Не вдалося зберегти групи в «%1»: %2</translation>
     </message>
     <message>
         <source>The albums and lists of the group "%1" could not be moved to "%2": %3</source>
-        <translation type="unfinished" />
+        <translation>Не вдалося перемістити альбоми й списки групи «%1» до «%2»: %3</translation>
     </message>
     <message>
         <source>This Group is being used in Organizer. Cannot Delete this Group.</source>
-        <translation type="unfinished" />
+        <translation>Ця група використовується в упорядникові. Її не можна видалити.</translation>
     </message>
     <message>
         <source>Delete the group "%1"?</source>
-        <translation type="unfinished" />
+        <translation>Видалити групу «%1»?</translation>
     </message>
 </context>
 <context>
     <name>THelpWin1</name>
     <message>
         <source>Orvane Help</source>
-        <translation type="unfinished" />
+        <translation>Довідка Orvane</translation>
     </message>
     <message>
         <source>Help tools</source>
-        <translation type="unfinished" />
+        <translation>Інструменти довідки</translation>
     </message>
     <message>
         <source>Previous</source>
-        <translation type="unfinished" />
+        <translation>Назад</translation>
     </message>
     <message>
         <source>Previous Help Text</source>
-        <translation type="unfinished" />
+        <translation>Попередній розділ довідки</translation>
     </message>
     <message>
         <source>Next</source>
@@ -9262,46 +9262,46 @@ No: save it re-encoded, keeping every pixel.</source>
     </message>
     <message>
         <source>Next Help Text</source>
-        <translation type="unfinished" />
+        <translation>Наступний розділ довідки</translation>
     </message>
     <message>
         <source>Contents</source>
-        <translation type="unfinished" />
+        <translation>Зміст</translation>
     </message>
     <message>
         <source>Help Table of Contents</source>
-        <translation type="unfinished" />
+        <translation>Зміст довідки</translation>
     </message>
     <message>
         <source>Help text</source>
-        <translation type="unfinished" />
+        <translation>Текст довідки</translation>
     </message>
     <message>
         <source>Double Click to Enlarge Text</source>
-        <translation type="unfinished" />
+        <translation>Двічі клацніть, щоб збільшити текст</translation>
     </message>
     <message>
         <source>Help contents</source>
-        <translation type="unfinished" />
+        <translation>Зміст довідки</translation>
     </message>
     <message>
         <source>Select a Help Topic</source>
-        <translation type="unfinished" />
+        <translation>Виберіть розділ довідки</translation>
     </message>
     <message>
         <source>Help: %1</source>
-        <translation type="unfinished" />
+        <translation>Довідка: %1</translation>
     </message>
     <message>
         <source>Contents Off</source>
-        <translation type="unfinished" />
+        <translation>Сховати зміст</translation>
     </message>
 </context>
 <context>
     <name>TMessageWin1</name>
     <message>
         <source>Message Window</source>
-        <translation type="unfinished" />
+        <translation>Вікно повідомлень</translation>
     </message>
     <message>
         <source>OK</source>
@@ -9316,7 +9316,7 @@ No: save it re-encoded, keeping every pixel.</source>
     <name>TOrvane1</name>
     <message>
         <source>ThumbNails</source>
-        <translation type="unfinished" />
+        <translation>Мініатюри</translation>
     </message>
     <message>
         <source>Edit</source>
@@ -9340,31 +9340,31 @@ No: save it re-encoded, keeping every pixel.</source>
     </message>
     <message>
         <source>Cloud / EMail</source>
-        <translation type="unfinished" />
+        <translation>Хмара / пошта</translation>
     </message>
     <message>
         <source>Orvane 8 for Windows</source>
-        <translation type="unfinished" />
+        <translation>Orvane 8 для Windows</translation>
     </message>
     <message>
         <source>Orvane 8 for Linux</source>
-        <translation type="unfinished" />
+        <translation>Orvane 8 для Linux</translation>
     </message>
     <message>
         <source>Status: the current folder, picture, album or slide show</source>
-        <translation type="unfinished" />
+        <translation>Стан: поточна тека, зображення, альбом або слайд-шоу</translation>
     </message>
     <message>
         <source>The settings file "%1" was not read: %2. Orvane uses the default settings.</source>
-        <translation type="unfinished" />
+        <translation>Файл налаштувань «%1» не прочитано: %2. Orvane використовує типові налаштування.</translation>
     </message>
     <message>
         <source>Options</source>
-        <translation type="unfinished" />
+        <translation>Параметри</translation>
     </message>
     <message>
         <source>The options could not be saved: %1</source>
-        <translation type="unfinished" />
+        <translation>Не вдалося зберегти параметри: %1</translation>
     </message>
     <message>
         <source>Favorite</source>
@@ -9373,15 +9373,15 @@ No: save it re-encoded, keeping every pixel.</source>
     <message>
         <source>%1 - %2</source>
         <comment>window title: program - place</comment>
-        <translation type="unfinished" />
+        <translation>%1 - %2</translation>
     </message>
     <message>
         <source>Open Pictures To View or Add To Favorites or Slide Show</source>
-        <translation type="unfinished" />
+        <translation>Відкрити зображення для перегляду або додавання до вибраного чи слайд-шоу</translation>
     </message>
     <message>
         <source>Toolbar</source>
-        <translation type="unfinished" />
+        <translation>Панель інструментів</translation>
     </message>
     <message>
         <source>Open</source>
@@ -9389,15 +9389,15 @@ No: save it re-encoded, keeping every pixel.</source>
     </message>
     <message>
         <source>Open Photo or Multimedia File for Tab Function</source>
-        <translation type="unfinished" />
+        <translation>Відкрити фото або мультимедійний файл для поточної вкладки</translation>
     </message>
     <message>
         <source>Previous</source>
-        <translation type="unfinished" />
+        <translation>Назад</translation>
     </message>
     <message>
         <source>View Previous Photo</source>
-        <translation type="unfinished" />
+        <translation>Переглянути попереднє фото</translation>
     </message>
     <message>
         <source>Next</source>
@@ -9405,19 +9405,19 @@ No: save it re-encoded, keeping every pixel.</source>
     </message>
     <message>
         <source>View Next Photo</source>
-        <translation type="unfinished" />
+        <translation>Переглянути наступне фото</translation>
     </message>
     <message>
         <source>Undo</source>
-        <translation type="unfinished" />
+        <translation>Скасувати</translation>
     </message>
     <message>
         <source>Undo Last Edit</source>
-        <translation type="unfinished" />
+        <translation>Скасувати останню зміну</translation>
     </message>
     <message>
         <source>Save current Photo to Favorites</source>
-        <translation type="unfinished" />
+        <translation>Зберегти поточне фото у вибраному</translation>
     </message>
     <message>
         <source>Save</source>
@@ -9429,15 +9429,15 @@ No: save it re-encoded, keeping every pixel.</source>
     </message>
     <message>
         <source>Print</source>
-        <translation type="unfinished" />
+        <translation>Друк</translation>
     </message>
     <message>
         <source>Print Photo</source>
-        <translation type="unfinished" />
+        <translation>Друкувати фото</translation>
     </message>
     <message>
         <source>Set Orvane Options</source>
-        <translation type="unfinished" />
+        <translation>Налаштувати параметри Orvane</translation>
     </message>
     <message>
         <source>Delete</source>
@@ -9445,7 +9445,7 @@ No: save it re-encoded, keeping every pixel.</source>
     </message>
     <message>
         <source>Delete Photo, Photo in Organizer or Photo in Slide Show</source>
-        <translation type="unfinished" />
+        <translation>Видалити фото, фото в упорядникові або фото в слайд-шоу</translation>
     </message>
     <message>
         <source>Send</source>
@@ -9453,15 +9453,15 @@ No: save it re-encoded, keeping every pixel.</source>
     </message>
     <message>
         <source>Send Photo to another User on the LAN</source>
-        <translation type="unfinished" />
+        <translation>Надіслати фото іншому користувачеві локальної мережі</translation>
     </message>
     <message>
         <source>Groups</source>
-        <translation type="unfinished" />
+        <translation>Групи</translation>
     </message>
     <message>
         <source>Create Groups for Photo Organizer or Favorites</source>
-        <translation type="unfinished" />
+        <translation>Створити групи для упорядника фото або вибраного</translation>
     </message>
     <message>
         <source>EMail</source>
@@ -9469,15 +9469,15 @@ No: save it re-encoded, keeping every pixel.</source>
     </message>
     <message>
         <source>EMail Photo</source>
-        <translation type="unfinished" />
+        <translation>Надіслати фото поштою</translation>
     </message>
     <message>
         <source>Internet</source>
-        <translation type="unfinished" />
+        <translation>Інтернет</translation>
     </message>
     <message>
         <source>Load Photo on the Internet</source>
-        <translation type="unfinished" />
+        <translation>Завантажити фото з інтернету</translation>
     </message>
     <message>
         <source>Camera</source>
@@ -9485,7 +9485,7 @@ No: save it re-encoded, keeping every pixel.</source>
     </message>
     <message>
         <source>Take Photo on Device Camera</source>
-        <translation type="unfinished" />
+        <translation>Зробити фото камерою пристрою</translation>
     </message>
     <message>
         <source>Google</source>
@@ -9493,7 +9493,7 @@ No: save it re-encoded, keeping every pixel.</source>
     </message>
     <message>
         <source>Upload Album to Google Photos</source>
-        <translation type="unfinished" />
+        <translation>Вивантажити альбом до Google Photos</translation>
     </message>
     <message>
         <source>Facebook</source>
@@ -9501,15 +9501,15 @@ No: save it re-encoded, keeping every pixel.</source>
     </message>
     <message>
         <source>Upload Photo to Facebook</source>
-        <translation type="unfinished" />
+        <translation>Вивантажити фото до Facebook</translation>
     </message>
     <message>
         <source>Flickr</source>
-        <translation type="unfinished" />
+        <translation>Flickr</translation>
     </message>
     <message>
         <source>Upload Photo to Flickr</source>
-        <translation type="unfinished" />
+        <translation>Вивантажити фото до Flickr</translation>
     </message>
     <message>
         <source>Help</source>
@@ -9517,86 +9517,86 @@ No: save it re-encoded, keeping every pixel.</source>
     </message>
     <message>
         <source>Help with Orvane</source>
-        <translation type="unfinished" />
+        <translation>Довідка Orvane</translation>
     </message>
     <message>
         <source>Import from Camera, Phone or Card...</source>
-        <translation type="unfinished" />
+        <translation>Імпорт із камери, телефону чи картки...</translation>
     </message>
     <message>
         <source>Import Photos from a Camera, Phone or Memory Card</source>
-        <translation type="unfinished" />
+        <translation>Імпортувати фото з камери, телефону чи картки пам’яті</translation>
     </message>
     <message>
         <source>Menu</source>
-        <translation type="unfinished" />
+        <translation>Меню</translation>
     </message>
     <message>
         <source>The menu of the tab in use</source>
-        <translation type="unfinished" />
+        <translation>Меню поточної вкладки</translation>
     </message>
     <message>
         <source>Date and time</source>
-        <translation type="unfinished" />
+        <translation>Дата й час</translation>
     </message>
     <message>
         <source>Opening picture</source>
-        <translation type="unfinished" />
+        <translation>Відкриття зображення</translation>
     </message>
     <message>
         <source>Reading the picture</source>
-        <translation type="unfinished" />
+        <translation>Читання зображення</translation>
     </message>
     <message>
         <source>Tabs</source>
-        <translation type="unfinished" />
+        <translation>Вкладки</translation>
     </message>
 </context>
 <context>
     <name>TPrntPrmpt1</name>
     <message>
         <source>Print Pictures, Favorites, and Slide Show Selections</source>
-        <translation type="unfinished" />
+        <translation>Друк зображень, вибраного та вмісту слайд-шоу</translation>
     </message>
     <message>
         <source>What to print</source>
-        <translation type="unfinished" />
+        <translation>Що друкувати</translation>
     </message>
     <message>
         <source>Pictures</source>
-        <translation type="unfinished" />
+        <translation>Зображення</translation>
     </message>
     <message>
         <source>Paper</source>
-        <translation type="unfinished" />
+        <translation>Папір</translation>
     </message>
     <message>
         <source>The printed page</source>
-        <translation type="unfinished" />
+        <translation>Надрукована сторінка</translation>
     </message>
     <message>
         <source>The whole printable page; the picture on it shows where it prints</source>
-        <translation type="unfinished" />
+        <translation>Уся сторінка для друку; зображення на ній показує, де воно друкується</translation>
     </message>
     <message>
         <source>Picture on the paper</source>
-        <translation type="unfinished" />
+        <translation>Зображення на папері</translation>
     </message>
     <message>
         <source>Photo Postion on Paper</source>
-        <translation type="unfinished" />
+        <translation>Розташування фото на папері</translation>
     </message>
     <message>
         <source>Horizontal size or place</source>
-        <translation type="unfinished" />
+        <translation>Розмір або місце по горизонталі</translation>
     </message>
     <message>
         <source>Select Photo Size or Position on Paper to Move or Enlarge</source>
-        <translation type="unfinished" />
+        <translation>Виберіть, змінювати розмір фото чи його місце на папері</translation>
     </message>
     <message>
         <source>Vertical size or place</source>
-        <translation type="unfinished" />
+        <translation>Розмір або місце по вертикалі</translation>
     </message>
     <message>
         <source>Select</source>
@@ -9606,7 +9606,7 @@ No: save it re-encoded, keeping every pixel.</source>
     <message>
         <source> Select </source>
         <comment>what the sliders change</comment>
-        <translation type="unfinished" />
+        <translation> Вибрати </translation>
     </message>
     <message>
         <source>Size</source>
@@ -9615,7 +9615,7 @@ No: save it re-encoded, keeping every pixel.</source>
     </message>
     <message>
         <source>The sliders change the picture's size</source>
-        <translation type="unfinished" />
+        <translation>Повзунки змінюють розмір зображення</translation>
     </message>
     <message>
         <source>Place</source>
@@ -9624,67 +9624,67 @@ No: save it re-encoded, keeping every pixel.</source>
     </message>
     <message>
         <source>The sliders move the picture on the paper</source>
-        <translation type="unfinished" />
+        <translation>Повзунки переміщують зображення на папері</translation>
     </message>
     <message>
         <source>Enter Picture Title</source>
-        <translation type="unfinished" />
+        <translation>Введіть заголовок зображення</translation>
     </message>
     <message>
         <source>Printed above the picture</source>
-        <translation type="unfinished" />
+        <translation>Друкується над зображенням</translation>
     </message>
     <message>
         <source>Enter Picture Description</source>
-        <translation type="unfinished" />
+        <translation>Введіть опис зображення</translation>
     </message>
     <message>
         <source>Printed below the picture</source>
-        <translation type="unfinished" />
+        <translation>Друкується під зображенням</translation>
     </message>
     <message>
         <source>Enter Picture Title:</source>
-        <translation type="unfinished" />
+        <translation>Заголовок зображення:</translation>
     </message>
     <message>
         <source>Enter Picture Description:</source>
-        <translation type="unfinished" />
+        <translation>Опис зображення:</translation>
     </message>
     <message>
         <source>Favorites</source>
-        <translation type="unfinished" />
+        <translation>Вибране</translation>
     </message>
     <message>
         <source>The photo album whose pictures are listed</source>
-        <translation type="unfinished" />
+        <translation>Фотоальбом, зображення якого показано в списку</translation>
     </message>
     <message>
         <source>Select Photo Album:</source>
-        <translation type="unfinished" />
+        <translation>Вибрати фотоальбом:</translation>
     </message>
     <message>
         <source>Click OK to Print a List of Favorite Pictures</source>
-        <translation type="unfinished" />
+        <translation>Натисніть «Гаразд», щоб надрукувати список вибраних зображень</translation>
     </message>
     <message>
         <source>Slide Show Selections</source>
-        <translation type="unfinished" />
+        <translation>Вміст слайд-шоу</translation>
     </message>
     <message>
         <source>The slide show whose pictures and music are listed</source>
-        <translation type="unfinished" />
+        <translation>Слайд-шоу, зображення й музику якого показано в списку</translation>
     </message>
     <message>
         <source>Select Slide Show of List to Print:</source>
-        <translation type="unfinished" />
+        <translation>Слайд-шоу для друку списку:</translation>
     </message>
     <message>
         <source>Click OK to Print a List of Pictures and Music for Slide Shows</source>
-        <translation type="unfinished" />
+        <translation>Натисніть «Гаразд», щоб надрукувати список зображень і музики слайд-шоу</translation>
     </message>
     <message>
         <source>Double Click Field above to locate Slide Show to Print.</source>
-        <translation type="unfinished" />
+        <translation>Двічі клацніть поле вище, щоб вибрати слайд-шоу для друку.</translation>
     </message>
     <message>
         <source>Printing</source>
@@ -9692,7 +9692,7 @@ No: save it re-encoded, keeping every pixel.</source>
     </message>
     <message>
         <source>How much of the job is printed</source>
-        <translation type="unfinished" />
+        <translation>Скільки завдання надруковано</translation>
     </message>
     <message>
         <source>OK</source>
@@ -9700,7 +9700,7 @@ No: save it re-encoded, keeping every pixel.</source>
     </message>
     <message>
         <source>Print Photo</source>
-        <translation type="unfinished" />
+        <translation>Друкувати фото</translation>
     </message>
     <message>
         <source>Cancel</source>
@@ -9708,7 +9708,7 @@ No: save it re-encoded, keeping every pixel.</source>
     </message>
     <message>
         <source>Close Photo Print Window</source>
-        <translation type="unfinished" />
+        <translation>Закрити вікно друку фото</translation>
     </message>
     <message>
         <source>Help</source>
@@ -9716,35 +9716,35 @@ No: save it re-encoded, keeping every pixel.</source>
     </message>
     <message>
         <source>Help with Printing Photos</source>
-        <translation type="unfinished" />
+        <translation>Довідка щодо друку фото</translation>
     </message>
     <message>
         <source>Preview</source>
-        <translation type="unfinished" />
+        <translation>Попередній перегляд</translation>
     </message>
     <message>
         <source>Show the pages as they will print</source>
-        <translation type="unfinished" />
+        <translation>Показати сторінки так, як їх буде надруковано</translation>
     </message>
     <message>
         <source>There is no picture to print: open a picture in the editor first.</source>
-        <translation type="unfinished" />
+        <translation>Немає зображення для друку: спершу відкрийте зображення в редакторі.</translation>
     </message>
     <message>
         <source>Picture of %1</source>
-        <translation type="unfinished" />
+        <translation>Зображення %1</translation>
     </message>
     <message>
         <source>%1 Description</source>
-        <translation type="unfinished" />
+        <translation>Опис %1</translation>
     </message>
     <message>
         <source>Print Preview - %1</source>
-        <translation type="unfinished" />
+        <translation>Попередній перегляд друку — %1</translation>
     </message>
     <message>
         <source>Printing %1 of %2...</source>
-        <translation type="unfinished" />
+        <translation>Друк %1 з %2...</translation>
     </message>
     <message>
         <source>There is no picture to print.</source>
@@ -9752,52 +9752,53 @@ No: save it re-encoded, keeping every pixel.</source>
     </message>
     <message>
         <source>There is no photo album to print. Make an album on the Organize tab first.</source>
-        <translation type="unfinished" />
+        <translation>Немає фотоальбому для друку. Спершу створіть альбом на вкладці «Упорядкувати».</translation>
     </message>
     <message>
         <source>The album "%1" has no pictures to print.</source>
-        <translation type="unfinished" />
+        <translation>В альбомі «%1» немає зображень для друку.</translation>
     </message>
     <message>
         <source>There is no slide show to print. Make a slide show on the Slide Show tab first.</source>
-        <translation type="unfinished" />
+        <translation>Немає слайд-шоу для друку. Спершу створіть слайд-шоу на вкладці «Слайд-шоу».</translation>
     </message>
     <message>
         <source>The slide show "%1" has no pictures or music to print.</source>
-        <translation type="unfinished" />
+        <translation>У слайд-шоу «%1» немає зображень чи музики для друку.</translation>
     </message>
     <message>
         <source>Printing...</source>
-        <translation type="unfinished" />
+        <translation>Друк...</translation>
     </message>
     <message>
         <source>Stop printing</source>
-        <translation type="unfinished" />
+        <translation>Зупинити друк</translation>
     </message>
     <message>
         <source>Printing was cancelled.</source>
-        <translation type="unfinished" />
+        <translation>Друк скасовано.</translation>
     </message>
     <message>
         <source>Printed 1 page to %1.</source>
-        <translation type="unfinished" />
+        <translation>Надруковано 1 сторінку на %1.</translation>
     </message>
     <message>
         <source>Printed %1 pages to %2.</source>
-        <translation type="unfinished" />
+        <translation>Надруковано сторінок на %2: %1.</translation>
     </message>
     <message>
         <source>Printed 1 page.</source>
-        <translation type="unfinished" />
+        <translation>Надруковано 1 сторінку.</translation>
     </message>
     <message>
         <source>Printed %1 pages.</source>
-        <translation type="unfinished" />
+        <translation>Надруковано сторінок: %1.</translation>
     </message>
     <message>
         <source>These pictures could not be read and were printed as empty frames:
 %1</source>
-        <translation type="unfinished" />
+        <translation>Ці зображення не вдалося прочитати, їх надруковано як порожні рамки:
+%1</translation>
     </message>
     <message>
         <source>Cancelling...</source>
@@ -9808,7 +9809,7 @@ No: save it re-encoded, keeping every pixel.</source>
     <name>TQuikStart1</name>
     <message>
         <source>Getting Started</source>
-        <translation type="unfinished" />
+        <translation>Початок роботи</translation>
     </message>
     <message>
         <source>Back</source>
@@ -9824,50 +9825,50 @@ No: save it re-encoded, keeping every pixel.</source>
     </message>
     <message>
         <source>Do Not Dipslay Start Up Tips Next Start Up.</source>
-        <translation type="unfinished" />
+        <translation>Не показувати поради під час наступного запуску.</translation>
     </message>
 </context>
 <context>
     <name>TSLSRun2</name>
     <message>
         <source>Slide Show 3D</source>
-        <translation type="unfinished" />
+        <translation>3D-слайд-шоу</translation>
     </message>
     <message>
         <source>Slide Show 3D %1</source>
-        <translation type="unfinished" />
+        <translation>3D-слайд-шоу %1</translation>
     </message>
     <message>
         <source>sphere</source>
         <comment>the turning object</comment>
-        <translation type="unfinished" />
+        <translation>сфері</translation>
     </message>
     <message>
         <source>cone</source>
         <comment>the turning object</comment>
-        <translation type="unfinished" />
+        <translation>конусі</translation>
     </message>
     <message>
         <source>cylinder</source>
         <comment>the turning object</comment>
-        <translation type="unfinished" />
+        <translation>циліндрі</translation>
     </message>
     <message>
         <source>cube</source>
         <comment>the turning object</comment>
-        <translation type="unfinished" />
+        <translation>кубі</translation>
     </message>
     <message>
         <source>Plays the slide show on a turning %1. Escape ends it at any time; once the last picture has been shown, any key ends it.</source>
-        <translation type="unfinished" />
+        <translation>Відтворює слайд-шоу на %1, що обертається. Esc завершує показ будь-коли; після останнього зображення його завершує будь-яка клавіша.</translation>
     </message>
     <message>
         <source>Slide Show 3D picture</source>
-        <translation type="unfinished" />
+        <translation>Зображення 3D-слайд-шоу</translation>
     </message>
     <message>
         <source>The show's picture on a turning %1</source>
-        <translation type="unfinished" />
+        <translation>Зображення показу на %1, що обертається</translation>
     </message>
     <message>
         <source>Transition progress</source>
@@ -9878,23 +9879,23 @@ No: save it re-encoded, keeping every pixel.</source>
     <name>TSSRun1</name>
     <message>
         <source>Slide Show - %1</source>
-        <translation type="unfinished" />
+        <translation>Слайд-шоу — %1</translation>
     </message>
     <message>
         <source>Slide Show %1</source>
-        <translation type="unfinished" />
+        <translation>Слайд-шоу %1</translation>
     </message>
     <message>
         <source>Plays the slide show. Escape ends it at any time; once the last picture has been shown, any key or a click ends it.</source>
-        <translation type="unfinished" />
+        <translation>Відтворює слайд-шоу. Esc завершує показ будь-коли; після останнього зображення його завершує будь-яка клавіша або клацання.</translation>
     </message>
     <message>
         <source>Slide Show picture</source>
-        <translation type="unfinished" />
+        <translation>Зображення слайд-шоу</translation>
     </message>
     <message>
         <source>The picture being shown; double-click to switch between its own size and stretched over the window</source>
-        <translation type="unfinished" />
+        <translation>Зображення, що показується; двічі клацніть, щоб перемикатися між власним розміром і розтягуванням на все вікно</translation>
     </message>
     <message>
         <source>Transition progress</source>
@@ -9902,18 +9903,18 @@ No: save it re-encoded, keeping every pixel.</source>
     </message>
     <message>
         <source>Exit</source>
-        <translation type="unfinished" />
+        <translation>Вийти</translation>
     </message>
     <message>
         <source>End the Slide Show</source>
-        <translation type="unfinished" />
+        <translation>Завершити слайд-шоу</translation>
     </message>
 </context>
 <context>
     <name>TSelectFile1</name>
     <message>
         <source>Select Favorite or Slide Show</source>
-        <translation type="unfinished" />
+        <translation>Вибрати вибране або слайд-шоу</translation>
     </message>
     <message>
         <source>Photo albums</source>
@@ -9921,15 +9922,15 @@ No: save it re-encoded, keeping every pixel.</source>
     </message>
     <message>
         <source>Choose a photo album, then Select</source>
-        <translation type="unfinished" />
+        <translation>Виберіть фотоальбом, потім натисніть «Вибрати»</translation>
     </message>
     <message>
         <source>The photo albums of the organizer, three to a row; double-click one to select it</source>
-        <translation type="unfinished" />
+        <translation>Фотоальбоми упорядника, по три в рядку; двічі клацніть альбом, щоб вибрати його</translation>
     </message>
     <message>
         <source>Enter File Name for Favorites:</source>
-        <translation type="unfinished" />
+        <translation>Назва файлу вибраного:</translation>
     </message>
     <message>
         <source>File name</source>
@@ -9937,7 +9938,7 @@ No: save it re-encoded, keeping every pixel.</source>
     </message>
     <message>
         <source>Enter File Name for Favorites</source>
-        <translation type="unfinished" />
+        <translation>Введіть назву файлу вибраного</translation>
     </message>
     <message>
         <source>Select</source>
@@ -9945,7 +9946,7 @@ No: save it re-encoded, keeping every pixel.</source>
     </message>
     <message>
         <source>Make the chosen album the current photo album</source>
-        <translation type="unfinished" />
+        <translation>Зробити вибраний альбом поточним фотоальбомом</translation>
     </message>
     <message>
         <source>OK</source>
@@ -9957,11 +9958,11 @@ No: save it re-encoded, keeping every pixel.</source>
     </message>
     <message>
         <source>Close without choosing</source>
-        <translation type="unfinished" />
+        <translation>Закрити, нічого не вибравши</translation>
     </message>
     <message>
         <source>Select Favorite File</source>
-        <translation type="unfinished" />
+        <translation>Вибрати файл вибраного</translation>
     </message>
 </context>
 <context>
@@ -9972,199 +9973,203 @@ No: save it re-encoded, keeping every pixel.</source>
     </message>
     <message>
         <source>Option pages</source>
-        <translation type="unfinished" />
+        <translation>Сторінки параметрів</translation>
     </message>
     <message>
         <source>The settings file "%1" cannot be read (%2). Orvane uses the default settings and leaves the file as it is until you confirm the options.</source>
-        <translation type="unfinished" />
+        <translation>Не вдалося прочитати файл налаштувань «%1» (%2). Orvane використовує типові налаштування й не змінює файл, доки ви не підтвердите параметри.</translation>
     </message>
     <message>
         <source>The settings cannot be saved: %1</source>
-        <translation type="unfinished" />
+        <translation>Не вдалося зберегти налаштування: %1</translation>
     </message>
     <message>
         <source>Orvane speaks the chosen language from its next start.</source>
-        <translation type="unfinished" />
+        <translation>Orvane використовуватиме вибрану мову після наступного запуску.</translation>
     </message>
     <message>
         <source>Select ThumbNail Startup Folder</source>
-        <translation type="unfinished" />
+        <translation>Виберіть початкову теку мініатюр</translation>
     </message>
     <message>
         <source>Select Folder for Mobile Photo Transfers</source>
-        <translation type="unfinished" />
+        <translation>Виберіть теку для фото з мобільних пристроїв</translation>
     </message>
     <message>
         <source>Save Favorites.cds to Public Folder for Photo Album Transfer</source>
-        <translation type="unfinished" />
+        <translation>Зберегти Favorites.cds у спільну теку для передавання фотоальбомів</translation>
     </message>
     <message>
         <source>There are no Photo Albums to copy yet: "%1" does not exist.</source>
-        <translation type="unfinished" />
+        <translation>Фотоальбомів для копіювання ще немає: «%1» не існує.</translation>
     </message>
     <message>
         <source>The Photo Albums cannot be copied: %1</source>
-        <translation type="unfinished" />
+        <translation>Не вдалося скопіювати фотоальбоми: %1</translation>
     </message>
     <message>
         <source>Other Computers cannot be looked for: transfers between Computers are not available in this Copy of Orvane.</source>
-        <translation type="unfinished" />
+        <translation>Не можна шукати інші комп’ютери: передавання між комп’ютерами недоступне в цій копії Orvane.</translation>
     </message>
     <message>
         <source>Other Computers on your Local Network will see your User Name and can offer you Photos and Files. Find Computers on the Local Network?</source>
-        <translation type="unfinished" />
+        <translation>Інші комп’ютери вашої локальної мережі бачитимуть ваше ім’я користувача й зможуть пропонувати вам фото та файли. Шукати комп’ютери в локальній мережі?</translation>
     </message>
     <message>
         <source>The Folder "%1" for received Files does not exist and cannot be created. Please, choose another Folder.</source>
-        <translation type="unfinished" />
+        <translation>Теки «%1» для отриманих файлів не існує, і її не вдалося створити. Виберіть іншу теку.</translation>
     </message>
     <message>
         <source>File: %1 AlreadyExists. Do you want to Replace the File ?</source>
-        <translation type="unfinished" />
+        <translation>Файл %1 уже існує. Замінити його?</translation>
     </message>
     <message>
         <source>Select the Folder for the Backup Copies</source>
-        <translation type="unfinished" />
+        <translation>Виберіть теку для резервних копій</translation>
     </message>
     <message>
         <source>Copying Files</source>
-        <translation type="unfinished" />
+        <translation>Копіювання файлів</translation>
     </message>
     <message>
         <source>Backup</source>
-        <translation type="unfinished" />
+        <translation>Резервна копія</translation>
     </message>
     <message>
         <source> Files not Copied.</source>
-        <translation type="unfinished" />
+        <translation> Файли не скопійовано.</translation>
     </message>
     <message>
         <source>The Backup stopped: %1</source>
-        <translation type="unfinished" />
+        <translation>Резервне копіювання зупинено: %1</translation>
     </message>
     <message>
         <source> Files Copied.</source>
-        <translation type="unfinished" />
+        <translation> Файли скопійовано.</translation>
     </message>
     <message>
         <source>These Tables cannot be read and were not copied:
 %1</source>
-        <translation type="unfinished" />
+        <translation>Ці таблиці не вдалося прочитати, їх не скопійовано:
+%1</translation>
     </message>
     <message>
         <source>Select a Backup Copy in the Folder to Restore from</source>
-        <translation type="unfinished" />
+        <translation>Виберіть резервну копію в теці для відновлення</translation>
     </message>
     <message>
         <source>CDS Files</source>
-        <translation type="unfinished" />
+        <translation>Файли CDS</translation>
     </message>
     <message>
         <source> Nothing Restored.</source>
-        <translation type="unfinished" />
+        <translation> Нічого не відновлено.</translation>
     </message>
     <message>
         <source>Restore</source>
-        <translation type="unfinished" />
+        <translation>Відновити</translation>
     </message>
     <message>
         <source>Nothing was restored, your Tables are unchanged. These Backup Copies cannot be read:
 %1</source>
-        <translation type="unfinished" />
+        <translation>Нічого не відновлено, ваші таблиці не змінено. Не вдалося прочитати ці резервні копії:
+%1</translation>
     </message>
     <message>
         <source>These Backup Copies were not restored:
 %1
 Open the window that makes the Table once (EMail Setup for EMailCfg.cds), then Restore again to bring them back.</source>
-        <translation type="unfinished" />
+        <translation>Ці резервні копії не відновлено:
+%1
+Один раз відкрийте вікно, що створює таблицю («Налаштування пошти» для EMailCfg.cds), потім знову виконайте відновлення.</translation>
     </message>
     <message>
         <source> No Backup Copies found in %1.</source>
-        <translation type="unfinished" />
+        <translation> У %1 не знайдено резервних копій.</translation>
     </message>
     <message>
         <source> Some Files Restored.</source>
-        <translation type="unfinished" />
+        <translation> Деякі файли відновлено.</translation>
     </message>
     <message>
         <source>The Restore stopped: %1</source>
-        <translation type="unfinished" />
+        <translation>Відновлення зупинено: %1</translation>
     </message>
     <message>
         <source> Files Restored.</source>
-        <translation type="unfinished" />
+        <translation> Файли відновлено.</translation>
     </message>
     <message>
         <source>Choose %1</source>
-        <translation type="unfinished" />
+        <translation>Вибрати %1</translation>
     </message>
     <message>
         <source>Choose %1 in a Dialog Box</source>
-        <translation type="unfinished" />
+        <translation>Вибрати %1 у діалозі</translation>
     </message>
     <message>
         <source>Styles</source>
-        <translation type="unfinished" />
+        <translation>Стилі</translation>
     </message>
     <message>
         <source>Select Style for Window</source>
-        <translation type="unfinished" />
+        <translation>Виберіть стиль вікна</translation>
     </message>
     <message>
         <source>Options</source>
-        <translation type="unfinished" />
+        <translation>Параметри</translation>
     </message>
     <message>
         <source>Startup ThumbNail Folder:</source>
-        <translation type="unfinished" />
+        <translation>Початкова тека мініатюр:</translation>
     </message>
     <message>
         <source>Folder shown as ThumbNails at Start Up: Double Click to Locate</source>
-        <translation type="unfinished" />
+        <translation>Тека, що показується мініатюрами під час запуску: двічі клацніть, щоб вибрати</translation>
     </message>
     <message>
         <source>ThumbNail Folder</source>
-        <translation type="unfinished" />
+        <translation>Тека мініатюр</translation>
     </message>
     <message>
         <source>Startup Slide Show:</source>
-        <translation type="unfinished" />
+        <translation>Початкове слайд-шоу:</translation>
     </message>
     <message>
         <source>Slide Show selected at Start Up</source>
-        <translation type="unfinished" />
+        <translation>Слайд-шоу, вибране під час запуску</translation>
     </message>
     <message>
         <source>Startup Photo Album:</source>
-        <translation type="unfinished" />
+        <translation>Початковий фотоальбом:</translation>
     </message>
     <message>
         <source>Photo Album selected at Start Up</source>
-        <translation type="unfinished" />
+        <translation>Фотоальбом, вибраний під час запуску</translation>
     </message>
     <message>
         <source>Save Phone Photos To Folder:</source>
-        <translation type="unfinished" />
+        <translation>Зберігати фото з телефону в теку:</translation>
     </message>
     <message>
         <source>Folder for Photos and Files received from other Computers: Double Click to Locate</source>
-        <translation type="unfinished" />
+        <translation>Тека для фото й файлів, отриманих з інших комп’ютерів: двічі клацніть, щоб вибрати</translation>
     </message>
     <message>
         <source>Folder for Received Files</source>
-        <translation type="unfinished" />
+        <translation>Тека для отриманих файлів</translation>
     </message>
     <message>
         <source>Automatically Save Transfered Files to above Location</source>
-        <translation type="unfinished" />
+        <translation>Автоматично зберігати передані файли в указане вище місце</translation>
     </message>
     <message>
         <source>Other Computers</source>
-        <translation type="unfinished" />
+        <translation>Інші комп’ютери</translation>
     </message>
     <message>
         <source>Other Computers running Orvane found on the Network</source>
-        <translation type="unfinished" />
+        <translation>Інші комп’ютери з Orvane, знайдені в мережі</translation>
     </message>
     <message>
         <source>Connect</source>
@@ -10172,71 +10177,71 @@ Open the window that makes the Table once (EMail Setup for EMailCfg.cds), then R
     </message>
     <message>
         <source>Look again for other Computers running Orvane</source>
-        <translation type="unfinished" />
+        <translation>Знову шукати інші комп’ютери з Orvane</translation>
     </message>
     <message>
         <source>Other Computers:</source>
-        <translation type="unfinished" />
+        <translation>Інші комп’ютери:</translation>
     </message>
     <message>
         <source>Enter User Name Visible to other Users</source>
-        <translation type="unfinished" />
+        <translation>Введіть ім’я користувача, видиме іншим</translation>
     </message>
     <message>
         <source>Album List Counter</source>
-        <translation type="unfinished" />
+        <translation>Лічильник списку альбомів</translation>
     </message>
     <message>
         <source>Video List Counter</source>
-        <translation type="unfinished" />
+        <translation>Лічильник списку відео</translation>
     </message>
     <message>
         <source>Music List Counter</source>
-        <translation type="unfinished" />
+        <translation>Лічильник списку музики</translation>
     </message>
     <message>
         <source>Album / Video / Music List Counter</source>
-        <translation type="unfinished" />
+        <translation>Лічильник списків альбомів / відео / музики</translation>
     </message>
     <message>
         <source>Copy Favorites to Folder for Upload Sharing:</source>
-        <translation type="unfinished" />
+        <translation>Копіювати вибране в теку для спільного доступу:</translation>
     </message>
     <message>
         <source>Double Click to Save a Copy of the Photo Albums in a Folder you Share</source>
-        <translation type="unfinished" />
+        <translation>Двічі клацніть, щоб зберегти копію фотоальбомів у спільну теку</translation>
     </message>
     <message>
         <source>Folder for the Copy of Favorites</source>
-        <translation type="unfinished" />
+        <translation>Тека для копії вибраного</translation>
     </message>
     <message>
         <source>Do Not Display Quick Start Window on Start Up.</source>
-        <translation type="unfinished" />
+        <translation>Не показувати вікно швидкого старту під час запуску.</translation>
     </message>
     <message>
         <source>Select Font Size for Printout:</source>
-        <translation type="unfinished" />
+        <translation>Розмір шрифту для друку:</translation>
     </message>
     <message>
         <source>Select JPG Save Quality:</source>
-        <translation type="unfinished" />
+        <translation>Якість збереження JPG:</translation>
     </message>
     <message>
         <source>Language:</source>
-        <translation type="unfinished" />
+        <translation>Мова:</translation>
     </message>
     <message>
         <source>The language of Orvane's windows, from its next start</source>
-        <translation type="unfinished" />
+        <translation>Мова вікон Orvane, з наступного запуску</translation>
     </message>
     <message>
         <source>System</source>
-        <translation type="unfinished" />
+        <translation>Системна</translation>
     </message>
     <message>
         <source>Double Click Folder Fields for Dialog Box to Locate.</source>
-        <translation type="unfinished" />
+        <translation>Двічі клацніть поля тек, щоб вибрати в діалозі.</translation>
     </message>
     <message>
         <source>EMail</source>
@@ -10248,123 +10253,123 @@ Open the window that makes the Table once (EMail Setup for EMailCfg.cds), then R
     </message>
     <message>
         <source>To EMail Address %1</source>
-        <translation type="unfinished" />
+        <translation>Адреса одержувача %1</translation>
     </message>
     <message>
         <source>To EMail Addresses:</source>
-        <translation type="unfinished" />
+        <translation>Адреси одержувачів:</translation>
     </message>
     <message>
         <source>Automatically Fill To EMail Address with above Addresses</source>
-        <translation type="unfinished" />
+        <translation>Автоматично заповнювати поле «Кому» адресами вище</translation>
     </message>
     <message>
         <source>Select Number of EMails to Read on Receive</source>
-        <translation type="unfinished" />
+        <translation>Кількість листів, що читаються під час отримання</translation>
     </message>
     <message>
         <source>Use Horizontal Grid Lines</source>
-        <translation type="unfinished" />
+        <translation>Горизонтальні лінії сітки</translation>
     </message>
     <message>
         <source>Use Vertical Grid Lines</source>
-        <translation type="unfinished" />
+        <translation>Вертикальні лінії сітки</translation>
     </message>
     <message>
         <source>Backup or Restore All Files</source>
-        <translation type="unfinished" />
+        <translation>Резервне копіювання або відновлення всіх файлів</translation>
     </message>
     <message>
         <source> Backup or Restore All Files </source>
-        <translation type="unfinished" />
+        <translation> Резервне копіювання або відновлення всіх файлів </translation>
     </message>
     <message>
         <source>Backup All Orvane Files</source>
-        <translation type="unfinished" />
+        <translation>Резервна копія всіх файлів Orvane</translation>
     </message>
     <message>
         <source>Copy every Orvane Table to a Folder you choose</source>
-        <translation type="unfinished" />
+        <translation>Скопіювати всі таблиці Orvane у вибрану теку</translation>
     </message>
     <message>
         <source>Restore All Orvane Files</source>
-        <translation type="unfinished" />
+        <translation>Відновити всі файли Orvane</translation>
     </message>
     <message>
         <source>Replace the Orvane Tables by their Copies in a Folder you choose</source>
-        <translation type="unfinished" />
+        <translation>Замінити таблиці Orvane їхніми копіями з вибраної теки</translation>
     </message>
     <message>
         <source>Choose Backup or Restore, then press OK and select the Folder of the Copies.</source>
-        <translation type="unfinished" />
+        <translation>Виберіть резервне копіювання або відновлення, натисніть «Гаразд» і виберіть теку з копіями.</translation>
     </message>
     <message>
         <source>Sharing</source>
-        <translation type="unfinished" />
+        <translation>Спільний доступ</translation>
     </message>
     <message>
         <source>Local Network</source>
-        <translation type="unfinished" />
+        <translation>Локальна мережа</translation>
     </message>
     <message>
         <source> Local Network </source>
-        <translation type="unfinished" />
+        <translation> Локальна мережа </translation>
     </message>
     <message>
         <source>Find Computers on the Local Network</source>
-        <translation type="unfinished" />
+        <translation>Шукати комп’ютери в локальній мережі</translation>
     </message>
     <message>
         <source>Off: only other copies of Orvane on this Computer are found</source>
-        <translation type="unfinished" />
+        <translation>Вимкнено: знаходяться лише інші копії Orvane на цьому комп’ютері</translation>
     </message>
     <message>
         <source>Confirm the Code of each new Computer</source>
-        <translation type="unfinished" />
+        <translation>Підтверджувати код кожного нового комп’ютера</translation>
     </message>
     <message>
         <source>Transfers with a Computer of the Local Network start after you confirmed the same Code on both Computers</source>
-        <translation type="unfinished" />
+        <translation>Передавання з комп’ютером локальної мережі починається після підтвердження однакового коду на обох комп’ютерах</translation>
     </message>
     <message>
         <source>Cloud Application Keys</source>
-        <translation type="unfinished" />
+        <translation>Ключі хмарних застосунків</translation>
     </message>
     <message>
         <source> Cloud Application Keys </source>
-        <translation type="unfinished" />
+        <translation> Ключі хмарних застосунків </translation>
     </message>
     <message>
         <source>%1 Key:</source>
-        <translation type="unfinished" />
+        <translation>Ключ %1:</translation>
     </message>
     <message>
         <source>The Application Key (Client ID) you received from %1</source>
-        <translation type="unfinished" />
+        <translation>Ключ застосунку (Client ID), отриманий від %1</translation>
     </message>
     <message>
         <source>%1 Secret:</source>
-        <translation type="unfinished" />
+        <translation>Секрет %1:</translation>
     </message>
     <message>
         <source>The Application Secret you received from %1</source>
-        <translation type="unfinished" />
+        <translation>Секрет застосунку, отриманий від %1</translation>
     </message>
     <message>
         <source>EMail Passwords</source>
-        <translation type="unfinished" />
+        <translation>Паролі пошти</translation>
     </message>
     <message>
         <source> EMail Passwords </source>
-        <translation type="unfinished" />
+        <translation> Паролі пошти </translation>
     </message>
     <message>
         <source>Keep EMail Passwords in the System Keyring</source>
-        <translation type="unfinished" />
+        <translation>Зберігати паролі пошти в системній зв’язці ключів</translation>
     </message>
     <message>
         <source>When the Desktop runs a Keyring, Passwords are kept there and not in EMailCfg.cds</source>
-        <translation type="unfinished" />
+        <translation>Якщо на робочому столі працює зв’язка ключів, паролі зберігаються там, а не в EMailCfg.cds</translation>
     </message>
     <message>
         <source>OK</source>
@@ -10372,7 +10377,7 @@ Open the window that makes the Table once (EMail Setup for EMailCfg.cds), then R
     </message>
     <message>
         <source>Save Options for Tab or run Backup/Restore</source>
-        <translation type="unfinished" />
+        <translation>Зберегти параметри вкладки або виконати резервне копіювання/відновлення</translation>
     </message>
     <message>
         <source>Cancel</source>
@@ -10380,7 +10385,7 @@ Open the window that makes the Table once (EMail Setup for EMailCfg.cds), then R
     </message>
     <message>
         <source>Close Options Window</source>
-        <translation type="unfinished" />
+        <translation>Закрити вікно параметрів</translation>
     </message>
     <message>
         <source>Help</source>
@@ -10388,27 +10393,27 @@ Open the window that makes the Table once (EMail Setup for EMailCfg.cds), then R
     </message>
     <message>
         <source>Help with Options</source>
-        <translation type="unfinished" />
+        <translation>Довідка щодо параметрів</translation>
     </message>
     <message>
         <source>Library</source>
-        <translation type="unfinished" />
+        <translation>Бібліотека</translation>
     </message>
     <message>
         <source>Library folders</source>
-        <translation type="unfinished" />
+        <translation>Теки бібліотеки</translation>
     </message>
     <message>
         <source>The folders whose pictures the library keeps: their stars, labels and tags are shown and searched</source>
-        <translation type="unfinished" />
+        <translation>Теки, зображення яких містить бібліотека: їхні зірки, позначки й мітки показуються й доступні для пошуку</translation>
     </message>
     <message>
         <source>Library folders:</source>
-        <translation type="unfinished" />
+        <translation>Теки бібліотеки:</translation>
     </message>
     <message>
         <source>Add folder</source>
-        <translation type="unfinished" />
+        <translation>Додати теку</translation>
     </message>
     <message>
         <source>Add a folder to the library (its pictures are read at once)</source>
@@ -10722,7 +10727,7 @@ Answer Yes only if both Computers show the same code.</source>
     </message>
     <message>
         <source>Library</source>
-        <translation type="unfinished" />
+        <translation>Бібліотека</translation>
     </message>
     <message>
         <source>The library's folders cannot be saved: %1</source>
@@ -11993,7 +11998,7 @@ Answer Yes only if both Computers show the same code.</source>
     </message>
     <message>
         <source>Preview</source>
-        <translation type="unfinished" />
+        <translation>Попередній перегляд</translation>
     </message>
     <message>
         <source>Where the first picture will go</source>
