@@ -9409,7 +9409,7 @@ No: save it re-encoded, keeping every pixel.</source>
     </message>
     <message>
         <source>Undo</source>
-        <translation>Скасувати</translation>
+        <translation>Скасувати дію</translation>
     </message>
     <message>
         <source>Undo Last Edit</source>
@@ -10417,41 +10417,43 @@ Open the window that makes the Table once (EMail Setup for EMailCfg.cds), then R
     </message>
     <message>
         <source>Add a folder to the library (its pictures are read at once)</source>
-        <translation type="unfinished" />
+        <translation>Додати теку до бібліотеки (її зображення буде прочитано одразу)</translation>
     </message>
     <message>
         <source>Add...</source>
-        <translation type="unfinished" />
+        <translation>Додати...</translation>
     </message>
     <message>
         <source>Remove folder</source>
-        <translation type="unfinished" />
+        <translation>Вилучити теку</translation>
     </message>
     <message>
         <source>Remove the chosen folder from the library (the pictures and the marks in them stay)</source>
-        <translation type="unfinished" />
+        <translation>Вилучити вибрану теку з бібліотеки (зображення й позначки в них залишаться)</translation>
     </message>
     <message>
         <source>Remove</source>
-        <translation type="unfinished" />
+        <translation>Вилучити</translation>
     </message>
     <message>
         <source>Marks and tags are kept in the picture files; the library finds them again.</source>
-        <translation type="unfinished" />
+        <translation>Позначки й мітки зберігаються у файлах зображень; бібліотека знайде їх знову.</translation>
     </message>
     <message>
         <source>Select a Folder to Add to the Library</source>
-        <translation type="unfinished" />
+        <translation>Виберіть теку для додавання до бібліотеки</translation>
     </message>
     <message>
         <source>The folder %1 cannot be found.</source>
-        <translation type="unfinished" />
+        <translation>Не вдалося знайти теку %1.</translation>
     </message>
     <message>
         <source>Remove %1 from the library?
 
 The pictures stay where they are, with their marks and tags.</source>
-        <translation type="unfinished" />
+        <translation>Вилучити %1 з бібліотеки?
+
+Зображення залишаться на місці разом із позначками й мітками.</translation>
     </message>
 </context>
 <context>
@@ -10459,15 +10461,15 @@ The pictures stay where they are, with their marks and tags.</source>
     <message>
         <source>%1%</source>
         <comment>a percentage</comment>
-        <translation type="unfinished" />
+        <translation>%1%</translation>
     </message>
     <message>
         <source>Transfer progress</source>
-        <translation type="unfinished" />
+        <translation>Поступ передавання</translation>
     </message>
     <message>
         <source>Transfer progress in percent</source>
-        <translation type="unfinished" />
+        <translation>Поступ передавання у відсотках</translation>
     </message>
     <message>
         <source>Cancel</source>
@@ -10475,39 +10477,39 @@ The pictures stay where they are, with their marks and tags.</source>
     </message>
     <message>
         <source>Cancel transfer</source>
-        <translation type="unfinished" />
+        <translation>Скасувати передавання</translation>
     </message>
     <message>
         <source>Stopping…</source>
-        <translation type="unfinished" />
+        <translation>Зупинення…</translation>
     </message>
     <message>
         <source>Stopping %1</source>
-        <translation type="unfinished" />
+        <translation>Зупинення %1</translation>
     </message>
     <message>
         <source>Stops %1</source>
-        <translation type="unfinished" />
+        <translation>Зупиняє %1</translation>
     </message>
     <message>
         <source>Stopping: %1</source>
-        <translation type="unfinished" />
+        <translation>Зупинення: %1</translation>
     </message>
     <message>
         <source>Photos Sent from another Computer or Device</source>
-        <translation type="unfinished" />
+        <translation>Фото, надіслані з іншого комп’ютера чи пристрою</translation>
     </message>
     <message>
         <source>Pair with another Computer</source>
-        <translation type="unfinished" />
+        <translation>Створити пару з іншим комп’ютером</translation>
     </message>
     <message>
         <source>no picture format for this file name</source>
-        <translation type="unfinished" />
+        <translation>немає формату зображення для цієї назви файлу</translation>
     </message>
     <message>
         <source>Received photos tools</source>
-        <translation type="unfinished" />
+        <translation>Інструменти отриманих фото</translation>
     </message>
     <message>
         <source>Save</source>
@@ -10515,7 +10517,7 @@ The pictures stay where they are, with their marks and tags.</source>
     </message>
     <message>
         <source>Save the selected Photo to a Folder</source>
-        <translation type="unfinished" />
+        <translation>Зберегти вибране фото в теку</translation>
     </message>
     <message>
         <source>Save All</source>
@@ -10523,7 +10525,7 @@ The pictures stay where they are, with their marks and tags.</source>
     </message>
     <message>
         <source>Save All Photos to a Folder</source>
-        <translation type="unfinished" />
+        <translation>Зберегти всі фото в теку</translation>
     </message>
     <message>
         <source>Select</source>
@@ -10539,7 +10541,7 @@ The pictures stay where they are, with their marks and tags.</source>
     </message>
     <message>
         <source>Help on Photos sent from another Computer</source>
-        <translation type="unfinished" />
+        <translation>Довідка щодо фото, надісланих з іншого комп’ютера</translation>
     </message>
     <message>
         <source>ThumbNail</source>
@@ -10547,23 +10549,23 @@ The pictures stay where they are, with their marks and tags.</source>
     </message>
     <message>
         <source>Add the Photo to the ThumbNails</source>
-        <translation type="unfinished" />
+        <translation>Додати фото до мініатюр</translation>
     </message>
     <message>
         <source>Received photo</source>
-        <translation type="unfinished" />
+        <translation>Отримане фото</translation>
     </message>
     <message>
         <source>The photo selected in the list</source>
-        <translation type="unfinished" />
+        <translation>Фото, вибране в списку</translation>
     </message>
     <message>
         <source>Received photos</source>
-        <translation type="unfinished" />
+        <translation>Отримані фото</translation>
     </message>
     <message>
         <source>Photos received, newest last</source>
-        <translation type="unfinished" />
+        <translation>Отримані фото, найновіші в кінці</translation>
     </message>
     <message>
         <source>Status</source>
@@ -10571,23 +10573,23 @@ The pictures stay where they are, with their marks and tags.</source>
     </message>
     <message>
         <source>Transfers between Computers are not available: %1</source>
-        <translation type="unfinished" />
+        <translation>Передавання між комп’ютерами недоступне: %1</translation>
     </message>
     <message>
         <source>Receiving %1</source>
-        <translation type="unfinished" />
+        <translation>Отримання %1</translation>
     </message>
     <message>
         <source>%1 was cancelled.</source>
-        <translation type="unfinished" />
+        <translation>%1 скасовано.</translation>
     </message>
     <message>
         <source>Receiving %1 was cancelled by the other Computer.</source>
-        <translation type="unfinished" />
+        <translation>Інший комп’ютер скасував отримання %1.</translation>
     </message>
     <message>
         <source>Pairing code</source>
-        <translation type="unfinished" />
+        <translation>Код створення пари</translation>
     </message>
     <message>
         <source>Another Computer wants to exchange Photos with this one.
@@ -10595,51 +10597,55 @@ The pictures stay where they are, with their marks and tags.</source>
 Does it show the code %1 ?
 
 Answer Yes only if both Computers show the same code.</source>
-        <translation type="unfinished" />
+        <translation>Інший комп’ютер хоче обмінюватися фото з цим.
+
+Чи показує він код %1?
+
+Відповідайте «Так», лише якщо обидва комп’ютери показують однаковий код.</translation>
     </message>
     <message>
         <source>Yes</source>
-        <translation type="unfinished" />
+        <translation>Так</translation>
     </message>
     <message>
         <source>Both Computers show the same code</source>
-        <translation type="unfinished" />
+        <translation>Обидва комп’ютери показують однаковий код</translation>
     </message>
     <message>
         <source>No</source>
-        <translation type="unfinished" />
+        <translation>Ні</translation>
     </message>
     <message>
         <source>The codes differ, or you did not ask for this</source>
-        <translation type="unfinished" />
+        <translation>Коди різняться, або ви цього не запитували</translation>
     </message>
     <message>
         <source>The other Computer stopped the pairing before the code was confirmed; nothing was paired.</source>
-        <translation type="unfinished" />
+        <translation>Інший комп’ютер припинив створення пари до підтвердження коду; пару не створено.</translation>
     </message>
     <message>
         <source>Transfers between Computers</source>
-        <translation type="unfinished" />
+        <translation>Передавання між комп’ютерами</translation>
     </message>
     <message>
         <source>The received package could not be stored as %1.</source>
-        <translation type="unfinished" />
+        <translation>Не вдалося зберегти отриманий пакет як %1.</translation>
     </message>
     <message>
         <source>Adding the received Photos</source>
-        <translation type="unfinished" />
+        <translation>Додавання отриманих фото</translation>
     </message>
     <message>
         <source>%1 was cancelled; nothing was added.</source>
-        <translation type="unfinished" />
+        <translation>%1 скасовано; нічого не додано.</translation>
     </message>
     <message>
         <source>The Photos sent could not be added: %1</source>
-        <translation type="unfinished" />
+        <translation>Не вдалося додати надіслані фото: %1</translation>
     </message>
     <message>
         <source>The Photos sent were added.</source>
-        <translation type="unfinished" />
+        <translation>Надіслані фото додано.</translation>
     </message>
     <message>
         <source>Save Photo in ThumbNail to a Folder</source>
@@ -10647,7 +10653,7 @@ Answer Yes only if both Computers show the same code.</source>
     </message>
     <message>
         <source>The Photo could not be saved as %1: %2</source>
-        <translation type="unfinished" />
+        <translation>Не вдалося зберегти фото як %1: %2</translation>
     </message>
     <message>
         <source>%1 Successfully Saved.</source>
@@ -10665,25 +10671,26 @@ Answer Yes only if both Computers show the same code.</source>
     <message>
         <source>These Photos could not be saved:
 %1</source>
-        <translation type="unfinished" />
+        <translation>Не вдалося зберегти ці фото:
+%1</translation>
     </message>
 </context>
 <context>
     <name>TabArea</name>
     <message>
         <source>Orvane</source>
-        <translation type="unfinished" />
+        <translation>Orvane</translation>
     </message>
 </context>
 <context>
     <name>TabAreas</name>
     <message>
         <source>It could not be moved aside and is left as it is; changes made now are not saved.</source>
-        <translation type="unfinished" />
+        <translation>Його не вдалося відкласти, тож його залишено як є; зміни, зроблені зараз, не буде збережено.</translation>
     </message>
     <message>
         <source>It was kept as "%1".</source>
-        <translation type="unfinished" />
+        <translation>Його збережено як «%1».</translation>
     </message>
     <message>
         <source>Organizer</source>
@@ -10691,27 +10698,27 @@ Answer Yes only if both Computers show the same code.</source>
     </message>
     <message>
         <source>The organizer file "%1" could not be read (%2). %3 A new, empty organizer was started.</source>
-        <translation type="unfinished" />
+        <translation>Не вдалося прочитати файл упорядника «%1» (%2). %3 Розпочато новий порожній упорядник.</translation>
     </message>
     <message>
         <source>Slide Shows</source>
-        <translation type="unfinished" />
+        <translation>Слайд-шоу</translation>
     </message>
     <message>
         <source>These slide show files could not be read: %1. %2 New, empty tables were started.</source>
-        <translation type="unfinished" />
+        <translation>Не вдалося прочитати ці файли слайд-шоу: %1. %2 Розпочато нові порожні таблиці.</translation>
     </message>
     <message>
         <source>They are left as they are and not written over.</source>
-        <translation type="unfinished" />
+        <translation>Їх залишено як є й не перезаписано.</translation>
     </message>
     <message>
         <source>They were kept as %1.</source>
-        <translation type="unfinished" />
+        <translation>Їх збережено як %1.</translation>
     </message>
     <message>
         <source>It could not be moved aside and is left as it is.</source>
-        <translation type="unfinished" />
+        <translation>Його не вдалося відкласти, тож його залишено як є.</translation>
     </message>
     <message>
         <source>EMail</source>
@@ -10719,11 +10726,11 @@ Answer Yes only if both Computers show the same code.</source>
     </message>
     <message>
         <source>The mail account file "%1" could not be read (%2). %3 The accounts start empty.</source>
-        <translation type="unfinished" />
+        <translation>Не вдалося прочитати файл облікових записів пошти «%1» (%2). %3 Облікові записи починаються порожніми.</translation>
     </message>
     <message>
         <source>The mail accounts cannot be read: %1</source>
-        <translation type="unfinished" />
+        <translation>Не вдалося прочитати облікові записи пошти: %1</translation>
     </message>
     <message>
         <source>Library</source>
@@ -10731,62 +10738,62 @@ Answer Yes only if both Computers show the same code.</source>
     </message>
     <message>
         <source>The library's folders cannot be saved: %1</source>
-        <translation type="unfinished" />
+        <translation>Не вдалося зберегти теки бібліотеки: %1</translation>
     </message>
     <message>
         <source>The picture library cannot be opened: %1. Marks and tags are still read from and written into the pictures.</source>
-        <translation type="unfinished" />
+        <translation>Не вдалося відкрити бібліотеку зображень: %1. Позначки й мітки й надалі читаються із зображень і записуються в них.</translation>
     </message>
 </context>
 <context>
     <name>Table</name>
     <message>
         <source>Cannot open table file '%1': the file does not exist</source>
-        <translation type="unfinished" />
+        <translation>Не вдалося відкрити файл таблиці «%1»: файл не існує</translation>
     </message>
     <message>
         <source>Cannot open table file '%1': %2</source>
-        <translation type="unfinished" />
+        <translation>Не вдалося відкрити файл таблиці «%1»: %2</translation>
     </message>
     <message>
         <source>the file is too large (%1 bytes; a table file holds at most %2 MB)</source>
-        <translation type="unfinished" />
+        <translation>файл завеликий (%1 байтів; файл таблиці містить щонайбільше %2 МБ)</translation>
     </message>
     <message>
         <source>Cannot write table file '%1': the unreadable file there cannot be moved aside</source>
-        <translation type="unfinished" />
+        <translation>Не вдалося записати файл таблиці «%1»: непридатний для читання файл на цьому місці не вдалося відкласти</translation>
     </message>
     <message>
         <source>the packet is too large (%1 bytes; a table holds at most %2 MB)</source>
-        <translation type="unfinished" />
+        <translation>пакет завеликий (%1 байтів; таблиця містить щонайбільше %2 МБ)</translation>
     </message>
     <message>
         <source>a field definition has no name</source>
-        <translation type="unfinished" />
+        <translation>визначення поля не має назви</translation>
     </message>
     <message>
         <source>field '%1' has the unsupported type '%2'</source>
-        <translation type="unfinished" />
+        <translation>поле «%1» має непідтримуваний тип «%2»</translation>
     </message>
     <message>
         <source>field '%1' has the invalid width '%2'</source>
-        <translation type="unfinished" />
+        <translation>поле «%1» має неправильну ширину «%2»</translation>
     </message>
     <message>
         <source>not a table file (no DATAPACKET element)</source>
-        <translation type="unfinished" />
+        <translation>це не файл таблиці (немає елемента DATAPACKET)</translation>
     </message>
     <message>
         <source>the field definitions are missing</source>
-        <translation type="unfinished" />
+        <translation>визначення полів відсутні</translation>
     </message>
     <message>
         <source>the table has no fields</source>
-        <translation type="unfinished" />
+        <translation>таблиця не має полів</translation>
     </message>
     <message>
         <source>row %1: '%2' is not a valid value for field '%3'</source>
-        <translation type="unfinished" />
+        <translation>рядок %1: «%2» не є допустимим значенням для поля «%3»</translation>
     </message>
     <message>
         <source>the file is empty</source>
@@ -10794,31 +10801,31 @@ Answer Yes only if both Computers show the same code.</source>
     </message>
     <message>
         <source>Cannot read table file '%1': %2</source>
-        <translation type="unfinished" />
+        <translation>Не вдалося прочитати файл таблиці «%1»: %2</translation>
     </message>
     <message>
         <source>The table is too large to be written: a table file holds at most %1 MB, and %2 of its %3 rows fit within that</source>
-        <translation type="unfinished" />
+        <translation>Таблиця завелика для запису: файл таблиці містить щонайбільше %1 МБ, у ці межі вміщується %2 з %3 рядків</translation>
     </message>
     <message>
         <source>Table file '%1' was changed by another program since it was read; it was not written over, and the changes made here could not be kept beside it</source>
-        <translation type="unfinished" />
+        <translation>Файл таблиці «%1» змінено іншою програмою після читання; його не перезаписано, а зроблені тут зміни не вдалося зберегти поруч</translation>
     </message>
     <message>
         <source>Table file '%1' was changed by another program since it was read; it was not written over, and the changes made here were kept in '%2'</source>
-        <translation type="unfinished" />
+        <translation>Файл таблиці «%1» змінено іншою програмою після читання; його не перезаписано, а зроблені тут зміни збережено в «%2»</translation>
     </message>
     <message>
         <source>The text for field '%1' is too long (%2 characters)</source>
-        <translation type="unfinished" />
+        <translation>Текст для поля «%1» задовгий (символів: %2)</translation>
     </message>
     <message>
         <source>Cannot write table file '%1': %2</source>
-        <translation type="unfinished" />
+        <translation>Не вдалося записати файл таблиці «%1»: %2</translation>
     </message>
     <message>
         <source>the folder does not exist</source>
-        <translation type="unfinished" />
+        <translation>тека не існує</translation>
     </message>
     <message>
         <source>it is a folder</source>
@@ -10826,11 +10833,11 @@ Answer Yes only if both Computers show the same code.</source>
     </message>
     <message>
         <source>it has %1 fields instead of %2</source>
-        <translation type="unfinished" />
+        <translation>має %1 полів замість %2</translation>
     </message>
     <message>
         <source>field %1 is '%2' instead of '%3'</source>
-        <translation type="unfinished" />
+        <translation>поле %1 — «%2» замість «%3»</translation>
     </message>
 </context>
 <context>
@@ -10841,11 +10848,11 @@ Answer Yes only if both Computers show the same code.</source>
     </message>
     <message>
         <source>its fields are not those of the table it would replace</source>
-        <translation type="unfinished" />
+        <translation>її поля не відповідають таблиці, яку вона замінила б</translation>
     </message>
     <message>
         <source>%1: there is no %2 here to replace</source>
-        <translation type="unfinished" />
+        <translation>%1: тут немає %2 для заміни</translation>
     </message>
 </context>
 <context>
@@ -10861,7 +10868,7 @@ Answer Yes only if both Computers show the same code.</source>
     </message>
     <message>
         <source>Make a tag under the one chosen; the pictures chosen in the thumbnails get it</source>
-        <translation type="unfinished" />
+        <translation>Створити мітку під вибраною; її отримають зображення, вибрані серед мініатюр</translation>
     </message>
     <message>
         <source>Rename</source>
@@ -10870,7 +10877,7 @@ Answer Yes only if both Computers show the same code.</source>
     </message>
     <message>
         <source>Rename the chosen tag in every picture that has it</source>
-        <translation type="unfinished" />
+        <translation>Перейменувати вибрану мітку в усіх зображеннях, що її мають</translation>
     </message>
     <message>
         <source>Delete</source>
@@ -10879,7 +10886,7 @@ Answer Yes only if both Computers show the same code.</source>
     </message>
     <message>
         <source>Remove the chosen tag from every picture that has it</source>
-        <translation type="unfinished" />
+        <translation>Вилучити вибрану мітку з усіх зображень, що її мають</translation>
     </message>
     <message>
         <source>Tag tree</source>
@@ -10887,51 +10894,51 @@ Answer Yes only if both Computers show the same code.</source>
     </message>
     <message>
         <source>Click a tag to show its pictures; drag a tag onto another to move it, onto the thumbnails to tag the chosen pictures; drop pictures on a tag to tag them</source>
-        <translation type="unfinished" />
+        <translation>Клацніть мітку, щоб показати її зображення; перетягніть мітку на іншу, щоб перемістити її, на мініатюри — щоб позначити вибрані зображення; перетягніть зображення на мітку, щоб позначити їх</translation>
     </message>
     <message>
         <source>Tags being written</source>
-        <translation type="unfinished" />
+        <translation>Записування міток</translation>
     </message>
     <message>
         <source>Pictures written with the changed tag</source>
-        <translation type="unfinished" />
+        <translation>Зображення, записані зі зміненою міткою</translation>
     </message>
     <message>
         <source>%1, %2 picture</source>
-        <translation type="unfinished" />
+        <translation>%1, зображень: %2</translation>
     </message>
     <message>
         <source>%1, %2 pictures</source>
-        <translation type="unfinished" />
+        <translation>%1, зображень: %2</translation>
     </message>
     <message>
         <source>New Tag</source>
-        <translation type="unfinished" />
+        <translation>Нова мітка</translation>
     </message>
     <message>
         <source>Name of the new tag:</source>
-        <translation type="unfinished" />
+        <translation>Назва нової мітки:</translation>
     </message>
     <message>
         <source>Name of the new tag under %1:</source>
-        <translation type="unfinished" />
+        <translation>Назва нової мітки під %1:</translation>
     </message>
     <message>
         <source>Rename Tag</source>
-        <translation type="unfinished" />
+        <translation>Перейменувати мітку</translation>
     </message>
     <message>
         <source>New name of the tag %1 (in every picture that has it):</source>
-        <translation type="unfinished" />
+        <translation>Нова назва мітки %1 (в усіх зображеннях, що її мають):</translation>
     </message>
     <message>
         <source>Delete Tag</source>
-        <translation type="unfinished" />
+        <translation>Видалити мітку</translation>
     </message>
     <message>
         <source>Remove the tag %1 and the tags under it from %2 pictures? It is removed from the files themselves.</source>
-        <translation type="unfinished" />
+        <translation>Вилучити мітку %1 і вкладені в неї мітки з %2 зображень? Її буде вилучено із самих файлів.</translation>
     </message>
 </context>
 <context>
@@ -10942,15 +10949,15 @@ Answer Yes only if both Computers show the same code.</source>
     </message>
     <message>
         <source>Enter Text to Add to Photo</source>
-        <translation type="unfinished" />
+        <translation>Введіть текст для додавання на фото</translation>
     </message>
     <message>
         <source>Font</source>
-        <translation type="unfinished" />
+        <translation>Шрифт</translation>
     </message>
     <message>
         <source>Select Font to Add to Photo</source>
-        <translation type="unfinished" />
+        <translation>Виберіть шрифт для додавання на фото</translation>
     </message>
     <message>
         <source>Size</source>
@@ -10959,35 +10966,35 @@ Answer Yes only if both Computers show the same code.</source>
     </message>
     <message>
         <source>Set Size of Font</source>
-        <translation type="unfinished" />
+        <translation>Задати розмір шрифту</translation>
     </message>
     <message>
         <source>Bold</source>
-        <translation type="unfinished" />
+        <translation>Жирний</translation>
     </message>
     <message>
         <source>Italic</source>
-        <translation type="unfinished" />
+        <translation>Курсив</translation>
     </message>
     <message>
         <source>UnderLine</source>
-        <translation type="unfinished" />
+        <translation>Підкреслений</translation>
     </message>
     <message>
         <source>Strike</source>
-        <translation type="unfinished" />
+        <translation>Закреслений</translation>
     </message>
     <message>
         <source>Select Font Color:</source>
-        <translation type="unfinished" />
+        <translation>Колір шрифту:</translation>
     </message>
     <message>
         <source>Add Text to Photo</source>
-        <translation type="unfinished" />
+        <translation>Додати текст на фото</translation>
     </message>
     <message>
         <source>Activate Add Text to Photo</source>
-        <translation type="unfinished" />
+        <translation>Увімкнути додавання тексту на фото</translation>
     </message>
 </context>
 <context>
@@ -10995,7 +11002,7 @@ Answer Yes only if both Computers show the same code.</source>
     <message>
         <source>%1 picture</source>
         <comment>a file format: JPG picture</comment>
-        <translation type="unfinished" />
+        <translation>Зображення %1</translation>
     </message>
     <message>
         <source>%1 x %2 pixels</source>
@@ -11006,43 +11013,43 @@ Answer Yes only if both Computers show the same code.</source>
     <name>ThumbMark</name>
     <message>
         <source>Unreadable picture</source>
-        <translation type="unfinished" />
+        <translation>Непридатне для читання зображення</translation>
     </message>
     <message>
         <source>Damaged picture</source>
-        <translation type="unfinished" />
+        <translation>Пошкоджене зображення</translation>
     </message>
     <message>
         <source>The file is damaged: only part of the picture could be read.</source>
-        <translation type="unfinished" />
+        <translation>Файл пошкоджено: вдалося прочитати лише частину зображення.</translation>
     </message>
     <message>
         <source>The file cannot be read.</source>
-        <translation type="unfinished" />
+        <translation>Не вдалося прочитати файл.</translation>
     </message>
     <message>
         <source>The file cannot be read (%1).</source>
-        <translation type="unfinished" />
+        <translation>Не вдалося прочитати файл (%1).</translation>
     </message>
     <message>
         <source>Unreadable</source>
         <comment>drawn on a picture that cannot be read</comment>
-        <translation type="unfinished" />
+        <translation>Не читається</translation>
     </message>
 </context>
 <context>
     <name>ThumbMarking</name>
     <message>
         <source>No stars</source>
-        <translation type="unfinished" />
+        <translation>Без зірок</translation>
     </message>
     <message>
         <source>1 star</source>
-        <translation type="unfinished" />
+        <translation>1 зірка</translation>
     </message>
     <message>
         <source>%1 stars</source>
-        <translation type="unfinished" />
+        <translation>Зірок: %1</translation>
     </message>
     <message>
         <source>Rejected</source>
@@ -11054,7 +11061,7 @@ Answer Yes only if both Computers show the same code.</source>
     </message>
     <message>
         <source>Pick removed</source>
-        <translation type="unfinished" />
+        <translation>Вибір знято</translation>
     </message>
     <message>
         <source>Unmarked</source>
@@ -11062,38 +11069,40 @@ Answer Yes only if both Computers show the same code.</source>
     </message>
     <message>
         <source>Label removed</source>
-        <translation type="unfinished" />
+        <translation>Позначку знято</translation>
     </message>
     <message>
         <source>%1 label</source>
         <comment>a colour label: Red label</comment>
-        <translation type="unfinished" />
+        <translation>Позначка «%1»</translation>
     </message>
     <message>
         <source>Marks changed</source>
-        <translation type="unfinished" />
+        <translation>Позначки змінено</translation>
     </message>
     <message>
         <source>1 picture</source>
-        <translation type="unfinished" />
+        <translation>1 зображення</translation>
     </message>
     <message>
         <source>%1 pictures</source>
-        <translation type="unfinished" />
+        <translation>Зображень: %1</translation>
     </message>
     <message>
         <source>Marks restored</source>
-        <translation type="unfinished" />
+        <translation>Позначки відновлено</translation>
     </message>
     <message>
         <source>The marks could not be written into %1, nor into a sidecar file beside it:
 
 %2</source>
-        <translation type="unfinished" />
+        <translation>Не вдалося записати позначки в %1 ані в супровідний файл поруч:
+
+%2</translation>
     </message>
     <message>
         <source>… and %1 more.</source>
-        <translation type="unfinished" />
+        <translation>… і ще %1.</translation>
     </message>
     <message>
         <source>%1: %2</source>
@@ -11102,56 +11111,56 @@ Answer Yes only if both Computers show the same code.</source>
     </message>
     <message>
         <source>%1 (%2 in sidecar files: the pictures cannot be written)</source>
-        <translation type="unfinished" />
+        <translation>%1 (%2 у супровідних файлах: зображення не можна записати)</translation>
     </message>
     <message>
         <source>all</source>
         <comment>all of the pictures</comment>
-        <translation type="unfinished" />
+        <translation>усі</translation>
     </message>
     <message>
         <source>Marks</source>
-        <translation type="unfinished" />
+        <translation>Позначки</translation>
     </message>
     <message>
         <source>%1 on the chosen pictures</source>
         <comment>a mark: 4 stars on the chosen pictures</comment>
-        <translation type="unfinished" />
+        <translation>%1 для вибраних зображень</translation>
     </message>
     <message>
         <source>Rating</source>
-        <translation type="unfinished" />
+        <translation>Оцінка</translation>
     </message>
     <message>
         <source>Label</source>
         <comment>a colour label</comment>
-        <translation type="unfinished" />
+        <translation>Позначка</translation>
     </message>
     <message>
         <source>No label</source>
-        <translation type="unfinished" />
+        <translation>Без позначки</translation>
     </message>
     <message>
         <source>Pick</source>
         <comment>verb: mark as picked</comment>
-        <translation type="unfinished" />
+        <translation>Вибрати</translation>
     </message>
     <message>
         <source>Reject</source>
         <comment>verb: mark as rejected</comment>
-        <translation type="unfinished" />
+        <translation>Відхилити</translation>
     </message>
     <message>
         <source>Unmark</source>
-        <translation type="unfinished" />
+        <translation>Зняти позначку</translation>
     </message>
     <message>
         <source>Undo marks</source>
-        <translation type="unfinished" />
+        <translation>Скасувати позначки</translation>
     </message>
     <message>
         <source>Give the pictures of the last change the marks they had before</source>
-        <translation type="unfinished" />
+        <translation>Повернути зображенням останньої зміни попередні позначки</translation>
     </message>
 </context>
 <context>
@@ -11162,11 +11171,11 @@ Answer Yes only if both Computers show the same code.</source>
     </message>
     <message>
         <source>1 star</source>
-        <translation type="unfinished" />
+        <translation>1 зірка</translation>
     </message>
     <message>
         <source>%1 stars</source>
-        <translation type="unfinished" />
+        <translation>Зірок: %1</translation>
     </message>
     <message>
         <source>picked</source>
@@ -11175,7 +11184,7 @@ Answer Yes only if both Computers show the same code.</source>
     <message>
         <source>%1 label</source>
         <comment>a colour label: Red label</comment>
-        <translation type="unfinished" />
+        <translation>Позначка «%1»</translation>
     </message>
 </context>
 <context>
@@ -11186,18 +11195,18 @@ Answer Yes only if both Computers show the same code.</source>
     </message>
     <message>
         <source>not a decodable picture</source>
-        <translation type="unfinished" />
+        <translation>це не придатне для декодування зображення</translation>
     </message>
 </context>
 <context>
     <name>ThumbsArea</name>
     <message>
         <source>Picture types</source>
-        <translation type="unfinished" />
+        <translation>Типи зображень</translation>
     </message>
     <message>
         <source>Select Picture Types to Show</source>
-        <translation type="unfinished" />
+        <translation>Виберіть типи зображень для показу</translation>
     </message>
     <message>
         <source>Photo albums</source>
@@ -11205,7 +11214,7 @@ Answer Yes only if both Computers show the same code.</source>
     </message>
     <message>
         <source>Select Photo Album to Show</source>
-        <translation type="unfinished" />
+        <translation>Виберіть фотоальбом для показу</translation>
     </message>
     <message>
         <source>Slide shows</source>
@@ -11213,19 +11222,19 @@ Answer Yes only if both Computers show the same code.</source>
     </message>
     <message>
         <source>Select Slide Show to Show</source>
-        <translation type="unfinished" />
+        <translation>Виберіть слайд-шоу для показу</translation>
     </message>
     <message>
         <source>Thumbnails</source>
-        <translation type="unfinished" />
+        <translation>Мініатюри</translation>
     </message>
     <message>
         <source>Marks</source>
-        <translation type="unfinished" />
+        <translation>Позначки</translation>
     </message>
     <message>
         <source>Loading Thumbnails</source>
-        <translation type="unfinished" />
+        <translation>Завантаження мініатюр</translation>
     </message>
     <message>
         <source>Save Photo in ThumbNail to Folder</source>
@@ -11233,179 +11242,181 @@ Answer Yes only if both Computers show the same code.</source>
     </message>
     <message>
         <source>Saved %1</source>
-        <translation type="unfinished" />
+        <translation>Збережено %1</translation>
     </message>
     <message>
         <source>Saved %1. %2</source>
-        <translation type="unfinished" />
+        <translation>Збережено %1. %2</translation>
     </message>
     <message>
         <source>Save Photo in ThumbNail</source>
-        <translation type="unfinished" />
+        <translation>Зберегти фото з мініатюри</translation>
     </message>
     <message>
         <source>Saved %1.
 
 %2</source>
-        <translation type="unfinished" />
+        <translation>Збережено %1.
+
+%2</translation>
     </message>
     <message>
         <source>Find similar pictures</source>
-        <translation type="unfinished" />
+        <translation>Знайти схожі зображення</translation>
     </message>
     <message>
         <source>The pictures of the library that look like the chosen one, nearest first</source>
-        <translation type="unfinished" />
+        <translation>Зображення бібліотеки, схожі на вибране, найближчі спершу</translation>
     </message>
     <message>
         <source>Find duplicates...</source>
-        <translation type="unfinished" />
+        <translation>Знайти дублікати...</translation>
     </message>
     <message>
         <source>Groups of copies among the library's pictures, to keep one of each</source>
-        <translation type="unfinished" />
+        <translation>Групи копій серед зображень бібліотеки, щоб залишити по одній</translation>
     </message>
 </context>
 <context>
     <name>Timeline</name>
     <message>
         <source>Timeline of the dates taken</source>
-        <translation type="unfinished" />
+        <translation>Часова шкала дат зйомки</translation>
     </message>
     <message>
         <source>Zoom out</source>
-        <translation type="unfinished" />
+        <translation>Віддалити</translation>
     </message>
     <message>
         <source>Back to the months or years around this period</source>
-        <translation type="unfinished" />
+        <translation>Назад до місяців або років навколо цього періоду</translation>
     </message>
     <message>
         <source>Pictures per year taken: %1</source>
-        <translation type="unfinished" />
+        <translation>Зображень за рік зйомки: %1</translation>
     </message>
     <message>
         <source>Pictures per month taken: %1</source>
-        <translation type="unfinished" />
+        <translation>Зображень за місяць зйомки: %1</translation>
     </message>
     <message>
         <source>Pictures per day taken: %1</source>
-        <translation type="unfinished" />
+        <translation>Зображень за день зйомки: %1</translation>
     </message>
 </context>
 <context>
     <name>TimelineChart</name>
     <message>
         <source>Pictures by date taken</source>
-        <translation type="unfinished" />
+        <translation>Зображення за датою зйомки</translation>
     </message>
     <message>
         <source>No dated pictures</source>
-        <translation type="unfinished" />
+        <translation>Немає зображень із датою</translation>
     </message>
     <message>
         <source>%1: %2 pictures</source>
         <comment>a month or year: how many pictures</comment>
-        <translation type="unfinished" />
+        <translation>%1: зображень: %2</translation>
     </message>
     <message>
         <source>%1 years from %2 to %3</source>
-        <translation type="unfinished" />
+        <translation>Років: %1, з %2 до %3</translation>
     </message>
     <message>
         <source>%1 months from %2 to %3</source>
-        <translation type="unfinished" />
+        <translation>Місяців: %1, з %2 до %3</translation>
     </message>
     <message>
         <source>%1 days from %2 to %3</source>
-        <translation type="unfinished" />
+        <translation>Днів: %1, з %2 до %3</translation>
     </message>
     <message>
         <source>%1; chosen %2, %3 pictures; arrow keys choose, Return shows it</source>
-        <translation type="unfinished" />
+        <translation>%1; вибрано %2, зображень: %3; клавіші зі стрілками вибирають, Enter показує</translation>
     </message>
 </context>
 <context>
     <name>TransferMessages</name>
     <message>
         <source>Cannot open the transfer port: %1</source>
-        <translation type="unfinished" />
+        <translation>Не вдалося відкрити порт передавання: %1</translation>
     </message>
     <message>
         <source>Cannot open a discovery port (%1 to %2): %3</source>
-        <translation type="unfinished" />
+        <translation>Не вдалося відкрити порт виявлення (від %1 до %2): %3</translation>
     </message>
     <message>
         <source>Copies on other computers are not looked for.</source>
-        <translation type="unfinished" />
+        <translation>Копії на інших комп’ютерах не шукаються.</translation>
     </message>
     <message>
         <source>The other computer closed the connection.</source>
-        <translation type="unfinished" />
+        <translation>Інший комп’ютер закрив з’єднання.</translation>
     </message>
     <message>
         <source>The connection was closed.</source>
-        <translation type="unfinished" />
+        <translation>З’єднання закрито.</translation>
     </message>
     <message>
         <source>The other computer did not answer in time.</source>
-        <translation type="unfinished" />
+        <translation>Інший комп’ютер не відповів вчасно.</translation>
     </message>
     <message>
         <source>The pairing with the other computer was not confirmed in time; nothing was paired.</source>
-        <translation type="unfinished" />
+        <translation>Створення пари з іншим комп’ютером не підтверджено вчасно; пару не створено.</translation>
     </message>
     <message>
         <source>The pairing was not confirmed.</source>
-        <translation type="unfinished" />
+        <translation>Створення пари не підтверджено.</translation>
     </message>
     <message>
         <source>The other user did not confirm the pairing code.</source>
-        <translation type="unfinished" />
+        <translation>Інший користувач не підтвердив код пари.</translation>
     </message>
     <message>
         <source>Another pairing is waiting for an answer; try again in a moment.</source>
-        <translation type="unfinished" />
+        <translation>Інше створення пари очікує відповіді; спробуйте ще раз за мить.</translation>
     </message>
     <message>
         <source>The other computer answered with a wrong password.</source>
-        <translation type="unfinished" />
+        <translation>Інший комп’ютер відповів неправильним паролем.</translation>
     </message>
     <message>
         <source>The other computer runs a version of the program this one cannot talk to.</source>
-        <translation type="unfinished" />
+        <translation>На іншому комп’ютері працює версія програми, з якою ця не може взаємодіяти.</translation>
     </message>
     <message>
         <source>The other computer is not a copy of this program.</source>
-        <translation type="unfinished" />
+        <translation>Інший комп’ютер не є копією цієї програми.</translation>
     </message>
     <message>
         <source>The other computer did not say who it is.</source>
-        <translation type="unfinished" />
+        <translation>Інший комп’ютер не повідомив, хто він.</translation>
     </message>
     <message>
         <source>Warning: the other computer (%1) presents a different certificate than the one you trusted before. The connection was refused; if that computer's program was reinstalled, pair it again.</source>
-        <translation type="unfinished" />
+        <translation>Попередження: інший комп’ютер (%1) надає інший сертифікат, ніж той, якому ви довіряли раніше. З’єднання відхилено; якщо програму на тому комп’ютері перевстановлено, створіть пару знову.</translation>
     </message>
     <message>
         <source>Connections from other computers are not accepted.</source>
-        <translation type="unfinished" />
+        <translation>З’єднання з інших комп’ютерів не приймаються.</translation>
     </message>
     <message>
         <source>The other computer presented no certificate.</source>
-        <translation type="unfinished" />
+        <translation>Інший комп’ютер не надав сертифіката.</translation>
     </message>
     <message>
         <source>The other computer sent something this program does not understand (%1); the connection was closed.</source>
-        <translation type="unfinished" />
+        <translation>Інший комп’ютер надіслав те, чого ця програма не розуміє (%1); з’єднання закрито.</translation>
     </message>
     <message>
         <source>The other computer refused the connection.</source>
-        <translation type="unfinished" />
+        <translation>Інший комп’ютер відмовив у з’єднанні.</translation>
     </message>
     <message>
         <source>The transfer stalled and was stopped.</source>
-        <translation type="unfinished" />
+        <translation>Передавання зупинилося, його перервано.</translation>
     </message>
     <message>
         <source>Cancelled.</source>
@@ -11413,111 +11424,111 @@ Answer Yes only if both Computers show the same code.</source>
     </message>
     <message>
         <source>Something was sent that this program does not accept; it was refused.</source>
-        <translation type="unfinished" />
+        <translation>Надіслано те, чого ця програма не приймає; його відхилено.</translation>
     </message>
     <message>
         <source>A transfer of %1 MB was refused: it is larger than this program accepts.</source>
-        <translation type="unfinished" />
+        <translation>Передавання %1 МБ відхилено: це більше, ніж приймає ця програма.</translation>
     </message>
     <message>
         <source>Too many transfers at once.</source>
-        <translation type="unfinished" />
+        <translation>Забагато одночасних передавань.</translation>
     </message>
     <message>
         <source>The received file cannot be written in %1.</source>
-        <translation type="unfinished" />
+        <translation>Не вдалося записати отриманий файл у %1.</translation>
     </message>
     <message>
         <source>The transfer cannot be received: %1</source>
-        <translation type="unfinished" />
+        <translation>Не вдалося отримати передавання: %1</translation>
     </message>
     <message>
         <source>A transfer arrived incomplete and was dropped: %1</source>
-        <translation type="unfinished" />
+        <translation>Передавання надійшло неповним, його відкинуто: %1</translation>
     </message>
     <message>
         <source>The other computer refused the transfer: %1</source>
-        <translation type="unfinished" />
+        <translation>Інший комп’ютер відхилив передавання: %1</translation>
     </message>
     <message>
         <source>The other computer ignored the transfer.</source>
-        <translation type="unfinished" />
+        <translation>Інший комп’ютер проігнорував передавання.</translation>
     </message>
     <message>
         <source>The other computer cancelled the transfer.</source>
-        <translation type="unfinished" />
+        <translation>Інший комп’ютер скасував передавання.</translation>
     </message>
 </context>
 <context>
     <name>TransitionRenderer</name>
     <message>
         <source>offscreen OpenGL needs the application's thread</source>
-        <translation type="unfinished" />
+        <translation>позаекранному OpenGL потрібен потік застосунку</translation>
     </message>
     <message>
         <source>no OpenGL context could be created</source>
-        <translation type="unfinished" />
+        <translation>не вдалося створити контекст OpenGL</translation>
     </message>
     <message>
         <source>no offscreen OpenGL surface could be made current</source>
-        <translation type="unfinished" />
+        <translation>не вдалося зробити поточною позаекранну поверхню OpenGL</translation>
     </message>
     <message>
         <source>the shader of %1 does not compile: %2</source>
-        <translation type="unfinished" />
+        <translation>шейдер %1 не компілюється: %2</translation>
     </message>
     <message>
         <source>no current OpenGL context</source>
-        <translation type="unfinished" />
+        <translation>немає поточного контексту OpenGL</translation>
     </message>
     <message>
         <source>OpenGL ES %1.%2 is too old (3.0 is needed)</source>
-        <translation type="unfinished" />
+        <translation>OpenGL ES %1.%2 застарий (потрібна 3.0)</translation>
     </message>
     <message>
         <source>OpenGL ES cannot draw into float textures here</source>
-        <translation type="unfinished" />
+        <translation>OpenGL ES тут не може малювати в текстури з рухомою комою</translation>
     </message>
     <message>
         <source>OpenGL %1.%2 is too old (3.0 is needed)</source>
-        <translation type="unfinished" />
+        <translation>OpenGL %1.%2 застарий (потрібна 3.0)</translation>
     </message>
     <message>
         <source>the shaders do not compile: %1</source>
-        <translation type="unfinished" />
+        <translation>шейдери не компілюються: %1</translation>
     </message>
 </context>
 <context>
     <name>TurningObjectRenderer</name>
     <message>
         <source>the object shaders do not compile: %1</source>
-        <translation type="unfinished" />
+        <translation>шейдери об’єкта не компілюються: %1</translation>
     </message>
     <message>
         <source>the object shaders do not link: %1</source>
-        <translation type="unfinished" />
+        <translation>шейдери об’єкта не компонуються: %1</translation>
     </message>
 </context>
 <context>
     <name>UndoHistory</name>
     <message>
         <source>cannot delete %1: %2</source>
-        <translation type="unfinished" />
+        <translation>не вдалося видалити %1: %2</translation>
     </message>
 </context>
 <context>
     <name>UndoSteps</name>
     <message>
         <source>The undo step "%1" could not be saved: %2</source>
-        <translation type="unfinished" />
+        <translation>Не вдалося зберегти крок скасування «%1»: %2</translation>
     </message>
     <message>
         <source>The undo step "%1" was not saved: %2</source>
-        <translation type="unfinished" />
+        <translation>Крок скасування «%1» не збережено: %2</translation>
     </message>
     <message>
         <source>The undo step "%1" could not be deleted: %2</source>
-        <translation type="unfinished" />
+        <translation>Не вдалося видалити крок скасування «%1»: %2</translation>
     </message>
 </context>
 <context>
@@ -11551,11 +11562,11 @@ Answer Yes only if both Computers show the same code.</source>
     </message>
     <message>
         <source>cannot create a folder in %1</source>
-        <translation type="unfinished" />
+        <translation>не вдалося створити теку в %1</translation>
     </message>
     <message>
         <source>Making web copies - %1</source>
-        <translation type="unfinished" />
+        <translation>Створення вебкопій — %1</translation>
     </message>
 </context>
 <context>
@@ -11566,23 +11577,23 @@ Answer Yes only if both Computers show the same code.</source>
     </message>
     <message>
         <source>Could not create %1: %2</source>
-        <translation type="unfinished" />
+        <translation>Не вдалося створити %1: %2</translation>
     </message>
     <message>
         <source>Could not add %1: %2</source>
-        <translation type="unfinished" />
+        <translation>Не вдалося додати %1: %2</translation>
     </message>
     <message>
         <source>No archive is open.</source>
-        <translation type="unfinished" />
+        <translation>Архів не відкрито.</translation>
     </message>
     <message>
         <source>Unsafe entry name: %1</source>
-        <translation type="unfinished" />
+        <translation>Небезпечна назва запису: %1</translation>
     </message>
     <message>
         <source>Cannot read %1</source>
-        <translation type="unfinished" />
+        <translation>Не вдалося прочитати %1</translation>
     </message>
     <message>
         <source>Cannot read %1: %2</source>
@@ -11590,7 +11601,7 @@ Answer Yes only if both Computers show the same code.</source>
     </message>
     <message>
         <source>Could not write %1</source>
-        <translation type="unfinished" />
+        <translation>Не вдалося записати %1</translation>
     </message>
     <message>
         <source>Cancelled.</source>
@@ -11598,59 +11609,59 @@ Answer Yes only if both Computers show the same code.</source>
     </message>
     <message>
         <source>%1 is not a readable zip archive: %2</source>
-        <translation type="unfinished" />
+        <translation>%1 не є придатним для читання zip-архівом: %2</translation>
     </message>
     <message>
         <source>%1 is not a readable zip archive.</source>
-        <translation type="unfinished" />
+        <translation>%1 не є придатним для читання zip-архівом.</translation>
     </message>
     <message>
         <source>The archive holds too many entries (%1; at most %2).</source>
-        <translation type="unfinished" />
+        <translation>Архів містить забагато записів (%1; щонайбільше %2).</translation>
     </message>
     <message>
         <source>The archive holds a link (%1); links are not extracted.</source>
-        <translation type="unfinished" />
+        <translation>Архів містить посилання (%1); посилання не розпаковуються.</translation>
     </message>
     <message>
         <source>The archive holds a folder (%1); only files are accepted.</source>
-        <translation type="unfinished" />
+        <translation>Архів містить теку (%1); приймаються лише файли.</translation>
     </message>
     <message>
         <source>The archive holds an unsafe entry name (%1).</source>
-        <translation type="unfinished" />
+        <translation>Архів містить небезпечну назву запису (%1).</translation>
     </message>
     <message>
         <source>The archive holds an encrypted entry (%1).</source>
-        <translation type="unfinished" />
+        <translation>Архів містить зашифрований запис (%1).</translation>
     </message>
     <message>
         <source>The entry %1 is too large (%2 bytes; at most %3).</source>
-        <translation type="unfinished" />
+        <translation>Запис %1 завеликий (%2 байтів; щонайбільше %3).</translation>
     </message>
     <message>
         <source>The archive's entries are too large together (more than %1 bytes).</source>
-        <translation type="unfinished" />
+        <translation>Записи архіву разом завеликі (понад %1 байтів).</translation>
     </message>
     <message>
         <source>The archive of %1 KB would expand to %2 MB, far more than photos and media ever shrink (at most %3 times); it was refused as damaged or harmful.</source>
-        <translation type="unfinished" />
+        <translation>Архів розміром %1 КБ розпакувався б у %2 МБ, набагато більше, ніж будь-коли стискаються фото й медіа (щонайбільше в %3 разів); його відхилено як пошкоджений або шкідливий.</translation>
     </message>
     <message>
         <source>Cannot read %1 from the archive: %2</source>
-        <translation type="unfinished" />
+        <translation>Не вдалося прочитати %1 з архіву: %2</translation>
     </message>
     <message>
         <source>Cannot write into %1</source>
-        <translation type="unfinished" />
+        <translation>Не вдалося записати в %1</translation>
     </message>
     <message>
         <source>The archive is damaged (%1): %2</source>
-        <translation type="unfinished" />
+        <translation>Архів пошкоджено (%1): %2</translation>
     </message>
     <message>
         <source>The entry %1 holds more than it declares.</source>
-        <translation type="unfinished" />
+        <translation>Запис %1 містить більше, ніж заявлено.</translation>
     </message>
     <message>
         <source>Cannot write %1: %2</source>
@@ -11658,7 +11669,7 @@ Answer Yes only if both Computers show the same code.</source>
     </message>
     <message>
         <source>The archive is damaged (%1 is shorter than it declares).</source>
-        <translation type="unfinished" />
+        <translation>Архів пошкоджено (%1 коротший, ніж заявлено).</translation>
     </message>
     <message>
         <source>Cannot create the folder %1</source>
@@ -11666,7 +11677,7 @@ Answer Yes only if both Computers show the same code.</source>
     </message>
     <message>
         <source>The entry %1 would be written outside %2.</source>
-        <translation type="unfinished" />
+        <translation>Запис %1 було б записано поза %2.</translation>
     </message>
     <message>
         <source>Cannot write %1: a folder of that name exists.</source>
@@ -11674,38 +11685,38 @@ Answer Yes only if both Computers show the same code.</source>
     </message>
     <message>
         <source>The archive holds no %1.</source>
-        <translation type="unfinished" />
+        <translation>Архів не містить %1.</translation>
     </message>
     <message>
         <source>The entry %1 is too large.</source>
-        <translation type="unfinished" />
+        <translation>Запис %1 завеликий.</translation>
     </message>
     <message>
         <source>The archive is damaged (%1).</source>
-        <translation type="unfinished" />
+        <translation>Архів пошкоджено (%1).</translation>
     </message>
 </context>
 <context>
     <name>orvane::duplicates::DuplicatesWindow</name>
     <message>
         <source>Byte-identical files only</source>
-        <translation type="unfinished" />
+        <translation>Лише побайтово ідентичні файли</translation>
     </message>
     <message>
         <source>Identical: other size or format</source>
-        <translation type="unfinished" />
+        <translation>Ідентичні: інший розмір чи формат</translation>
     </message>
     <message>
         <source>Copies: also recompressed, cropped, brightened</source>
-        <translation type="unfinished" />
+        <translation>Копії: також перестиснені, обрізані, освітлені</translation>
     </message>
     <message>
         <source>Similar pictures</source>
-        <translation type="unfinished" />
+        <translation>Схожі зображення</translation>
     </message>
     <message>
         <source>%1 stars</source>
-        <translation type="unfinished" />
+        <translation>Зірок: %1</translation>
     </message>
     <message>
         <source>rejected</source>
@@ -11713,59 +11724,59 @@ Answer Yes only if both Computers show the same code.</source>
     </message>
     <message>
         <source>pick</source>
-        <translation type="unfinished" />
+        <translation>вибране</translation>
     </message>
     <message>
         <source>%1 keywords</source>
-        <translation type="unfinished" />
+        <translation>Ключові слова: %1</translation>
     </message>
     <message>
         <source>caption</source>
-        <translation type="unfinished" />
+        <translation>підпис</translation>
     </message>
     <message>
         <source>camera</source>
-        <translation type="unfinished" />
+        <translation>камера</translation>
     </message>
     <message>
         <source>position</source>
-        <translation type="unfinished" />
+        <translation>розташування</translation>
     </message>
     <message>
         <source>no metadata</source>
-        <translation type="unfinished" />
+        <translation>без метаданих</translation>
     </message>
     <message>
         <source>Find Duplicates</source>
-        <translation type="unfinished" />
+        <translation>Пошук дублікатів</translation>
     </message>
     <message>
         <source>Find duplicates</source>
-        <translation type="unfinished" />
+        <translation>Знайти дублікати</translation>
     </message>
     <message>
         <source>Identical</source>
-        <translation type="unfinished" />
+        <translation>Ідентичні</translation>
     </message>
     <message>
         <source>How alike the pictures must be</source>
-        <translation type="unfinished" />
+        <translation>Наскільки схожими мають бути зображення</translation>
     </message>
     <message>
         <source>Similar</source>
-        <translation type="unfinished" />
+        <translation>Схожі</translation>
     </message>
     <message>
         <source>&amp;Find</source>
-        <translation type="unfinished" />
+        <translation>&amp;Знайти</translation>
     </message>
     <message>
         <source>Find the groups</source>
-        <translation type="unfinished" />
+        <translation>Знайти групи</translation>
     </message>
     <message>
         <source>Grouping progress</source>
-        <translation type="unfinished" />
+        <translation>Поступ групування</translation>
     </message>
     <message>
         <source>Cancel</source>
@@ -11773,11 +11784,11 @@ Answer Yes only if both Computers show the same code.</source>
     </message>
     <message>
         <source>Cancel the grouping</source>
-        <translation type="unfinished" />
+        <translation>Скасувати групування</translation>
     </message>
     <message>
         <source>No groups yet.</source>
-        <translation type="unfinished" />
+        <translation>Груп ще немає.</translation>
     </message>
     <message>
         <source>Group</source>
@@ -11785,31 +11796,31 @@ Answer Yes only if both Computers show the same code.</source>
     </message>
     <message>
         <source>&amp;Previous group</source>
-        <translation type="unfinished" />
+        <translation>&amp;Попередня група</translation>
     </message>
     <message>
         <source>&amp;Next group</source>
-        <translation type="unfinished" />
+        <translation>&amp;Наступна група</translation>
     </message>
     <message>
         <source>&amp;Keep this one</source>
-        <translation type="unfinished" />
+        <translation>&amp;Залишити це</translation>
     </message>
     <message>
         <source>Keep the chosen picture and move the others to the trash</source>
-        <translation type="unfinished" />
+        <translation>Залишити вибране зображення, а інші перемістити до смітника</translation>
     </message>
     <message>
         <source>Summary</source>
-        <translation type="unfinished" />
+        <translation>Підсумок</translation>
     </message>
     <message>
         <source>Looking for copies...</source>
-        <translation type="unfinished" />
+        <translation>Пошук копій...</translation>
     </message>
     <message>
         <source>Looking for pictures like %1...</source>
-        <translation type="unfinished" />
+        <translation>Пошук зображень, схожих на %1...</translation>
     </message>
     <message>
         <source>Cancelled.</source>
@@ -11821,180 +11832,180 @@ Answer Yes only if both Computers show the same code.</source>
     </message>
     <message>
         <source>(cannot be shown)</source>
-        <translation type="unfinished" />
+        <translation>(не вдалося показати)</translation>
     </message>
     <message>
         <source>Picture %1</source>
-        <translation type="unfinished" />
+        <translation>Зображення %1</translation>
     </message>
     <message>
         <source>Keep (suggested)</source>
-        <translation type="unfinished" />
+        <translation>Залишити (рекомендовано)</translation>
     </message>
     <message>
         <source>Keep</source>
-        <translation type="unfinished" />
+        <translation>Залишити</translation>
     </message>
     <message>
         <source>Keep %1</source>
-        <translation type="unfinished" />
+        <translation>Залишити %1</translation>
     </message>
     <message>
         <source>date unknown</source>
-        <translation type="unfinished" />
+        <translation>дата невідома</translation>
     </message>
     <message>
         <source>%1 (differs)</source>
-        <translation type="unfinished" />
+        <translation>%1 (відрізняється)</translation>
     </message>
     <message>
         <source>%1 · %2 bits apart</source>
         <comment>a file name · how far its picture is from the suggested one</comment>
-        <translation type="unfinished" />
+        <translation>%1 · відстань %2 біт</translation>
     </message>
     <message>
         <source>Group %1 of %2: %3 pictures, byte-identical</source>
-        <translation type="unfinished" />
+        <translation>Група %1 з %2: зображень: %3, побайтово ідентичні</translation>
     </message>
     <message>
         <source>Group %1 of %2: %3 pictures</source>
-        <translation type="unfinished" />
+        <translation>Група %1 з %2: зображень: %3</translation>
     </message>
     <message>
         <source>No copies found.</source>
-        <translation type="unfinished" />
+        <translation>Копій не знайдено.</translation>
     </message>
     <message>
         <source>Nothing was moved: the marks of the copies could not be given to %1 (%2).</source>
-        <translation type="unfinished" />
+        <translation>Нічого не переміщено: позначки копій не вдалося передати %1 (%2).</translation>
     </message>
     <message>
         <source>%1 file moved to the trash, %2 freed.</source>
-        <translation type="unfinished" />
+        <translation>%1 файл переміщено до смітника, звільнено %2.</translation>
     </message>
     <message>
         <source>%1 files moved to the trash, %2 freed.</source>
-        <translation type="unfinished" />
+        <translation>Файлів переміщено до смітника: %1, звільнено %2.</translation>
     </message>
     <message>
         <source>%1 Not moved: %2</source>
         <comment>the summary, then the files not moved</comment>
-        <translation type="unfinished" />
+        <translation>%1 Не переміщено: %2</translation>
     </message>
 </context>
 <context>
     <name>orvane::importer::ImportListModel</name>
     <message>
         <source>No date</source>
-        <translation type="unfinished" />
+        <translation>Без дати</translation>
     </message>
     <message>
         <source>%1 (RAW)</source>
         <comment>a file name: the RAW file of a pair</comment>
-        <translation type="unfinished" />
+        <translation>%1 (RAW)</translation>
     </message>
     <message>
         <source>%1, imported before</source>
-        <translation type="unfinished" />
+        <translation>%1, імпортовано раніше</translation>
     </message>
     <message>
         <source>Imported before: %1</source>
-        <translation type="unfinished" />
+        <translation>Імпортовано раніше: %1</translation>
     </message>
 </context>
 <context>
     <name>orvane::importer::ImportWindow</name>
     <message>
         <source>Import from Camera, Phone or Card</source>
-        <translation type="unfinished" />
+        <translation>Імпорт із камери, телефону чи картки</translation>
     </message>
     <message>
         <source>From:</source>
-        <translation type="unfinished" />
+        <translation>Звідки:</translation>
     </message>
     <message>
         <source>Device</source>
-        <translation type="unfinished" />
+        <translation>Пристрій</translation>
     </message>
     <message>
         <source>The camera, phone or folder to import from</source>
-        <translation type="unfinished" />
+        <translation>Камера, телефон або тека, з якої імпортувати</translation>
     </message>
     <message>
         <source>No camera or phone found</source>
-        <translation type="unfinished" />
+        <translation>Камеру чи телефон не знайдено</translation>
     </message>
     <message>
         <source>Folder...</source>
-        <translation type="unfinished" />
+        <translation>Тека...</translation>
     </message>
     <message>
         <source>Import from a folder</source>
-        <translation type="unfinished" />
+        <translation>Імпортувати з теки</translation>
     </message>
     <message>
         <source>A memory card, a phone mounted as a disk or any folder with pictures</source>
-        <translation type="unfinished" />
+        <translation>Картка пам’яті, телефон, підключений як диск, або будь-яка тека із зображеннями</translation>
     </message>
     <message>
         <source>New only</source>
-        <translation type="unfinished" />
+        <translation>Лише нові</translation>
     </message>
     <message>
         <source>Leave out the pictures imported before (greyed out)</source>
-        <translation type="unfinished" />
+        <translation>Пропустити зображення, імпортовані раніше (сірі)</translation>
     </message>
     <message>
         <source>Pictures on the device</source>
-        <translation type="unfinished" />
+        <translation>Зображення на пристрої</translation>
     </message>
     <message>
         <source>Newest first, by day; tick the pictures to import</source>
-        <translation type="unfinished" />
+        <translation>Найновіші спершу, за днями; позначте зображення для імпорту</translation>
     </message>
     <message>
         <source>To:</source>
-        <translation type="unfinished" />
+        <translation>Куди:</translation>
     </message>
     <message>
         <source>Destination folder</source>
-        <translation type="unfinished" />
+        <translation>Тека призначення</translation>
     </message>
     <message>
         <source>The folder the pictures go into</source>
-        <translation type="unfinished" />
+        <translation>Тека, куди потраплять зображення</translation>
     </message>
     <message>
         <source>Browse...</source>
-        <translation type="unfinished" />
+        <translation>Огляд...</translation>
     </message>
     <message>
         <source>Choose the destination folder</source>
-        <translation type="unfinished" />
+        <translation>Вибрати теку призначення</translation>
     </message>
     <message>
         <source>Folders:</source>
-        <translation type="unfinished" />
+        <translation>Теки:</translation>
     </message>
     <message>
         <source>Folder template</source>
-        <translation type="unfinished" />
+        <translation>Шаблон тек</translation>
     </message>
     <message>
         <source>Folders under the destination: {yyyy} {MM} {dd}, {yyyy-MM-dd}, {camera}</source>
-        <translation type="unfinished" />
+        <translation>Теки в місці призначення: {yyyy} {MM} {dd}, {yyyy-MM-dd}, {camera}</translation>
     </message>
     <message>
         <source>Names:</source>
-        <translation type="unfinished" />
+        <translation>Назви:</translation>
     </message>
     <message>
         <source>Name template</source>
-        <translation type="unfinished" />
+        <translation>Шаблон назв</translation>
     </message>
     <message>
         <source>File names: {name} as on the camera, {date} {time}, {camera}</source>
-        <translation type="unfinished" />
+        <translation>Назви файлів: {name} як на камері, {date} {time}, {camera}</translation>
     </message>
     <message>
         <source>Preview</source>
@@ -12002,35 +12013,35 @@ Answer Yes only if both Computers show the same code.</source>
     </message>
     <message>
         <source>Where the first picture will go</source>
-        <translation type="unfinished" />
+        <translation>Куди потрапить перше зображення</translation>
     </message>
     <message>
         <source>Delete from the device after import</source>
-        <translation type="unfinished" />
+        <translation>Видалити з пристрою після імпорту</translation>
     </message>
     <message>
         <source>Only pictures whose copy was checked are deleted; you are asked first</source>
-        <translation type="unfinished" />
+        <translation>Видаляються лише зображення, копію яких перевірено; спершу буде запит</translation>
     </message>
     <message>
         <source>Album "%1"</source>
-        <translation type="unfinished" />
+        <translation>Альбом «%1»</translation>
     </message>
     <message>
         <source>Make an album of the import</source>
-        <translation type="unfinished" />
+        <translation>Створити альбом з імпорту</translation>
     </message>
     <message>
         <source>List the imported pictures in an album named after today</source>
-        <translation type="unfinished" />
+        <translation>Додати імпортовані зображення до альбому з сьогоднішньою датою в назві</translation>
     </message>
     <message>
         <source>Import progress</source>
-        <translation type="unfinished" />
+        <translation>Поступ імпорту</translation>
     </message>
     <message>
         <source>Bytes copied of all</source>
-        <translation type="unfinished" />
+        <translation>Скопійовано байтів із загальної кількості</translation>
     </message>
     <message>
         <source>Progress</source>
@@ -12038,15 +12049,15 @@ Answer Yes only if both Computers show the same code.</source>
     </message>
     <message>
         <source>Files, bytes and time left</source>
-        <translation type="unfinished" />
+        <translation>Файли, байти й залишок часу</translation>
     </message>
     <message>
         <source>Import</source>
-        <translation type="unfinished" />
+        <translation>Імпортувати</translation>
     </message>
     <message>
         <source>Copy the ticked pictures</source>
-        <translation type="unfinished" />
+        <translation>Скопіювати позначені зображення</translation>
     </message>
     <message>
         <source>Cancel</source>
@@ -12054,7 +12065,7 @@ Answer Yes only if both Computers show the same code.</source>
     </message>
     <message>
         <source>Stop the import; the pictures copied so far stay</source>
-        <translation type="unfinished" />
+        <translation>Зупинити імпорт; уже скопійовані зображення залишаться</translation>
     </message>
     <message>
         <source>Close</source>
@@ -12062,43 +12073,43 @@ Answer Yes only if both Computers show the same code.</source>
     </message>
     <message>
         <source>Close the import window</source>
-        <translation type="unfinished" />
+        <translation>Закрити вікно імпорту</translation>
     </message>
     <message>
         <source>Summary</source>
-        <translation type="unfinished" />
+        <translation>Підсумок</translation>
     </message>
     <message>
         <source>What the device holds and what the last import did</source>
-        <translation type="unfinished" />
+        <translation>Що містить пристрій і що зробив останній імпорт</translation>
     </message>
     <message>
         <source>Import from a Folder</source>
-        <translation type="unfinished" />
+        <translation>Імпорт із теки</translation>
     </message>
     <message>
         <source>Import into</source>
-        <translation type="unfinished" />
+        <translation>Імпортувати в</translation>
     </message>
     <message>
         <source>Folder %1</source>
-        <translation type="unfinished" />
+        <translation>Тека %1</translation>
     </message>
     <message>
         <source>Reading the device...</source>
-        <translation type="unfinished" />
+        <translation>Читання пристрою...</translation>
     </message>
     <message>
         <source>%1: %2 files, %3 new</source>
-        <translation type="unfinished" />
+        <translation>%1: файлів: %2, нових: %3</translation>
     </message>
     <message>
         <source>no destination folder</source>
-        <translation type="unfinished" />
+        <translation>немає теки призначення</translation>
     </message>
     <message>
         <source>e.g. %1</source>
-        <translation type="unfinished" />
+        <translation>напр. %1</translation>
     </message>
     <message>
         <source>Camera</source>
@@ -12107,15 +12118,15 @@ Answer Yes only if both Computers show the same code.</source>
     <message>
         <source>Import %1</source>
         <comment>a button: import this many pictures</comment>
-        <translation type="unfinished" />
+        <translation>Імпортувати %1</translation>
     </message>
     <message>
         <source>Delete the %1 pictures from %2 once each copy is checked?</source>
-        <translation type="unfinished" />
+        <translation>Видалити %1 зображень із %2, щойно кожну копію буде перевірено?</translation>
     </message>
     <message>
         <source>Importing...</source>
-        <translation type="unfinished" />
+        <translation>Імпорт...</translation>
     </message>
     <message>
         <source>%1 of %2 files, %3 of %4</source>
@@ -12124,34 +12135,34 @@ Answer Yes only if both Computers show the same code.</source>
     <message>
         <source>%1, about %2 s left</source>
         <comment>files and bytes copied, then the time left</comment>
-        <translation type="unfinished" />
+        <translation>%1, залишилося близько %2 с</translation>
     </message>
     <message>
         <source>Failed: %1</source>
         <comment>a file that was not imported</comment>
-        <translation type="unfinished" />
+        <translation>Помилка: %1</translation>
     </message>
 </context>
 <context>
     <name>orvane::slideshow::TransitionView</name>
     <message>
         <source>Slide show picture</source>
-        <translation type="unfinished" />
+        <translation>Зображення слайд-шоу</translation>
     </message>
     <message>
         <source>The picture being shown and the transition to the next one</source>
-        <translation type="unfinished" />
+        <translation>Зображення, що показується, і перехід до наступного</translation>
     </message>
 </context>
 <context>
     <name>orvane::slideshow::TurningObjectView</name>
     <message>
         <source>Turning picture</source>
-        <translation type="unfinished" />
+        <translation>Обертове зображення</translation>
     </message>
     <message>
         <source>The picture shown on a turning 3D object</source>
-        <translation type="unfinished" />
+        <translation>Зображення на обертовому 3D-об’єкті</translation>
     </message>
 </context>
 </TS>
