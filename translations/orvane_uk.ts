@@ -29,7 +29,7 @@
     </message>
     <message>
         <source>There is no photo album yet: make one on the Organize tab first</source>
-        <translation>Фотоальбомів ще немає: спершу створіть альбом на вкладці «Упорядкувати»</translation>
+        <translation>Фотоальбомів ще немає: спершу створіть альбом на вкладці «Упорядкування»</translation>
     </message>
     <message>
         <source>; 1 file of the album is not on disk and was skipped</source>
@@ -2192,7 +2192,7 @@ If no browser page opened, open this address:
     </message>
     <message>
         <source>Make a photo album on the Organize tab first.</source>
-        <translation>Спершу створіть фотоальбом на вкладці «Упорядкувати».</translation>
+        <translation>Спершу створіть фотоальбом на вкладці «Упорядкування».</translation>
     </message>
     <message>
         <source>%1 added to %2</source>
@@ -2836,7 +2836,7 @@ If no browser page opened, open this address:
     </message>
     <message>
         <source>Keep this search under a name in the Organize tab; it lists what matches each time it is opened</source>
-        <translation>Зберегти цей пошук під назвою на вкладці «Упорядкувати»; він показує відповідні зображення щоразу, коли його відкривають</translation>
+        <translation>Зберегти цей пошук під назвою на вкладці «Упорядкування»; він показує відповідні зображення щоразу, коли його відкривають</translation>
     </message>
     <message>
         <source>Taken from</source>
@@ -9752,7 +9752,7 @@ No: save it re-encoded, keeping every pixel.</source>
     </message>
     <message>
         <source>There is no photo album to print. Make an album on the Organize tab first.</source>
-        <translation>Немає фотоальбому для друку. Спершу створіть альбом на вкладці «Упорядкувати».</translation>
+        <translation>Немає фотоальбому для друку. Спершу створіть альбом на вкладці «Упорядкування».</translation>
     </message>
     <message>
         <source>The album "%1" has no pictures to print.</source>
