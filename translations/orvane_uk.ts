@@ -261,7 +261,7 @@
         <translation>
             <numerusform>%n файл уже був у списку, його внесено один раз</numerusform>
             <numerusform>%n файли вже були в списку, їх внесено один раз</numerusform>
-            <numerusform>%n файлів уже були в списку, їх внесено один раз</numerusform>
+            <numerusform>%n файлів уже було в списку, їх внесено один раз</numerusform>
         </translation>
     </message>
     <message numerus="yes">
@@ -269,7 +269,7 @@
         <translation>
             <numerusform>%n файл уже був у списку, його внесено один раз</numerusform>
             <numerusform>%n файли вже були в списку, їх внесено один раз</numerusform>
-            <numerusform>%n файлів уже були в списку, їх внесено один раз</numerusform>
+            <numerusform>%n файлів уже було в списку, їх внесено один раз</numerusform>
         </translation>
     </message>
     <message>
@@ -6256,7 +6256,7 @@ If no browser page opened, open this address:
         <translation>
             <numerusform>%n файл має інший тип, ніж вміщує %1: залишено на місці</numerusform>
             <numerusform>%n файли мають інший тип, ніж вміщує %1: залишено на місці</numerusform>
-            <numerusform>%n файлів мають інший тип, ніж вміщує %1: залишено на місці</numerusform>
+            <numerusform>%n файлів має інший тип, ніж вміщує %1: залишено на місці</numerusform>
         </translation>
     </message>
     <message>
@@ -11724,7 +11724,7 @@ Answer Yes only if both Computers show the same code.</source>
     </message>
     <message>
         <source>pick</source>
-        <translation>вибране</translation>
+        <translation>вибрано</translation>
     </message>
     <message>
         <source>%1 keywords</source>
@@ -12122,7 +12122,7 @@ Answer Yes only if both Computers show the same code.</source>
     </message>
     <message>
         <source>Delete the %1 pictures from %2 once each copy is checked?</source>
-        <translation>Видалити %1 зображень із %2, щойно кожну копію буде перевірено?</translation>
+        <translation>Видалити зображення з %2 (%1), щойно кожну копію буде перевірено?</translation>
     </message>
     <message>
         <source>Importing...</source>
