@@ -165,7 +165,7 @@
     </message>
     <message>
         <source>Edit</source>
-        <translation>Редагувати</translation>
+        <translation>Редагування</translation>
     </message>
     <message>
         <source>Write the files again with the quick adjustments</source>
@@ -2093,7 +2093,7 @@ If no browser page opened, open this address:
     <message>
         <source>Edit</source>
         <comment>sub-tab: changes to the whole picture</comment>
-        <translation>Редагувати</translation>
+        <translation>Редагування</translation>
     </message>
     <message>
         <source>Draw</source>
@@ -8454,7 +8454,7 @@ No: save it re-encoded, keeping every pixel.</source>
     <message>
         <source>Back</source>
         <comment>camera</comment>
-        <translation>Зворот</translation>
+        <translation>Задня</translation>
     </message>
     <message>
         <source>Use the back camera</source>
@@ -8721,7 +8721,7 @@ No: save it re-encoded, keeping every pixel.</source>
     <message>
         <source>None</source>
         <comment>no login at the SMTP server</comment>
-        <translation>Немає</translation>
+        <translation>Без входу</translation>
     </message>
     <message>
         <source>Simple Login</source>
@@ -9320,7 +9320,7 @@ No: save it re-encoded, keeping every pixel.</source>
     </message>
     <message>
         <source>Edit</source>
-        <translation>Редагувати</translation>
+        <translation>Редагування</translation>
     </message>
     <message>
         <source>Organize</source>
@@ -9813,7 +9813,7 @@ No: save it re-encoded, keeping every pixel.</source>
     </message>
     <message>
         <source>Back</source>
-        <translation>Зворот</translation>
+        <translation>Назад</translation>
     </message>
     <message>
         <source>Next</source>
@@ -10545,7 +10545,7 @@ The pictures stay where they are, with their marks and tags.</source>
     </message>
     <message>
         <source>ThumbNail</source>
-        <translation>Знімок</translation>
+        <translation>Мініатюра</translation>
     </message>
     <message>
         <source>Add the Photo to the ThumbNails</source>
@@ -10864,7 +10864,7 @@ Answer Yes only if both Computers show the same code.</source>
     <message>
         <source>New</source>
         <comment>make a new tag</comment>
-        <translation>Новий</translation>
+        <translation>Нова</translation>
     </message>
     <message>
         <source>Make a tag under the one chosen; the pictures chosen in the thumbnails get it</source>
