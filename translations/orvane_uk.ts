@@ -11069,12 +11069,12 @@ Answer Yes only if both Computers show the same code.</source>
     </message>
     <message>
         <source>Label removed</source>
-        <translation>Позначку знято</translation>
+        <translation>Кольорову позначку знято</translation>
     </message>
     <message>
         <source>%1 label</source>
         <comment>a colour label: Red label</comment>
-        <translation>Позначка «%1»</translation>
+        <translation>Позначка: %1</translation>
     </message>
     <message>
         <source>Marks changed</source>
@@ -11134,7 +11134,7 @@ Answer Yes only if both Computers show the same code.</source>
     <message>
         <source>Label</source>
         <comment>a colour label</comment>
-        <translation>Позначка</translation>
+        <translation>Кольорова позначка</translation>
     </message>
     <message>
         <source>No label</source>
@@ -11184,7 +11184,7 @@ Answer Yes only if both Computers show the same code.</source>
     <message>
         <source>%1 label</source>
         <comment>a colour label: Red label</comment>
-        <translation>Позначка «%1»</translation>
+        <translation>Позначка: %1</translation>
     </message>
 </context>
 <context>
