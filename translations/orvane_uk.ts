@@ -2093,12 +2093,12 @@ If no browser page opened, open this address:
     <message>
         <source>Edit</source>
         <comment>sub-tab: changes to the whole picture</comment>
-        <translation>Редагування</translation>
+        <translation>Корекція</translation>
     </message>
     <message>
         <source>Draw</source>
         <comment>sub-tab</comment>
-        <translation>Малювання</translation>
+        <translation>Малюнок</translation>
     </message>
     <message>
         <source>Shapes</source>
@@ -2113,17 +2113,17 @@ If no browser page opened, open this address:
     <message>
         <source>Merge</source>
         <comment>sub-tab</comment>
-        <translation>Об’єднання</translation>
+        <translation>Монтаж</translation>
     </message>
     <message>
         <source>Right</source>
         <comment>the tools move to the right</comment>
-        <translation>Праворуч</translation>
+        <translation>Вправо</translation>
     </message>
     <message>
         <source>Left</source>
         <comment>the tools move to the left</comment>
-        <translation>Ліворуч</translation>
+        <translation>Вліво</translation>
     </message>
     <message>
         <source>Increase Picture Size</source>
@@ -2289,7 +2289,7 @@ If no browser page opened, open this address:
     </message>
     <message>
         <source>Rotate</source>
-        <translation>Обернути</translation>
+        <translation>Поворот</translation>
     </message>
     <message>
         <source>Rotate Photo</source>
@@ -2305,7 +2305,7 @@ If no browser page opened, open this address:
     </message>
     <message>
         <source>Flip</source>
-        <translation>Віддзеркалити</translation>
+        <translation>Дзеркало</translation>
     </message>
     <message>
         <source>FlipPhoto</source>
@@ -2313,7 +2313,7 @@ If no browser page opened, open this address:
     </message>
     <message>
         <source>Send</source>
-        <translation>Надіслати</translation>
+        <translation>Пошта</translation>
     </message>
     <message>
         <source>Send Photo to an EMail Address</source>
@@ -2322,7 +2322,7 @@ If no browser page opened, open this address:
     <message>
         <source>Right</source>
         <comment>the tools move to the right</comment>
-        <translation>Праворуч</translation>
+        <translation>Вправо</translation>
     </message>
     <message>
         <source>Move Edit Tools to the other Side</source>
@@ -5747,7 +5747,7 @@ If no browser page opened, open this address:
     </message>
     <message>
         <source>Draw</source>
-        <translation>Малювання</translation>
+        <translation>Виділити</translation>
     </message>
     <message>
         <source>Select Area to Merge</source>
@@ -5759,7 +5759,7 @@ If no browser page opened, open this address:
     </message>
     <message>
         <source>Merge</source>
-        <translation>Об’єднання</translation>
+        <translation>Накласти</translation>
     </message>
     <message>
         <source>Merge with Photo</source>
