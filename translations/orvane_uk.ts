@@ -951,7 +951,7 @@
     </message>
     <message>
         <source>Download Selected Album</source>
-        <translation>Завантажити вибраний альбом</translation>
+        <translation>Завантажити альбом</translation>
     </message>
     <message>
         <source>Add</source>
