@@ -2719,7 +2719,7 @@ If no browser page opened, open this address:
     <name>FilterBar</name>
     <message>
         <source>Any date</source>
-        <translation>Будь-яка дата</translation>
+        <translation>Будь-коли</translation>
     </message>
     <message>
         <source>Filter</source>
@@ -2828,7 +2828,7 @@ If no browser page opened, open this address:
     </message>
     <message>
         <source>Save as smart album…</source>
-        <translation>Зберегти як розумний альбом…</translation>
+        <translation>Зберегти пошук…</translation>
     </message>
     <message>
         <source>Save as smart album</source>
@@ -4657,7 +4657,7 @@ If no browser page opened, open this address:
     </message>
     <message>
         <source>Save Caption and Keywords</source>
-        <translation>Зберегти підпис і ключові слова</translation>
+        <translation>Зберегти підпис і слова</translation>
     </message>
     <message>
         <source>%1 bytes</source>
