@@ -9720,7 +9720,7 @@ No: save it re-encoded, keeping every pixel.</source>
     </message>
     <message>
         <source>Preview</source>
-        <translation>Попередній перегляд</translation>
+        <translation>Перегляд</translation>
     </message>
     <message>
         <source>Show the pages as they will print</source>
@@ -12009,7 +12009,7 @@ Answer Yes only if both Computers show the same code.</source>
     </message>
     <message>
         <source>Preview</source>
-        <translation>Попередній перегляд</translation>
+        <translation>Перегляд</translation>
     </message>
     <message>
         <source>Where the first picture will go</source>
