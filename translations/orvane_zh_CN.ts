@@ -5601,82 +5601,82 @@ If no browser page opened, open this address:
     </message>
     <message>
         <source>Do you want to Delete this Video - %1 from Video List - %2 ?</source>
-        <translation type="unfinished" />
+        <translation>要从视频列表 - %2 中删除此视频 - %1 吗？</translation>
     </message>
     <message>
         <source>There is no picture on screen to capture.</source>
-        <translation type="unfinished" />
+        <translation>屏幕上没有可截取的画面。</translation>
     </message>
     <message>
         <source>Captured to %1</source>
-        <translation type="unfinished" />
+        <translation>已截取到 %1</translation>
     </message>
     <message>
         <source>Please Select a Photo Album to View</source>
-        <translation type="unfinished" />
+        <translation>请选择要查看的相册</translation>
     </message>
     <message>
         <source>Please Stop Video Player before starting Slide Show.</source>
-        <translation type="unfinished" />
+        <translation>开始幻灯片放映前请先停止视频播放器。</translation>
     </message>
     <message>
         <source>The album %1 has no pictures to show; the music plays on its own.</source>
-        <translation type="unfinished" />
+        <translation>相册 %1 中没有可显示的图片；仅播放音乐。</translation>
     </message>
     <message>
         <source>Cannot show %1</source>
-        <translation type="unfinished" />
+        <translation>无法显示 %1</translation>
     </message>
     <message>
         <source>Cannot show %1: %2</source>
-        <translation type="unfinished" />
+        <translation>无法显示 %1：%2</translation>
     </message>
 </context>
 <context>
     <name>MediaInput</name>
     <message>
         <source>The secure address %1 redirects to an insecure (http) address; it was not followed.</source>
-        <translation type="unfinished" />
+        <translation>安全地址 %1 重定向到不安全的（http）地址；未跟随。</translation>
     </message>
     <message>
         <source>The address %1 leads to the protocol "%2", which the player does not open.</source>
-        <translation type="unfinished" />
+        <translation>地址 %1 指向协议“%2”，播放器无法打开该协议。</translation>
     </message>
     <message>
         <source>The secure connection to %1 failed: its certificate is not trusted.</source>
-        <translation type="unfinished" />
+        <translation>与 %1 的安全连接失败：其证书不受信任。</translation>
     </message>
     <message>
         <source>No file name given</source>
-        <translation type="unfinished" />
+        <translation>未提供文件名</translation>
     </message>
     <message>
         <source>The address %1 uses the protocol "%2", which the player does not open (only http and https).</source>
-        <translation type="unfinished" />
+        <translation>地址 %1 使用协议“%2”，播放器无法打开该协议（仅支持 http 和 https）。</translation>
     </message>
     <message>
         <source>File not found: %1</source>
-        <translation type="unfinished" />
+        <translation>未找到文件：%1</translation>
     </message>
     <message>
         <source>Cannot read file: %1</source>
-        <translation type="unfinished" />
+        <translation>无法读取文件：%1</translation>
     </message>
     <message>
         <source>The file is empty: %1</source>
-        <translation type="unfinished" />
+        <translation>文件为空：%1</translation>
     </message>
     <message>
         <source>Option is not key=value: %1</source>
-        <translation type="unfinished" />
+        <translation>选项不是 key=value 形式：%1</translation>
     </message>
     <message>
         <source>Opening was cancelled or timed out: %1</source>
-        <translation type="unfinished" />
+        <translation>打开已取消或超时：%1</translation>
     </message>
     <message>
         <source>Not a media file: %1 (%2)</source>
-        <translation type="unfinished" />
+        <translation>不是媒体文件：%1（%2）</translation>
     </message>
     <message>
         <source>Cannot open %1: %2</source>
@@ -5684,22 +5684,22 @@ If no browser page opened, open this address:
     </message>
     <message>
         <source>Not a media file: %1</source>
-        <translation type="unfinished" />
+        <translation>不是媒体文件：%1</translation>
     </message>
     <message>
         <source>Not a media file (no stream information): %1</source>
-        <translation type="unfinished" />
+        <translation>不是媒体文件（没有流信息）：%1</translation>
     </message>
     <message>
         <source>Not a media file (no sound or picture): %1</source>
-        <translation type="unfinished" />
+        <translation>不是媒体文件（没有声音或画面）：%1</translation>
     </message>
 </context>
 <context>
     <name>MediaModuleLoader</name>
     <message>
         <source>Video and sound files cannot be played or written: the module %1</source>
-        <translation type="unfinished" />
+        <translation>无法播放或写入视频和声音文件：模块 %1</translation>
     </message>
 </context>
 <context>
@@ -5711,11 +5711,11 @@ If no browser page opened, open this address:
     </message>
     <message>
         <source>Open Photo to Merge with current Photo</source>
-        <translation type="unfinished" />
+        <translation>打开要与当前照片合并的照片</translation>
     </message>
     <message>
         <source>Merge area</source>
-        <translation type="unfinished" />
+        <translation>合并区域</translation>
     </message>
     <message>
         <source>Draw</source>
@@ -5723,11 +5723,11 @@ If no browser page opened, open this address:
     </message>
     <message>
         <source>Select Area to Merge</source>
-        <translation type="unfinished" />
+        <translation>选择要合并的区域</translation>
     </message>
     <message>
         <source>Activate Area on Photo to Select for Merge</source>
-        <translation type="unfinished" />
+        <translation>启用在照片上选择合并区域</translation>
     </message>
     <message>
         <source>Merge</source>
@@ -5735,264 +5735,264 @@ If no browser page opened, open this address:
     </message>
     <message>
         <source>Merge with Photo</source>
-        <translation type="unfinished" />
+        <translation>与照片合并</translation>
     </message>
     <message>
         <source>Activate Merge with Photo</source>
-        <translation type="unfinished" />
+        <translation>启用与照片合并</translation>
     </message>
     <message>
         <source>Merge source</source>
-        <translation type="unfinished" />
+        <translation>合并源</translation>
     </message>
     <message>
         <source>Open Pictures To Merge with Picture Above</source>
-        <translation type="unfinished" />
+        <translation>打开要与上方图片合并的图片</translation>
     </message>
     <message>
         <source>Bitmap Format Files | *.bmp;|Icon Files| *.ico;|Jpg Files| *.jpg;|Jpeg Files| *.jpeg;|Portable Network Graphics Format Files| *.png;|Graphic Interchange Format Files| *.gif;|TIFF Format Files| *.tif;|Windows Media Format Files| *.wmf;|All Files | *.bmp;*.ico;*.jpg;*.jpeg;*.png;*.gif;*.tif;*.wmf</source>
         <comment>file dialog rows: translate the names only, keep every | and pattern</comment>
-        <translation type="unfinished" />
+        <translation>位图格式文件 | *.bmp;|图标文件| *.ico;|Jpg 文件| *.jpg;|Jpeg 文件| *.jpeg;|便携式网络图形格式文件| *.png;|图形交换格式文件| *.gif;|TIFF 格式文件| *.tif;|Windows 图元文件格式文件| *.wmf;|所有文件 | *.bmp;*.ico;*.jpg;*.jpeg;*.png;*.gif;*.tif;*.wmf</translation>
     </message>
 </context>
 <context>
     <name>Metadata</name>
     <message>
         <source>the format cannot be written</source>
-        <translation type="unfinished" />
+        <translation>无法写入此格式</translation>
     </message>
     <message>
         <source>the colour profile</source>
-        <translation type="unfinished" />
+        <translation>颜色配置文件</translation>
     </message>
     <message>
         <source>%1 or %2</source>
-        <translation type="unfinished" />
+        <translation>%1 或 %2</translation>
     </message>
     <message>
         <source>The file's format</source>
-        <translation type="unfinished" />
+        <translation>文件的格式</translation>
     </message>
     <message>
         <source>An %1 file</source>
         <comment>before a vowel</comment>
-        <translation type="unfinished" />
+        <translation>%1 文件</translation>
     </message>
     <message>
         <source>A %1 file</source>
-        <translation type="unfinished" />
+        <translation>%1 文件</translation>
     </message>
     <message>
         <source>%1 cannot hold %2; they were left out.</source>
-        <translation type="unfinished" />
+        <translation>%1 无法容纳%2；已略去。</translation>
     </message>
     <message>
         <source>%1 cannot hold %2; it was left out.</source>
-        <translation type="unfinished" />
+        <translation>%1 无法容纳%2；已略去。</translation>
     </message>
     <message>
         <source>The picture's %1 were too large to carry over.</source>
-        <translation type="unfinished" />
+        <translation>图片的%1太大，无法保留。</translation>
     </message>
     <message>
         <source>The picture's %1 was too large to carry over.</source>
-        <translation type="unfinished" />
+        <translation>图片的%1太大，无法保留。</translation>
     </message>
     <message>
         <source>Cannot read "%1": %2</source>
-        <translation type="unfinished" />
+        <translation>无法读取“%1”：%2</translation>
     </message>
     <message>
         <source>Cannot write "%1": %2</source>
-        <translation type="unfinished" />
+        <translation>无法写入“%1”：%2</translation>
     </message>
     <message>
         <source>The file does not exist.</source>
-        <translation type="unfinished" />
+        <translation>文件不存在。</translation>
     </message>
     <message>
         <source>The file is too large to change its caption.</source>
-        <translation type="unfinished" />
+        <translation>文件太大，无法更改其说明文字。</translation>
     </message>
     <message>
         <source>The file is not a picture that can hold a caption.</source>
-        <translation type="unfinished" />
+        <translation>该文件不是可以保存说明文字的图片。</translation>
     </message>
     <message>
         <source>Pictures of this type cannot hold a caption or keywords.</source>
-        <translation type="unfinished" />
+        <translation>此类图片无法保存说明文字或关键字。</translation>
     </message>
     <message>
         <source>The caption could not be written.</source>
-        <translation type="unfinished" />
+        <translation>无法写入说明文字。</translation>
     </message>
     <message>
         <source>The caption could not be written: %1</source>
-        <translation type="unfinished" />
+        <translation>无法写入说明文字：%1</translation>
     </message>
     <message>
         <source>The caption could not be written: out of memory.</source>
-        <translation type="unfinished" />
+        <translation>无法写入说明文字：内存不足。</translation>
     </message>
 </context>
 <context>
     <name>MotionEditor</name>
     <message>
         <source>Ken Burns rectangles</source>
-        <translation type="unfinished" />
+        <translation>Ken Burns 矩形</translation>
     </message>
     <message>
         <source>%1 % wide at %2 %, %3 %</source>
-        <translation type="unfinished" />
+        <translation>宽 %1 %，位于 %2 %，%3 %</translation>
     </message>
     <message>
         <source>Where the view starts (solid, %1) and ends (dashed, %2) on the picture. Drag a rectangle to move it, its lower right corner to resize it; Space picks the other one, the arrow keys move the picked one, Shift with the arrow keys resizes it. Now picked: %3.</source>
-        <translation type="unfinished" />
+        <translation>视图在图片上的起点（实线，%1）和终点（虚线，%2）。拖动矩形可移动它，拖动其右下角可调整大小；空格键选择另一个，方向键移动所选矩形，Shift 加方向键调整其大小。当前选择：%3。</translation>
     </message>
     <message>
         <source>end</source>
         <comment>the rectangle where the view ends</comment>
-        <translation type="unfinished" />
+        <translation>终点</translation>
     </message>
     <message>
         <source>start</source>
         <comment>the rectangle where the view starts</comment>
-        <translation type="unfinished" />
+        <translation>起点</translation>
     </message>
     <message>
         <source>Select a picture of the show</source>
-        <translation type="unfinished" />
+        <translation>选择放映中的一张图片</translation>
     </message>
     <message>
         <source>Start</source>
         <comment>the rectangle where the view starts</comment>
-        <translation type="unfinished" />
+        <translation>起点</translation>
     </message>
     <message>
         <source>End</source>
         <comment>the rectangle where the view ends</comment>
-        <translation type="unfinished" />
+        <translation>终点</translation>
     </message>
 </context>
 <context>
     <name>OAuth2Session</name>
     <message>
         <source>%1 gave no access token.</source>
-        <translation type="unfinished" />
+        <translation>%1 未提供访问令牌。</translation>
     </message>
     <message>
         <source>%1 did not accept the sign-in: %2</source>
-        <translation type="unfinished" />
+        <translation>%1 未接受登录：%2</translation>
     </message>
     <message>
         <source>Not signed in to %1.</source>
-        <translation type="unfinished" />
+        <translation>未登录 %1。</translation>
     </message>
 </context>
 <context>
     <name>OptionsStore</name>
     <message>
         <source>its fields are not those of the options table</source>
-        <translation type="unfinished" />
+        <translation>其字段与选项表的字段不符</translation>
     </message>
     <message>
         <source>Orvane Options</source>
-        <translation type="unfinished" />
+        <translation>Orvane 选项</translation>
     </message>
     <message>
         <source>The options file "%1" cannot be read (%2) and cannot be moved aside. Orvane uses the default options and does not change the file.</source>
-        <translation type="unfinished" />
+        <translation>无法读取选项文件“%1”（%2），也无法将其移到一旁。Orvane 使用默认选项，且不更改该文件。</translation>
     </message>
     <message>
         <source>The options file "%1" cannot be read (%2). It was kept as "%3" and Orvane starts with the default options.</source>
-        <translation type="unfinished" />
+        <translation>无法读取选项文件“%1”（%2）。已将其保留为“%3”，Orvane 以默认选项启动。</translation>
     </message>
     <message>
         <source>The options cannot be saved: the file "%1" cannot be read and cannot be moved aside.</source>
-        <translation type="unfinished" />
+        <translation>无法保存选项：无法读取文件“%1”，也无法将其移到一旁。</translation>
     </message>
 </context>
 <context>
     <name>OrganizeArea</name>
     <message>
         <source>Albums and play lists</source>
-        <translation type="unfinished" />
+        <translation>相册和播放列表</translation>
     </message>
     <message>
         <source>Photo albums, video play lists and music play lists; double click to open, Delete to remove, drop files on a list to add them</source>
-        <translation type="unfinished" />
+        <translation>相册、视频播放列表和音乐播放列表；双击打开，按 Delete 删除，将文件拖放到列表上即可添加</translation>
     </message>
     <message>
         <source>Pictures of the album</source>
-        <translation type="unfinished" />
+        <translation>相册中的图片</translation>
     </message>
     <message>
         <source>The pictures of the current photo album; double click to edit one</source>
-        <translation type="unfinished" />
+        <translation>当前相册中的图片；双击可编辑</translation>
     </message>
     <message>
         <source>Details of the album or entry</source>
-        <translation type="unfinished" />
+        <translation>相册或条目的详细信息</translation>
     </message>
     <message>
         <source>Enter Photo Album or Photo Name</source>
-        <translation type="unfinished" />
+        <translation>输入相册或照片名称</translation>
     </message>
     <message>
         <source>Enter Name of Photo Album</source>
-        <translation type="unfinished" />
+        <translation>输入相册名称</translation>
     </message>
     <message>
         <source>Photo Album Description or Photo Description</source>
-        <translation type="unfinished" />
+        <translation>相册说明或照片说明</translation>
     </message>
     <message>
         <source>Enter Description of Photo Album</source>
-        <translation type="unfinished" />
+        <translation>输入相册说明</translation>
     </message>
     <message>
         <source>Photo Album Icon Location or Photo File Location</source>
-        <translation type="unfinished" />
+        <translation>相册图标位置或照片文件位置</translation>
     </message>
     <message>
         <source>Select location of Icon to show for Photo Album, Video Play List or Music Play List - Double Click to Locate</source>
-        <translation type="unfinished" />
+        <translation>选择相册、视频播放列表或音乐播放列表所显示图标的位置 - 双击以选择</translation>
     </message>
     <message>
         <source>Photo Album or Photo Search Word</source>
-        <translation type="unfinished" />
+        <translation>相册或照片搜索词</translation>
     </message>
     <message>
         <source>Enter Search word for Photo or Album</source>
-        <translation type="unfinished" />
+        <translation>输入照片或相册的搜索词</translation>
     </message>
     <message>
         <source>Photo Album or Photo File Comments</source>
-        <translation type="unfinished" />
+        <translation>相册或照片文件备注</translation>
     </message>
     <message>
         <source>Enter Comments for Photo or Album</source>
-        <translation type="unfinished" />
+        <translation>输入照片或相册的备注</translation>
     </message>
     <message>
         <source>Priority</source>
-        <translation type="unfinished" />
+        <translation>优先级</translation>
     </message>
     <message>
         <source>Set Priority</source>
-        <translation type="unfinished" />
+        <translation>设置优先级</translation>
     </message>
     <message>
         <source>Group</source>
-        <translation type="unfinished" />
+        <translation>组</translation>
     </message>
     <message>
         <source>Select Group</source>
-        <translation type="unfinished" />
+        <translation>选择组</translation>
     </message>
     <message>
         <source>Select Photo Album or Play Lists for Files</source>
-        <translation type="unfinished" />
+        <translation>选择要放入文件的相册或播放列表</translation>
     </message>
     <message>
         <source>Photos</source>
@@ -6000,11 +6000,11 @@ If no browser page opened, open this address:
     </message>
     <message>
         <source>Videos</source>
-        <translation type="unfinished" />
+        <translation>视频</translation>
     </message>
     <message>
         <source>Music</source>
-        <translation type="unfinished" />
+        <translation>音乐</translation>
     </message>
     <message>
         <source>New</source>
@@ -6012,7 +6012,7 @@ If no browser page opened, open this address:
     </message>
     <message>
         <source>Add New Photo Album or Play List</source>
-        <translation type="unfinished" />
+        <translation>添加新相册或播放列表</translation>
     </message>
     <message>
         <source>Save</source>
@@ -6020,7 +6020,7 @@ If no browser page opened, open this address:
     </message>
     <message>
         <source>Save Photo Album or Play List</source>
-        <translation type="unfinished" />
+        <translation>保存相册或播放列表</translation>
     </message>
     <message>
         <source>Delete</source>
@@ -6028,7 +6028,7 @@ If no browser page opened, open this address:
     </message>
     <message>
         <source>Delete Photo or File from Album or Play List</source>
-        <translation type="unfinished" />
+        <translation>从相册或播放列表中删除照片或文件</translation>
     </message>
     <message>
         <source>Add Media</source>
@@ -6036,31 +6036,31 @@ If no browser page opened, open this address:
     </message>
     <message>
         <source>Add Files to Photo Album or Play List</source>
-        <translation type="unfinished" />
+        <translation>将文件添加到相册或播放列表</translation>
     </message>
     <message>
         <source>View Photo</source>
-        <translation type="unfinished" />
+        <translation>查看照片</translation>
     </message>
     <message>
         <source>Edit Description</source>
-        <translation type="unfinished" />
+        <translation>编辑说明</translation>
     </message>
     <message>
         <source>Move to Album...</source>
-        <translation type="unfinished" />
+        <translation>移到相册...</translation>
     </message>
     <message>
         <source>Copy to Album...</source>
-        <translation type="unfinished" />
+        <translation>复制到相册...</translation>
     </message>
     <message>
         <source>Move the selected picture into another photo album</source>
-        <translation type="unfinished" />
+        <translation>将所选图片移到另一个相册</translation>
     </message>
     <message>
         <source>Put the selected picture into another photo album as well</source>
-        <translation type="unfinished" />
+        <translation>将所选图片同时放入另一个相册</translation>
     </message>
     <message>
         <source>Delete All</source>
@@ -6068,19 +6068,19 @@ If no browser page opened, open this address:
     </message>
     <message>
         <source>Sort by Name</source>
-        <translation type="unfinished" />
+        <translation>按名称排序</translation>
     </message>
     <message>
         <source>Sort by Location</source>
-        <translation type="unfinished" />
+        <translation>按位置排序</translation>
     </message>
     <message>
         <source>Sort by Date Added</source>
-        <translation type="unfinished" />
+        <translation>按添加日期排序</translation>
     </message>
     <message>
         <source>Sort by File Type</source>
-        <translation type="unfinished" />
+        <translation>按文件类型排序</translation>
     </message>
     <message>
         <source>Album</source>
@@ -6088,15 +6088,15 @@ If no browser page opened, open this address:
     </message>
     <message>
         <source>Save current Media Organizer Information</source>
-        <translation type="unfinished" />
+        <translation>保存当前媒体整理器信息</translation>
     </message>
     <message>
         <source>Enter %1 Comments Here</source>
-        <translation type="unfinished" />
+        <translation>在此输入%1备注</translation>
     </message>
     <message>
         <source>Enter Comments Here</source>
-        <translation type="unfinished" />
+        <translation>在此输入备注</translation>
     </message>
     <message>
         <source>Cannot play %1: the file is not there.</source>
@@ -6104,23 +6104,23 @@ If no browser page opened, open this address:
     </message>
     <message>
         <source>Open Picture</source>
-        <translation type="unfinished" />
+        <translation>打开图片</translation>
     </message>
     <message>
         <source>Add to Album</source>
-        <translation type="unfinished" />
+        <translation>添加到相册</translation>
     </message>
     <message>
         <source>You must Enter a Photo Album Name and Description before saving.</source>
-        <translation type="unfinished" />
+        <translation>保存前必须输入相册名称和说明。</translation>
     </message>
     <message>
         <source>Organizer</source>
-        <translation type="unfinished" />
+        <translation>整理器</translation>
     </message>
     <message>
         <source>Nmae already used.</source>
-        <translation type="unfinished" />
+        <translation>名称已被使用。</translation>
     </message>
     <message>
         <source>Open</source>
@@ -6129,170 +6129,172 @@ If no browser page opened, open this address:
     </message>
     <message>
         <source>Do you want to Delete this Photo Album - %1 ?</source>
-        <translation type="unfinished" />
+        <translation>要删除此相册 - %1 吗？</translation>
     </message>
     <message>
         <source>Do you want to Delete this Photo - %1 from Photo Album %2 ?</source>
-        <translation type="unfinished" />
+        <translation>要从相册 %2 中删除此照片 - %1 吗？</translation>
     </message>
     <message>
         <source>Do You Want to Delete All Favorite Records ?</source>
-        <translation type="unfinished" />
+        <translation>要删除所有收藏夹记录吗？</translation>
     </message>
     <message>
         <source>You must Select Video Play List, Music to Music Play List or Photo Albums.</source>
-        <translation type="unfinished" />
+        <translation>您必须选择视频播放列表、音乐播放列表或相册。</translation>
     </message>
     <message>
         <source>You must can only Add Videos to Video Play Lists, Music to Music Play Lists and Photos to Photo Albums.
 
 %1 was not added.</source>
-        <translation type="unfinished" />
+        <translation>只能将视频添加到视频播放列表，音乐添加到音乐播放列表，照片添加到相册。
+
+未添加 %1。</translation>
     </message>
     <message>
         <source>%1 was not added: there is no such file (%2).</source>
-        <translation type="unfinished" />
+        <translation>未添加 %1：没有这个文件（%2）。</translation>
     </message>
     <message>
         <source>Select a picture of a photo album first</source>
-        <translation type="unfinished" />
+        <translation>请先选择相册中的一张图片</translation>
     </message>
     <message>
         <source>There is no other photo album to copy %1 to</source>
-        <translation type="unfinished" />
+        <translation>没有其他相册可供复制 %1</translation>
     </message>
     <message>
         <source>There is no other photo album to move %1 to</source>
-        <translation type="unfinished" />
+        <translation>没有其他相册可供移动 %1</translation>
     </message>
     <message>
         <source>Copy to Album</source>
-        <translation type="unfinished" />
+        <translation>复制到相册</translation>
     </message>
     <message>
         <source>Move to Album</source>
-        <translation type="unfinished" />
+        <translation>移到相册</translation>
     </message>
     <message>
         <source>Copy %1 from %2 to the album:</source>
-        <translation type="unfinished" />
+        <translation>将 %1 从 %2 复制到相册：</translation>
     </message>
     <message>
         <source>Move %1 from %2 to the album:</source>
-        <translation type="unfinished" />
+        <translation>将 %1 从 %2 移到相册：</translation>
     </message>
     <message>
         <source>Copied %1 to %2</source>
-        <translation type="unfinished" />
+        <translation>已将 %1 复制到 %2</translation>
     </message>
     <message>
         <source>Moved %1 to %2</source>
-        <translation type="unfinished" />
+        <translation>已将 %1 移到 %2</translation>
     </message>
     <message numerus="yes">
         <source>Copied %n pictures to %1</source>
-        <translation type="unfinished">
-            <numerusform />
+        <translation>
+            <numerusform>已将 %n 张图片复制到 %1</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>Moved %n pictures to %1</source>
-        <translation type="unfinished">
-            <numerusform />
+        <translation>
+            <numerusform>已将 %n 张图片移到 %1</numerusform>
         </translation>
     </message>
     <message>
         <source>%1 is already in %2: not added twice</source>
-        <translation type="unfinished" />
+        <translation>%1 已在 %2 中：不重复添加</translation>
     </message>
     <message numerus="yes">
         <source>%n pictures are already in %1: not added twice</source>
-        <translation type="unfinished">
-            <numerusform />
+        <translation>
+            <numerusform>%n 张图片已在 %1 中：不重复添加</numerusform>
         </translation>
     </message>
     <message>
         <source>%1 is of another kind than %2 holds: left where it was</source>
-        <translation type="unfinished" />
+        <translation>%1 的类型与 %2 所含的不同：保留在原处</translation>
     </message>
     <message numerus="yes">
         <source>%n files are of another kind than %1 holds: left where they were</source>
-        <translation type="unfinished">
-            <numerusform />
+        <translation>
+            <numerusform>%n 个文件的类型与 %1 所含的不同：保留在原处</numerusform>
         </translation>
     </message>
     <message>
         <source>%1 is in %2 already</source>
-        <translation type="unfinished" />
+        <translation>%1 已在 %2 中</translation>
     </message>
 </context>
 <context>
     <name>OrganizerStore</name>
     <message>
         <source>01 - Marked Delete</source>
-        <translation type="unfinished" />
+        <translation>01 - 标记为删除</translation>
     </message>
     <message>
         <source>02 - Lowest Priority</source>
-        <translation type="unfinished" />
+        <translation>02 - 最低优先级</translation>
     </message>
     <message>
         <source>03 - Low Priority</source>
-        <translation type="unfinished" />
+        <translation>03 - 低优先级</translation>
     </message>
     <message>
         <source>04 - Will Keep</source>
-        <translation type="unfinished" />
+        <translation>04 - 将保留</translation>
     </message>
     <message>
         <source>05 - Medium Priority</source>
-        <translation type="unfinished" />
+        <translation>05 - 中等优先级</translation>
     </message>
     <message>
         <source>06-  Better than Average</source>
-        <translation type="unfinished" />
+        <translation>06 - 高于平均</translation>
     </message>
     <message>
         <source>07 - Valuable</source>
-        <translation type="unfinished" />
+        <translation>07 - 有价值</translation>
     </message>
     <message>
         <source>08 - Very Valuable</source>
-        <translation type="unfinished" />
+        <translation>08 - 很有价值</translation>
     </message>
     <message>
         <source>09 - Important</source>
-        <translation type="unfinished" />
+        <translation>09 - 重要</translation>
     </message>
     <message>
         <source>10 - Very Important</source>
-        <translation type="unfinished" />
+        <translation>10 - 非常重要</translation>
     </message>
     <message>
         <source>The album table is full: %1 can hold at most %2 MB, and this change would pass that. Nothing was added or changed; everything already stored is kept. Delete albums or entries that are no longer needed to make room.</source>
-        <translation type="unfinished" />
+        <translation>相册表已满：%1 最多可容纳 %2 MB，此更改会超出该限制。未添加或更改任何内容；已保存的内容全部保留。请删除不再需要的相册或条目以腾出空间。</translation>
     </message>
     <message>
         <source>the album table</source>
-        <translation type="unfinished" />
+        <translation>相册表</translation>
     </message>
 </context>
 <context>
     <name>OrvaneApplication</name>
     <message>
         <source>An unexpected error occurred.</source>
-        <translation type="unfinished" />
+        <translation>发生意外错误。</translation>
     </message>
 </context>
 <context>
     <name>OrvaneStyle</name>
     <message>
         <source>More tools</source>
-        <translation type="unfinished" />
+        <translation>更多工具</translation>
     </message>
     <message>
         <source>Shows the toolbar's buttons that do not fit in the window</source>
-        <translation type="unfinished" />
+        <translation>显示窗口中放不下的工具栏按钮</translation>
     </message>
 </context>
 <context>
@@ -6300,47 +6302,48 @@ If no browser page opened, open this address:
     <message>
         <source>usage: orvane-tool album html FOLDER OUTDIR [--style classic|modern] [--per-page N] [--title T]
        [--description D] [--web] [--zip FILE]</source>
-        <translation type="unfinished" />
+        <translation>用法：orvane-tool album html FOLDER OUTDIR [--style classic|modern] [--per-page N] [--title T]
+       [--description D] [--web] [--zip FILE]</translation>
     </message>
     <message>
         <source>orvane-tool album html: --style is classic or modern</source>
-        <translation type="unfinished" />
+        <translation>orvane-tool album html：--style 为 classic 或 modern</translation>
     </message>
     <message>
         <source>orvane-tool album html: --per-page needs a number above 0</source>
-        <translation type="unfinished" />
+        <translation>orvane-tool album html：--per-page 需要一个大于 0 的数字</translation>
     </message>
     <message>
         <source>orvane-tool album html: unknown option %1</source>
-        <translation type="unfinished" />
+        <translation>orvane-tool album html：未知选项 %1</translation>
     </message>
     <message>
         <source>orvane-tool album html: no folder %1</source>
-        <translation type="unfinished" />
+        <translation>orvane-tool album html：没有文件夹 %1</translation>
     </message>
     <message>
         <source>orvane-tool album html: no pictures in %1</source>
-        <translation type="unfinished" />
+        <translation>orvane-tool album html：%1 中没有图片</translation>
     </message>
     <message>
         <source>pictures</source>
-        <translation type="unfinished" />
+        <translation>张图片</translation>
     </message>
     <message>
         <source>thumbnails</source>
-        <translation type="unfinished" />
+        <translation>个缩略图</translation>
     </message>
     <message>
         <source>orvane-tool album html: %1</source>
-        <translation type="unfinished" />
+        <translation>orvane-tool album html：%1</translation>
     </message>
     <message>
         <source>%1 pictures, %2 in the album: %3</source>
-        <translation type="unfinished" />
+        <translation>%1 张图片，相册中 %2：%3</translation>
     </message>
     <message>
         <source>%1 pictures, %2 thumbnails, %3 pages (%4 x %5 a page): %6</source>
-        <translation type="unfinished" />
+        <translation>%1 张图片，%2 个缩略图，%3 个页面（每页 %4 x %5）：%6</translation>
     </message>
     <message>
         <source>cannot be read: %1</source>
@@ -6348,39 +6351,39 @@ If no browser page opened, open this address:
     </message>
     <message>
         <source>zip: %1</source>
-        <translation type="unfinished" />
+        <translation>zip：%1</translation>
     </message>
     <message>
         <source>usage: orvane-tool album add [--root DIR] ALBUM FILE...</source>
-        <translation type="unfinished" />
+        <translation>用法：orvane-tool album add [--root DIR] ALBUM FILE...</translation>
     </message>
     <message>
         <source>usage: orvane-tool album list [--root DIR] [ALBUM]</source>
-        <translation type="unfinished" />
+        <translation>用法：orvane-tool album list [--root DIR] [ALBUM]</translation>
     </message>
     <message>
         <source>orvane-tool album %1: unknown option %2</source>
-        <translation type="unfinished" />
+        <translation>orvane-tool album %1：未知选项 %2</translation>
     </message>
     <message>
         <source>orvane-tool album list: no albums in %1</source>
-        <translation type="unfinished" />
+        <translation>orvane-tool album list：%1 中没有相册</translation>
     </message>
     <message>
         <source>orvane-tool album add: cannot make the folder %1</source>
-        <translation type="unfinished" />
+        <translation>orvane-tool album add：无法创建文件夹 %1</translation>
     </message>
     <message>
         <source>orvane-tool album %1: %2 cannot be read: %3</source>
-        <translation type="unfinished" />
+        <translation>orvane-tool album %1：无法读取 %2：%3</translation>
     </message>
     <message>
         <source>not a file, not added: %1</source>
-        <translation type="unfinished" />
+        <translation>不是文件，未添加：%1</translation>
     </message>
     <message>
         <source>already in %1: %2</source>
-        <translation type="unfinished" />
+        <translation>已在 %1 中：%2</translation>
     </message>
     <message>
         <source>%1 added to %2</source>
@@ -6388,11 +6391,11 @@ If no browser page opened, open this address:
     </message>
     <message>
         <source>orvane-tool album %1: %2</source>
-        <translation type="unfinished" />
+        <translation>orvane-tool album %1：%2</translation>
     </message>
     <message>
         <source>       orvane-tool album list [--root DIR] [ALBUM] | album add [--root DIR] ALBUM FILE...</source>
-        <translation type="unfinished" />
+        <translation>       orvane-tool album list [--root DIR] [ALBUM] | album add [--root DIR] ALBUM FILE...</translation>
     </message>
     <message>
         <source>album html FOLDER OUTDIR [--style classic|modern] [--per-page N] [--title T] [--description D]
@@ -6408,91 +6411,107 @@ If no browser page opened, open this address:
   album add [--root DIR] ALBUM FILE...
     the files join the photo album ALBUM (made when there is none); a running Orvane on
     that root folder shows them at once</source>
-        <translation type="unfinished" />
+        <translation>album html FOLDER OUTDIR [--style classic|modern] [--per-page N] [--title T] [--description D]
+           [--web] [--zip FILE]
+    以 FOLDER 中的图片生成 HTML 相册：OUTDIR/index.htm 及后续页面，缩略图位于
+    OUTDIR/QLRZ_ThumbNails；每页最多 N 张图片（默认 30）；--web 按名称链接
+    图片，而不是按其在本机上的位置。--style modern：单个页面
+    OUTDIR/index.htm，带适合任何屏幕的网格和全屏查看器，缩略图、
+    屏幕尺寸的副本（使用 --web 时还有图片）位于 OUTDIR/index_album
+  album list [--root DIR] [ALBUM]
+    根文件夹 DIR（默认为当前文件夹）中的相册，或某个相册的
+    图片，每行一个
+  album add [--root DIR] ALBUM FILE...
+    将文件加入相册 ALBUM（不存在时创建）；在该根文件夹上运行的 Orvane
+    会立即显示它们</translation>
     </message>
     <message>
         <source>filter apply: --target needs a file</source>
-        <translation type="unfinished" />
+        <translation>filter apply：--target 需要一个文件</translation>
     </message>
     <message>
         <source>filter apply: --repeat needs a count from 1 to 100000</source>
-        <translation type="unfinished" />
+        <translation>filter apply：--repeat 需要 1 到 100000 的次数</translation>
     </message>
     <message>
         <source>filter apply: unknown option %1</source>
-        <translation type="unfinished" />
+        <translation>filter apply：未知选项 %1</translation>
     </message>
     <message>
         <source>usage: orvane-tool filter apply NAME IN OUT [PARAM=VALUE ...] [--target FILE] [--repeat N]</source>
-        <translation type="unfinished" />
+        <translation>用法：orvane-tool filter apply NAME IN OUT [PARAM=VALUE ...] [--target FILE] [--repeat N]</translation>
     </message>
     <message>
         <source>filter apply: unknown filter '%1' (see 'orvane-tool filter list')</source>
-        <translation type="unfinished" />
+        <translation>filter apply：未知滤镜“%1”（请参阅“orvane-tool filter list”）</translation>
     </message>
     <message>
         <source>filter apply: cannot read picture '%1'</source>
-        <translation type="unfinished" />
+        <translation>filter apply：无法读取图片“%1”</translation>
     </message>
     <message>
         <source>filter apply: %1 has no parameter '%2'</source>
-        <translation type="unfinished" />
+        <translation>filter apply：%1 没有参数“%2”</translation>
     </message>
     <message>
         <source>filter apply: bad value '%1' for %2 parameter %3</source>
-        <translation type="unfinished" />
+        <translation>filter apply：%2 参数 %3 的值“%1”无效</translation>
     </message>
     <message>
         <source>filter apply: the filter gave no picture</source>
-        <translation type="unfinished" />
+        <translation>filter apply：滤镜未生成图片</translation>
     </message>
     <message>
         <source>filter apply: cannot write '%1': %2</source>
-        <translation type="unfinished" />
+        <translation>filter apply：无法写入“%1”：%2</translation>
     </message>
     <message>
         <source>usage: orvane-tool filter list | filter apply NAME IN OUT [PARAM=VALUE ...] [--target FILE] [--repeat N]
   PARAM=VALUE: a number, "x,y" for a point, "#AARRGGBB" for a colour, a file for a picture
   --repeat N: runs the filter N times and prints the time of those runs alone
               (reading and writing the pictures left out): filter: median X ms, max Y ms</source>
-        <translation type="unfinished" />
+        <translation>用法：orvane-tool filter list | filter apply NAME IN OUT [PARAM=VALUE ...] [--target FILE] [--repeat N]
+  PARAM=VALUE：数字，点用“x,y”，颜色用“#AARRGGBB”，图片用文件
+  --repeat N：运行滤镜 N 次，只输出这些运行的时间
+              （不含读取和写入图片）：filter: median X ms, max Y ms</translation>
     </message>
     <message>
         <source>filter list | filter apply NAME IN OUT [PARAM=VALUE ...] [--target FILE] [--repeat N]   filter catalogue (JSON)
   and runs; --repeat times N runs of the filter alone</source>
-        <translation type="unfinished" />
+        <translation>filter list | filter apply NAME IN OUT [PARAM=VALUE ...] [--target FILE] [--repeat N]   滤镜目录（JSON）
+  和运行；--repeat 对滤镜本身运行 N 次计时</translation>
     </message>
     <message>
         <source>orvane-tool image info: %1: %2</source>
-        <translation type="unfinished" />
+        <translation>orvane-tool image info：%1：%2</translation>
     </message>
     <message>
         <source>file: %1</source>
-        <translation type="unfinished" />
+        <translation>文件：%1</translation>
     </message>
     <message>
         <source>format: %1</source>
-        <translation type="unfinished" />
+        <translation>格式：%1</translation>
     </message>
     <message>
         <source>size: %1 x %2</source>
-        <translation type="unfinished" />
+        <translation>尺寸：%1 x %2</translation>
     </message>
     <message>
         <source>decoded: %1 x %2%3%4</source>
-        <translation type="unfinished" />
+        <translation>已解码：%1 x %2%3%4</translation>
     </message>
     <message>
         <source>, with alpha</source>
-        <translation type="unfinished" />
+        <translation>，带 Alpha 通道</translation>
     </message>
     <message>
         <source>decoded: no (%1)</source>
-        <translation type="unfinished" />
+        <translation>已解码：否（%1）</translation>
     </message>
     <message>
         <source>orvane-tool image convert: %1: %2</source>
-        <translation type="unfinished" />
+        <translation>orvane-tool image convert：%1：%2</translation>
     </message>
     <message>
         <source>the file name has no extension</source>
@@ -6504,27 +6523,27 @@ If no browser page opened, open this address:
     </message>
     <message>
         <source>orvane-tool image convert: %1: %2; %3 holds the part that was read</source>
-        <translation type="unfinished" />
+        <translation>orvane-tool image convert：%1：%2；%3 包含已读取的部分</translation>
     </message>
     <message>
         <source>orvane-tool image convert: the quality is a number from 1 to 100</source>
-        <translation type="unfinished" />
+        <translation>orvane-tool image convert：质量是 1 到 100 的数字</translation>
     </message>
     <message>
         <source>reads: %1</source>
-        <translation type="unfinished" />
+        <translation>读取：%1</translation>
     </message>
     <message>
         <source>writes: %1</source>
-        <translation type="unfinished" />
+        <translation>写入：%1</translation>
     </message>
     <message>
         <source>default quality: %1</source>
-        <translation type="unfinished" />
+        <translation>默认质量：%1</translation>
     </message>
     <message>
         <source>usage: orvane-tool image info FILE | convert [--quality 1..100] IN OUT | formats</source>
-        <translation type="unfinished" />
+        <translation>用法：orvane-tool image info FILE | convert [--quality 1..100] IN OUT | formats</translation>
     </message>
     <message>
         <source>image info FILE        format and size of a picture
@@ -6533,7 +6552,12 @@ If no browser page opened, open this address:
                          WebP, AVIF, HEIC, JPEG XL; their default otherwise)
   image formats          extensions read and written
                          exit status 3: the picture is damaged and only a part of it was read</source>
-        <translation type="unfinished" />
+        <translation>image info FILE        图片的格式和尺寸
+  image convert [--quality Q] IN OUT
+                         以 OUT 扩展名的格式写入 IN（WebP、AVIF、HEIC、JPEG XL
+                         的 Q 为 1..100；其他格式使用默认值）
+  image formats          可读取和写入的扩展名
+                         退出状态 3：图片已损坏，只读取了一部分</translation>
     </message>
     <message>
         <source>usage: orvane-tool import --from SOURCE --to DIR [--folders TEMPLATE] [--names TEMPLATE]
@@ -6546,56 +6570,65 @@ If no browser page opened, open this address:
   --all      also files imported before
   --delete-after  delete each file from the device once its copy is verified
   --list     only list the files, newest first (* imported before)</source>
-        <translation type="unfinished" />
+        <translation>用法：orvane-tool import --from SOURCE --to DIR [--folders TEMPLATE] [--names TEMPLATE]
+                          [--all] [--delete-after] [--root DIR] [--list]
+  SOURCE     文件夹（存储卡、手机）、usb:（找到的第一台相机），
+             或 libgphoto2 端口，如 usb:001,004 或 disk:FOLDER
+  --folders  DIR 下的文件夹，默认为 {yyyy}/{yyyy-MM-dd}
+  --names    文件名，默认为 {name}；字段 {date} {time} {name} {camera} {folder}
+             以及日期部分，如 {yyyy} {MM} {dd} {HH} {mm} {ss}
+  --all      也包括以前导入的文件
+  --delete-after  每个文件的副本验证后即从设备中删除该文件
+  --list     只列出文件，最新的在前（* 表示以前已导入）</translation>
     </message>
     <message>
         <source>orvane-tool import: %1</source>
-        <translation type="unfinished" />
+        <translation>orvane-tool import：%1</translation>
     </message>
     <message>
         <source>%1 files on %2, %3 new</source>
-        <translation type="unfinished" />
+        <translation>%2 上有 %1 个文件，%3 个是新的</translation>
     </message>
     <message>
         <source>%1 needs a value</source>
-        <translation type="unfinished" />
+        <translation>%1 需要一个值</translation>
     </message>
     <message>
         <source>unknown argument %1</source>
-        <translation type="unfinished" />
+        <translation>未知参数 %1</translation>
     </message>
     <message>
         <source>--from is missing</source>
-        <translation type="unfinished" />
+        <translation>缺少 --from</translation>
     </message>
     <message>
         <source>--to is missing</source>
-        <translation type="unfinished" />
+        <translation>缺少 --to</translation>
     </message>
     <message>
         <source>the template "%1": %2</source>
-        <translation type="unfinished" />
+        <translation>模板“%1”：%2</translation>
     </message>
     <message>
         <source> (pair)</source>
         <comment>a raw file and its JPEG</comment>
-        <translation type="unfinished" />
+        <translation>（成对）</translation>
     </message>
     <message>
         <source>%1 of %2 files, %3 of %4</source>
-        <translation type="unfinished" />
+        <translation>%2 个文件中的 %1 个，%4 中的 %3</translation>
     </message>
     <message>
         <source>, %1 s left</source>
-        <translation type="unfinished" />
+        <translation>，剩余 %1 秒</translation>
     </message>
     <message>
         <source>failed: %1</source>
-        <translation type="unfinished" />
+        <translation>失败：%1</translation>
     </message>
     <message>
         <source>not deleted: %1</source>
-        <translation type="unfinished" />
+        <translation>未删除：%1</translation>
     </message>
     <message>
         <source>usage: orvane-tool library index [--root DIR] FOLDER...
@@ -6609,15 +6642,25 @@ If no browser page opened, open this address:
        orvane-tool library tags [--root DIR]
        orvane-tool library rebuild [--root DIR]
        orvane-tool library duplicates [--root DIR] [--similar N] [FOLDER...]</source>
-        <translation type="unfinished" />
+        <translation>用法：orvane-tool library index [--root DIR] FOLDER...
+       orvane-tool library rescan [--root DIR]
+       orvane-tool library search [--root DIR] [WORDS...] [--rating N] [--label L] [--pick|--reject]
+                                  [--from DATE] [--to DATE] [--camera TEXT] [--format F] [--tag T]
+                                  [--folder DIR] [--with-position|--without-position]
+       orvane-tool library set [--root DIR] [--rating N] [--label L] [--pick|--reject|--unpick]
+                               [--keywords a,b,Places/France/Paris] [--add-keywords LIST]
+                               [--remove-keywords LIST] [--caption TEXT] FILE...
+       orvane-tool library tags [--root DIR]
+       orvane-tool library rebuild [--root DIR]
+       orvane-tool library duplicates [--root DIR] [--similar N] [FOLDER...]</translation>
     </message>
     <message>
         <source>orvane-tool library: %1</source>
-        <translation type="unfinished" />
+        <translation>orvane-tool library：%1</translation>
     </message>
     <message>
         <source>%1 files: %2 added, %3 updated, %4 unchanged, %5 moved, %6 removed, %7 unreadable</source>
-        <translation type="unfinished" />
+        <translation>%1 个文件：添加 %2，更新 %3，未更改 %4，移动 %5，移除 %6，无法读取 %7</translation>
     </message>
     <message>
         <source>... and %1 more</source>
@@ -6625,91 +6668,91 @@ If no browser page opened, open this address:
     </message>
     <message>
         <source>looking: %1 files</source>
-        <translation type="unfinished" />
+        <translation>正在查找：%1 个文件</translation>
     </message>
     <message>
         <source>reading: %1 of %2</source>
-        <translation type="unfinished" />
+        <translation>正在读取：%1 / %2</translation>
     </message>
     <message>
         <source>--rating takes %1 to 5</source>
-        <translation type="unfinished" />
+        <translation>--rating 取值为 %1 到 5</translation>
     </message>
     <message>
         <source>unknown colour label "%1" (%2, none)</source>
-        <translation type="unfinished" />
+        <translation>未知颜色标记“%1”（%2, none）</translation>
     </message>
     <message>
         <source>%1 takes a date such as 2023-05-01, 2023-05 or 2023, not "%2"</source>
-        <translation type="unfinished" />
+        <translation>%1 需要日期，如 2023-05-01、2023-05 或 2023，而不是“%2”</translation>
     </message>
     <message>
         <source>--similar takes a distance from 0 (identical) to %1 (similar), not "%2"</source>
-        <translation type="unfinished" />
+        <translation>--similar 需要 0（相同）到 %1（相似）之间的距离，而不是“%2”</translation>
     </message>
     <message>
         <source>unknown option %1</source>
-        <translation type="unfinished" />
+        <translation>未知选项 %1</translation>
     </message>
     <message>
         <source>%1 belongs to search</source>
-        <translation type="unfinished" />
+        <translation>%1 属于 search</translation>
     </message>
     <message>
         <source>%1 belongs to set</source>
-        <translation type="unfinished" />
+        <translation>%1 属于 set</translation>
     </message>
     <message>
         <source>%1 belongs to duplicates</source>
-        <translation type="unfinished" />
+        <translation>%1 属于 duplicates</translation>
     </message>
     <message>
         <source>%1 belongs to search and set</source>
-        <translation type="unfinished" />
+        <translation>%1 属于 search 和 set</translation>
     </message>
     <message>
         <source>index needs a folder</source>
-        <translation type="unfinished" />
+        <translation>index 需要一个文件夹</translation>
     </message>
     <message>
         <source>not a folder: %1</source>
-        <translation type="unfinished" />
+        <translation>不是文件夹：%1</translation>
     </message>
     <message>
         <source>%1 takes no arguments</source>
-        <translation type="unfinished" />
+        <translation>%1 不接受参数</translation>
     </message>
     <message>
         <source>tags takes no arguments</source>
-        <translation type="unfinished" />
+        <translation>tags 不接受参数</translation>
     </message>
     <message>
         <source>set needs a file</source>
-        <translation type="unfinished" />
+        <translation>set 需要一个文件</translation>
     </message>
     <message>
         <source>set needs a mark to set</source>
-        <translation type="unfinished" />
+        <translation>set 需要要设置的标记</translation>
     </message>
     <message>
         <source>not a file: %1</source>
-        <translation type="unfinished" />
+        <translation>不是文件：%1</translation>
     </message>
     <message>
         <source>into the sidecar: %1</source>
-        <translation type="unfinished" />
+        <translation>写入附属文件：%1</translation>
     </message>
     <message>
         <source>not written: %1</source>
-        <translation type="unfinished" />
+        <translation>未写入：%1</translation>
     </message>
     <message>
         <source>comparing: %1 of %2</source>
-        <translation type="unfinished" />
+        <translation>正在比较：%1 / %2</translation>
     </message>
     <message>
         <source>unknown command %1</source>
-        <translation type="unfinished" />
+        <translation>未知命令 %1</translation>
     </message>
     <message>
         <source>library index [--root DIR] FOLDER...
@@ -6734,7 +6777,28 @@ If no browser page opened, open this address:
     also groups pictures whose fingerprints differ in at most N of 64 bits (0 to 20; 4: the
     same picture in another size or format, 10: also recompressed, cropped a little or
     brightened, 16: similar)</source>
-        <translation type="unfinished" />
+        <translation>library index [--root DIR] FOLDER...
+    将文件夹保存在根文件夹 DIR（默认为当前文件夹）的照片目录中，
+    并读取新增或更改的图片和视频；输出总计
+  library rescan [--root DIR] | library rebuild [--root DIR]
+    重新读取保存的文件夹；rebuild 先丢弃目录（标记保存在
+    文件中）
+  library search [--root DIR] [WORDS...] [--rating N] [--label L] [--pick|--reject] [--from DATE]
+                 [--to DATE] [--camera TEXT] [--format F] [--tag T] [--folder DIR]
+    匹配的已编目文件，每行一个路径；每个词匹配名称、说明文字、关键字、
+    相机或相册名称中某个词的开头；--rating N：至少 N 星
+  library set [--root DIR] [--rating N] [--label L] [--pick|--reject|--unpick]
+              [--keywords a,b,Places/France/Paris] [--caption TEXT] FILE...
+    将标记写入文件的 XMP（文件无法保存时写入附属文件 FILE.xmp）
+  library tags [--root DIR]
+    各标签及其下的图片数
+  library duplicates [--root DIR] [--similar N] [FOLDER...]
+    文件夹图片中的副本组（先索引并保存；未指定时为所有保存的
+    文件夹）：每行一个路径，建议保留的在前，组之间空一行。
+    不带 --similar 时只找字节完全相同的文件（整体比较）；--similar N
+    还会将指纹在 64 位中最多相差 N 位的图片归为一组（0 到 20；4：
+    同一图片的其他尺寸或格式，10：还包括重新压缩、轻微裁剪或
+    调亮的，16：相似的）</translation>
     </message>
     <message>
         <source>mail send --server HOST --port N --from ADDRESS --to ADDRESSES [--cc ADDRESSES]
@@ -6752,278 +6816,296 @@ If no browser page opened, open this address:
                       treats port N as the TLS port instead of 465 or 995.
                       A server that offers no TLS gets no password unless
                       --allow-plain-login is given.</source>
-        <translation type="unfinished" />
+        <translation>mail send --server HOST --port N --from ADDRESS --to ADDRESSES [--cc ADDRESSES]
+            [--subject TEXT] [--body TEXT | --body-file FILE] [--attach FILE]...
+            [--user NAME | --no-login] [--ca FILE] [--tls-port N] [--timeout SECONDS]
+            [--allow-plain-login]
+                      通过 SMTP 服务器发送邮件（465：直接使用 TLS；
+                      其他端口：服务器提供时使用 STARTTLS）
+  mail list --server HOST --port N --user NAME [--last N] [--ca FILE] [--tls-port N]
+            [--timeout SECONDS] [--allow-plain-login]
+                      POP3 邮箱中最新的邮件：编号、日期、发件人、
+                      主题（995：直接使用 TLS；其他端口：提供时使用 STLS）
+                      密码从标准输入的第一行读取。
+                      --ca FILE 除系统的 CA 外还信任该 CA；--tls-port N
+                      将端口 N 而不是 465 或 995 视为 TLS 端口。
+                      不提供 TLS 的服务器不会收到密码，除非
+                      指定了 --allow-plain-login。</translation>
     </message>
     <message>
         <source>%1 needs a number, not '%2'</source>
-        <translation type="unfinished" />
+        <translation>%1 需要一个数字，而不是“%2”</translation>
     </message>
     <message>
         <source>--server and --port (1 to 65535) are needed</source>
-        <translation type="unfinished" />
+        <translation>需要 --server 和 --port（1 到 65535）</translation>
     </message>
     <message>
         <source>--timeout must be positive and --last not negative</source>
-        <translation type="unfinished" />
+        <translation>--timeout 必须为正数，--last 不能为负数</translation>
     </message>
     <message>
         <source>No certificate could be read from %1.</source>
-        <translation type="unfinished" />
+        <translation>无法从 %1 读取证书。</translation>
     </message>
     <message>
         <source>mail send: --from and --to are needed</source>
-        <translation type="unfinished" />
+        <translation>mail send：需要 --from 和 --to</translation>
     </message>
     <message>
         <source>mail send: cannot read %1: %2</source>
-        <translation type="unfinished" />
+        <translation>mail send：无法读取 %1：%2</translation>
     </message>
     <message>
         <source>Sent %1 bytes to %2 recipient(s) %3%4: %5</source>
-        <translation type="unfinished" />
+        <translation>已发送 %1 字节给 %2 个收件人 %3%4：%5</translation>
     </message>
     <message>
         <source>over TLS</source>
-        <translation type="unfinished" />
+        <translation>通过 TLS</translation>
     </message>
     <message>
         <source>without TLS</source>
-        <translation type="unfinished" />
+        <translation>未使用 TLS</translation>
     </message>
     <message>
         <source>, login %1</source>
-        <translation type="unfinished" />
+        <translation>，登录名 %1</translation>
     </message>
     <message>
         <source>mail list: --user is needed</source>
-        <translation type="unfinished" />
+        <translation>mail list：需要 --user</translation>
     </message>
     <message>
         <source>%1 message(s)%2</source>
-        <translation type="unfinished" />
+        <translation>%1 封邮件%2</translation>
     </message>
     <message>
         <source> (TLS)</source>
-        <translation type="unfinished" />
+        <translation>（TLS）</translation>
     </message>
     <message>
         <source> (no TLS)</source>
-        <translation type="unfinished" />
+        <translation>（无 TLS）</translation>
     </message>
     <message>
         <source>usage: orvane-tool %1</source>
-        <translation type="unfinished" />
+        <translation>用法：orvane-tool %1</translation>
     </message>
     <message>
         <source>mail %1: %2</source>
-        <translation type="unfinished" />
+        <translation>mail %1：%2</translation>
     </message>
     <message>
         <source>usage: orvane-tool media info FILE</source>
-        <translation type="unfinished" />
+        <translation>用法：orvane-tool media info FILE</translation>
     </message>
     <message>
         <source>duration: %1 s</source>
-        <translation type="unfinished" />
+        <translation>时长：%1 秒</translation>
     </message>
     <message>
         <source>bit rate: %1 kbit/s</source>
-        <translation type="unfinished" />
+        <translation>比特率：%1 kbit/s</translation>
     </message>
     <message>
         <source>stream %1: %2 %3</source>
-        <translation type="unfinished" />
+        <translation>流 %1：%2 %3</translation>
     </message>
     <message>
         <source>(no decoder)</source>
-        <translation type="unfinished" />
+        <translation>（无解码器）</translation>
     </message>
     <message>
         <source> %1 Hz %2 channels</source>
-        <translation type="unfinished" />
+        <translation> %1 Hz %2 声道</translation>
     </message>
     <message>
         <source>media play: --seconds needs a number of seconds</source>
-        <translation type="unfinished" />
+        <translation>media play：--seconds 需要秒数</translation>
     </message>
     <message>
         <source>media play: unknown option %1</source>
-        <translation type="unfinished" />
+        <translation>media play：未知选项 %1</translation>
     </message>
     <message>
         <source>media play: unexpected argument %1</source>
-        <translation type="unfinished" />
+        <translation>media play：意外的参数 %1</translation>
     </message>
     <message>
         <source>usage: orvane-tool media play FILE --seconds N [--speed half|double] [--grab OUT.png]</source>
-        <translation type="unfinished" />
+        <translation>用法：orvane-tool media play FILE --seconds N [--speed half|double] [--grab OUT.png]</translation>
     </message>
     <message>
         <source>media play: --speed is half, double or normal</source>
-        <translation type="unfinished" />
+        <translation>media play：--speed 为 half、double 或 normal</translation>
     </message>
     <message>
         <source>playing %1 (%2 s) at %3 speed</source>
-        <translation type="unfinished" />
+        <translation>正在以 %3 速度播放 %1（%2 秒）</translation>
     </message>
     <message>
         <source>position %1 s</source>
-        <translation type="unfinished" />
+        <translation>位置 %1 秒</translation>
     </message>
     <message>
         <source>position %1 s, %2 pictures shown, %3 dropped, largest audio/video drift %4 ms%5</source>
-        <translation type="unfinished" />
+        <translation>位置 %1 秒，已显示 %2 幅画面，丢弃 %3 幅，最大音视频偏差 %4 毫秒%5</translation>
     </message>
     <message>
         <source>, sound to %1</source>
-        <translation type="unfinished" />
+        <translation>，声音输出到 %1</translation>
     </message>
     <message>
         <source>media play: no picture to grab</source>
-        <translation type="unfinished" />
+        <translation>media play：没有可截取的画面</translation>
     </message>
     <message>
         <source>media play: cannot write %1</source>
-        <translation type="unfinished" />
+        <translation>media play：无法写入 %1</translation>
     </message>
     <message>
         <source>picture %1x%2 written to %3</source>
-        <translation type="unfinished" />
+        <translation>已将 %1x%2 的画面写入 %3</translation>
     </message>
     <message>
         <source>usage: orvane-tool media info FILE | media play FILE --seconds N [--speed half|double] [--grab OUT.png]</source>
-        <translation type="unfinished" />
+        <translation>用法：orvane-tool media info FILE | media play FILE --seconds N [--speed half|double] [--grab OUT.png]</translation>
     </message>
     <message>
         <source>media: unknown sub-command %1</source>
-        <translation type="unfinished" />
+        <translation>media：未知子命令 %1</translation>
     </message>
     <message>
         <source>media info FILE | media play FILE --seconds N [--speed half|double] [--grab OUT.png]</source>
-        <translation type="unfinished" />
+        <translation>media info FILE | media play FILE --seconds N [--speed half|double] [--grab OUT.png]</translation>
     </message>
     <message>
         <source>Usage: orvane-tool COMMAND [ARGUMENTS...]
 </source>
-        <translation type="unfinished" />
+        <translation>用法：orvane-tool COMMAND [ARGUMENTS...]
+</translation>
     </message>
     <message>
         <source>Commands:</source>
-        <translation type="unfinished" />
+        <translation>命令：</translation>
     </message>
     <message>
         <source>
   --help    this text</source>
-        <translation type="unfinished" />
+        <translation>
+  --help    本说明</translation>
     </message>
     <message>
         <source>orvane-tool: the commands for video, sound, mail and slide shows are in %1, which is missing (looked in %2)</source>
-        <translation type="unfinished" />
+        <translation>orvane-tool：视频、声音、邮件和幻灯片放映的命令位于 %1，但它不存在（已在 %2 中查找）</translation>
     </message>
     <message>
         <source>orvane-tool: cannot start %1: %2</source>
-        <translation type="unfinished" />
+        <translation>orvane-tool：无法启动 %1：%2</translation>
     </message>
     <message>
         <source>orvane-tool: cannot start %1</source>
-        <translation type="unfinished" />
+        <translation>orvane-tool：无法启动 %1</translation>
     </message>
     <message>
         <source>orvane-tool: unknown command '%1' (see --help)</source>
-        <translation type="unfinished" />
+        <translation>orvane-tool：未知命令“%1”（请参阅 --help）</translation>
     </message>
     <message>
         <source>usage: orvane-tool show export SHOW OUT.mp4|OUT.webm|OUT.mkv [--size 1280x720|1920x1080|3840x2160] [--fps 24|25|30|50|60] [--quality 0-100] [--vp9] [--cpu] [--root FOLDER]</source>
-        <translation type="unfinished" />
+        <translation>用法：orvane-tool show export SHOW OUT.mp4|OUT.webm|OUT.mkv [--size 1280x720|1920x1080|3840x2160] [--fps 24|25|30|50|60] [--quality 0-100] [--vp9] [--cpu] [--root FOLDER]</translation>
     </message>
     <message>
         <source>orvane-tool show export: --size needs an even WIDTHxHEIGHT such as 1920x1080</source>
-        <translation type="unfinished" />
+        <translation>orvane-tool show export：--size 需要偶数的 WIDTHxHEIGHT，如 1920x1080</translation>
     </message>
     <message>
         <source>orvane-tool show export: --fps takes 24, 25, 30, 50 or 60</source>
-        <translation type="unfinished" />
+        <translation>orvane-tool show export：--fps 取值为 24、25、30、50 或 60</translation>
     </message>
     <message>
         <source>orvane-tool show export: --quality takes 0 to 100</source>
-        <translation type="unfinished" />
+        <translation>orvane-tool show export：--quality 取值为 0 到 100</translation>
     </message>
     <message>
         <source>orvane-tool show export: the file must end in .mp4, .webm or .mkv</source>
-        <translation type="unfinished" />
+        <translation>orvane-tool show export：文件必须以 .mp4、.webm 或 .mkv 结尾</translation>
     </message>
     <message>
         <source>orvane-tool show export: this FFmpeg lacks the encoders %1</source>
-        <translation type="unfinished" />
+        <translation>orvane-tool show export：此 FFmpeg 缺少编码器 %1</translation>
     </message>
     <message>
         <source>orvane-tool show export: no slide shows in %1</source>
-        <translation type="unfinished" />
+        <translation>orvane-tool show export：%1 中没有幻灯片放映</translation>
     </message>
     <message>
         <source>orvane-tool show export: %1</source>
-        <translation type="unfinished" />
+        <translation>orvane-tool show export：%1</translation>
     </message>
     <message>
         <source>orvane-tool show export: no slide show named "%1"</source>
-        <translation type="unfinished" />
+        <translation>orvane-tool show export：没有名为“%1”的幻灯片放映</translation>
     </message>
     <message>
         <source>frame %1 of %2 (%3 %)</source>
-        <translation type="unfinished" />
+        <translation>第 %1 帧，共 %2 帧（%3 %）</translation>
     </message>
     <message>
         <source>, %1 left</source>
-        <translation type="unfinished" />
+        <translation>，剩余 %1</translation>
     </message>
     <message>
         <source>passed over (cannot be read): %1</source>
-        <translation type="unfinished" />
+        <translation>已跳过（无法读取）：%1</translation>
     </message>
     <message>
         <source>orvane-tool show export: interrupted; no file written</source>
-        <translation type="unfinished" />
+        <translation>orvane-tool show export：已中断；未写入文件</translation>
     </message>
     <message>
         <source>%1: %2 frames, %3, %4x%5 at %6 fps, transitions on %7</source>
-        <translation type="unfinished" />
+        <translation>%1：%2 帧，%3，%4x%5，%6 fps，过渡效果在 %7</translation>
     </message>
     <message>
         <source>show export SHOW OUT.mp4|OUT.webm|OUT.mkv [--size WxH] [--fps N] [--quality 0-100] [--vp9] [--cpu] [--root FOLDER]
             a slide show as a video file</source>
-        <translation type="unfinished" />
+        <translation>show export SHOW OUT.mp4|OUT.webm|OUT.mkv [--size WxH] [--fps N] [--quality 0-100] [--vp9] [--cpu] [--root FOLDER]
+            将幻灯片放映导出为视频文件</translation>
     </message>
     <message>
         <source>%1: duplicate %2 %3 in rows %4 and %5</source>
-        <translation type="unfinished" />
+        <translation>%1：第 %4 行和第 %5 行中的 %2 %3 重复</translation>
     </message>
     <message>
         <source>%1: %2 fields, %3 rows</source>
-        <translation type="unfinished" />
+        <translation>%1：%2 个字段，%3 行</translation>
     </message>
     <message>
         <source>usage: orvane-tool table dump FILE | table check FILE</source>
-        <translation type="unfinished" />
+        <translation>用法：orvane-tool table dump FILE | table check FILE</translation>
     </message>
     <message>
         <source>table dump FILE     fields and rows of a table file as JSON
   table check FILE    whether a table file is sound (exit status 0) or not (1)</source>
-        <translation type="unfinished" />
+        <translation>table dump FILE     以 JSON 输出表文件的字段和行
+  table check FILE    检查表文件是否完好（退出状态 0）或不完好（1）</translation>
     </message>
 </context>
 <context>
     <name>Packages</name>
     <message>
         <source>Do you want to Send this Photo Album - %1 to selected PC or Device ?</source>
-        <translation type="unfinished" />
+        <translation>要将此相册 - %1 发送到所选计算机或设备吗？</translation>
     </message>
     <message>
         <source>Do you want to Send this Slide Show - %1 to selected PC or Device ?</source>
-        <translation type="unfinished" />
+        <translation>要将此幻灯片放映 - %1 发送到所选计算机或设备吗？</translation>
     </message>
     <message>
         <source>Do You want to Add this Photo Album or Slide Show %1 just Sent ?</source>
-        <translation type="unfinished" />
+        <translation>要添加刚发送的此相册或幻灯片放映 %1 吗？</translation>
     </message>
     <message>
         <source>Cancelled.</source>
@@ -7031,19 +7113,19 @@ If no browser page opened, open this address:
     </message>
     <message>
         <source>The organizer table is not open.</source>
-        <translation type="unfinished" />
+        <translation>整理器表未打开。</translation>
     </message>
     <message>
         <source>The slide show tables are not open.</source>
-        <translation type="unfinished" />
+        <translation>幻灯片放映表未打开。</translation>
     </message>
     <message>
         <source>The package table %1 is too large.</source>
-        <translation type="unfinished" />
+        <translation>包表 %1 太大。</translation>
     </message>
     <message>
         <source>There is not enough room on the disk for the package (%1 MB needed).</source>
-        <translation type="unfinished" />
+        <translation>磁盘空间不足，无法存放该包（需要 %1 MB）。</translation>
     </message>
     <message>
         <source>Cannot write into %1: %2</source>
@@ -7051,55 +7133,55 @@ If no browser page opened, open this address:
     </message>
     <message>
         <source>Cannot write %1: a folder of that name exists.</source>
-        <translation type="unfinished" />
+        <translation>无法写入 %1：已存在同名文件夹。</translation>
     </message>
     <message>
         <source>Could not write %1: %2</source>
-        <translation type="unfinished" />
+        <translation>无法写入 %1：%2</translation>
     </message>
     <message>
         <source>The package table is too large.</source>
-        <translation type="unfinished" />
+        <translation>包表太大。</translation>
     </message>
     <message>
         <source>The package table %1 does not have the expected fields (%2).</source>
-        <translation type="unfinished" />
+        <translation>包表 %1 没有预期的字段（%2）。</translation>
     </message>
     <message>
         <source>The package table %1 cannot be read: %2</source>
-        <translation type="unfinished" />
+        <translation>无法读取包表 %1：%2</translation>
     </message>
 </context>
 <context>
     <name>PeerTransfers</name>
     <message>
         <source>Send to another Computer</source>
-        <translation type="unfinished" />
+        <translation>发送到另一台计算机</translation>
     </message>
     <message>
         <source>No other Computer is chosen: choose one in the Options window first.</source>
-        <translation type="unfinished" />
+        <translation>未选择其他计算机：请先在“选项”窗口中选择一台。</translation>
     </message>
     <message>
         <source>A package is being packed; send the next one when it is done.</source>
-        <translation type="unfinished" />
+        <translation>正在打包；完成后再发送下一个。</translation>
     </message>
     <message>
         <source>Packing %1</source>
-        <translation type="unfinished" />
+        <translation>正在打包 %1</translation>
     </message>
     <message>
         <source>%1 was cancelled; nothing was sent.</source>
-        <translation type="unfinished" />
+        <translation>%1 已取消；未发送任何内容。</translation>
     </message>
     <message>
         <source>The package could not be written: %1</source>
-        <translation type="unfinished" />
+        <translation>无法写入包：%1</translation>
     </message>
     <message numerus="yes">
         <source>%n file(s) of the list were not found and are not in the package.</source>
-        <translation type="unfinished">
-            <numerusform />
+        <translation>
+            <numerusform>列表中有 %n 个文件未找到，未放入包中。</numerusform>
         </translation>
     </message>
     <message>
@@ -7214,7 +7296,7 @@ If no browser page opened, open this address:
     </message>
     <message>
         <source>Cannot write "%1": %2</source>
-        <translation type="unfinished" />
+        <translation>无法写入“%1”：%2</translation>
     </message>
 </context>
 <context>
@@ -7379,7 +7461,7 @@ If no browser page opened, open this address:
     <name>SaveWithMetadata</name>
     <message>
         <source>Cannot write "%1": %2</source>
-        <translation type="unfinished" />
+        <translation>无法写入“%1”：%2</translation>
     </message>
     <message>
         <source>Cannot write "%1": there is no picture to save.</source>
@@ -7402,7 +7484,7 @@ No: save it re-encoded, keeping every pixel.</source>
     </message>
     <message>
         <source>the format cannot be written</source>
-        <translation type="unfinished" />
+        <translation>无法写入此格式</translation>
     </message>
 </context>
 <context>
@@ -7753,19 +7835,19 @@ No: save it re-encoded, keeping every pixel.</source>
     </message>
     <message>
         <source>Sort by Name</source>
-        <translation type="unfinished" />
+        <translation>按名称排序</translation>
     </message>
     <message>
         <source>Sort by Location</source>
-        <translation type="unfinished" />
+        <translation>按位置排序</translation>
     </message>
     <message>
         <source>Sort by Date Added</source>
-        <translation type="unfinished" />
+        <translation>按添加日期排序</translation>
     </message>
     <message>
         <source>Sort by File Type</source>
-        <translation type="unfinished" />
+        <translation>按文件类型排序</translation>
     </message>
     <message>
         <source>Save current Slide Show Information</source>
@@ -7794,7 +7876,7 @@ No: save it re-encoded, keeping every pixel.</source>
     </message>
     <message>
         <source>Open Picture</source>
-        <translation type="unfinished" />
+        <translation>打开图片</translation>
     </message>
     <message>
         <source>All Picture Files</source>
@@ -9838,7 +9920,7 @@ No: save it re-encoded, keeping every pixel.</source>
     <name>TSetOptn1</name>
     <message>
         <source>Orvane Options</source>
-        <translation type="unfinished" />
+        <translation>Orvane 选项</translation>
     </message>
     <message>
         <source>Option pages</source>
@@ -10552,7 +10634,7 @@ Answer Yes only if both Computers show the same code.</source>
     </message>
     <message>
         <source>Organizer</source>
-        <translation type="unfinished" />
+        <translation>整理器</translation>
     </message>
     <message>
         <source>The organizer file "%1" could not be read (%2). %3 A new, empty organizer was started.</source>
@@ -11427,7 +11509,7 @@ Answer Yes only if both Computers show the same code.</source>
     <name>ZipArchive</name>
     <message>
         <source>Could not write %1: %2</source>
-        <translation type="unfinished" />
+        <translation>无法写入 %1：%2</translation>
     </message>
     <message>
         <source>Could not create %1: %2</source>
@@ -11535,7 +11617,7 @@ Answer Yes only if both Computers show the same code.</source>
     </message>
     <message>
         <source>Cannot write %1: a folder of that name exists.</source>
-        <translation type="unfinished" />
+        <translation>无法写入 %1：已存在同名文件夹。</translation>
     </message>
     <message>
         <source>The archive holds no %1.</source>
@@ -11646,7 +11728,7 @@ Answer Yes only if both Computers show the same code.</source>
     </message>
     <message>
         <source>Group</source>
-        <translation type="unfinished" />
+        <translation>组</translation>
     </message>
     <message>
         <source>&amp;Previous group</source>
@@ -11984,7 +12066,7 @@ Answer Yes only if both Computers show the same code.</source>
     </message>
     <message>
         <source>%1 of %2 files, %3 of %4</source>
-        <translation type="unfinished" />
+        <translation>%2 个文件中的 %1 个，%4 中的 %3</translation>
     </message>
     <message>
         <source>%1, about %2 s left</source>
