@@ -7186,78 +7186,78 @@ If no browser page opened, open this address:
     </message>
     <message>
         <source>Please, Select a Photo before Sending</source>
-        <translation type="unfinished" />
+        <translation>请先选择一张照片再发送</translation>
     </message>
     <message>
         <source>The Photo could not be sent: the other Computer is not connected.</source>
-        <translation type="unfinished" />
+        <translation>无法发送照片：另一台计算机未连接。</translation>
     </message>
     <message>
         <source>Sending the Photo to %1</source>
-        <translation type="unfinished" />
+        <translation>正在将照片发送到 %1</translation>
     </message>
     <message>
         <source>The Photo could not be prepared for sending: %1</source>
-        <translation type="unfinished" />
+        <translation>无法准备要发送的照片：%1</translation>
     </message>
     <message>
         <source>Cannot open file "%1". No such file or directory.</source>
-        <translation type="unfinished" />
+        <translation>无法打开文件“%1”。没有该文件或目录。</translation>
     </message>
     <message>
         <source>The package could not be sent: the other Computer is not connected.</source>
-        <translation type="unfinished" />
+        <translation>无法发送包：另一台计算机未连接。</translation>
     </message>
     <message>
         <source>Sending %1</source>
-        <translation type="unfinished" />
+        <translation>正在发送 %1</translation>
     </message>
     <message>
         <source>%1 was sent.</source>
-        <translation type="unfinished" />
+        <translation>%1 已发送。</translation>
     </message>
     <message>
         <source>Sending %1 was cancelled.</source>
-        <translation type="unfinished" />
+        <translation>已取消发送 %1。</translation>
     </message>
     <message>
         <source>%1 could not be sent: %2</source>
-        <translation type="unfinished" />
+        <translation>无法发送 %1：%2</translation>
     </message>
     <message>
         <source>the photo albums are not open</source>
-        <translation type="unfinished" />
+        <translation>相册未打开</translation>
     </message>
     <message>
         <source>the slide shows are not open</source>
-        <translation type="unfinished" />
+        <translation>幻灯片放映未打开</translation>
     </message>
     <message>
         <source>Add Photo Album</source>
-        <translation type="unfinished" />
+        <translation>添加相册</translation>
     </message>
     <message>
         <source>The Photo Album sent could not be added: %1</source>
-        <translation type="unfinished" />
+        <translation>无法添加收到的相册：%1</translation>
     </message>
     <message>
         <source>Add Slide Show</source>
-        <translation type="unfinished" />
+        <translation>添加幻灯片放映</translation>
     </message>
     <message>
         <source>The Slide Show sent could not be added: %1</source>
-        <translation type="unfinished" />
+        <translation>无法添加收到的幻灯片放映：%1</translation>
     </message>
 </context>
 <context>
     <name>PhotoService</name>
     <message>
         <source>This service has no way to choose photos in the browser.</source>
-        <translation type="unfinished" />
+        <translation>此服务无法在浏览器中选择照片。</translation>
     </message>
     <message>
         <source>No photos were chosen in Google Photos in time.</source>
-        <translation type="unfinished" />
+        <translation>未及时在 Google Photos 中选择照片。</translation>
     </message>
     <message>
         <source>Cancelled.</source>
@@ -7265,14 +7265,14 @@ If no browser page opened, open this address:
     </message>
     <message>
         <source>No Description</source>
-        <translation type="unfinished" />
+        <translation>无说明</translation>
     </message>
 </context>
 <context>
     <name>PictureFiles</name>
     <message>
         <source>Warning: the file is damaged; only part of the picture could be read (the rest is grey)</source>
-        <translation type="unfinished" />
+        <translation>警告：文件已损坏；只能读取图片的一部分（其余部分显示为灰色）</translation>
     </message>
     <message>
         <source>Cannot open file "%1". The file does not exist.</source>
@@ -7288,11 +7288,11 @@ If no browser page opened, open this address:
     </message>
     <message>
         <source>Cannot write "%1": there is no picture to save.</source>
-        <translation type="unfinished" />
+        <translation>无法写入“%1”：没有要保存的图片。</translation>
     </message>
     <message>
         <source>Cannot write the picture: no file name was given.</source>
-        <translation type="unfinished" />
+        <translation>无法写入图片：未提供文件名。</translation>
     </message>
     <message>
         <source>Cannot write "%1": %2</source>
@@ -7303,93 +7303,93 @@ If no browser page opened, open this address:
     <name>PlaybackSession</name>
     <message>
         <source>No decoder for codec %1</source>
-        <translation type="unfinished" />
+        <translation>没有编解码器 %1 的解码器</translation>
     </message>
     <message>
         <source>Cannot open decoder %1: %2</source>
-        <translation type="unfinished" />
+        <translation>无法打开解码器 %1：%2</translation>
     </message>
     <message>
         <source>Nothing to play in %1</source>
-        <translation type="unfinished" />
+        <translation>%1 中没有可播放的内容</translation>
     </message>
 </context>
 <context>
     <name>Pop3Client</name>
     <message>
         <source>The mail server %1 does not offer a secure connection (%2), so the user name and password were not sent. Use the server's TLS port (995 for POP3, 465 for SMTP) or, only on a network you trust, turn on "Allow unencrypted login" for the account.</source>
-        <translation type="unfinished" />
+        <translation>邮件服务器 %1 不提供安全连接（%2），因此未发送用户名和密码。请使用服务器的 TLS 端口（POP3 为 995，SMTP 为 465），或者仅在您信任的网络上为该帐户启用“允许未加密登录”。</translation>
     </message>
     <message>
         <source>The mail server %1 answered: %2</source>
-        <translation type="unfinished" />
+        <translation>邮件服务器 %1 应答：%2</translation>
     </message>
     <message>
         <source>The mail server %1 does not answer as a POP3 server: %2</source>
-        <translation type="unfinished" />
+        <translation>邮件服务器 %1 的应答不像 POP3 服务器：%2</translation>
     </message>
     <message>
         <source>The password holds a line break.</source>
-        <translation type="unfinished" />
+        <translation>密码中含有换行符。</translation>
     </message>
     <message>
         <source>The user name holds a line break.</source>
-        <translation type="unfinished" />
+        <translation>用户名中含有换行符。</translation>
     </message>
     <message>
         <source>The mail server %1 refused the user name or password (%2).</source>
-        <translation type="unfinished" />
+        <translation>邮件服务器 %1 拒绝了用户名或密码（%2）。</translation>
     </message>
     <message>
         <source>There is no message number %1.</source>
-        <translation type="unfinished" />
+        <translation>没有编号为 %1 的邮件。</translation>
     </message>
     <message>
         <source>The mail server %1 reported an unusable message count: %2</source>
-        <translation type="unfinished" />
+        <translation>邮件服务器 %1 报告的邮件数无法使用：%2</translation>
     </message>
     <message>
         <source>The mail server %1 reported an unusable message size: %2</source>
-        <translation type="unfinished" />
+        <translation>邮件服务器 %1 报告的邮件大小无法使用：%2</translation>
     </message>
     <message>
         <source>The mail server %1 sent more than %2 bytes in one answer; the connection was closed.</source>
-        <translation type="unfinished" />
+        <translation>邮件服务器 %1 在一次应答中发送了超过 %2 字节；连接已关闭。</translation>
     </message>
     <message>
         <source>Message %1 is %2 MB, more than the %3 MB this program reads; it was left on the server.</source>
-        <translation type="unfinished" />
+        <translation>邮件 %1 有 %2 MB，超过本程序读取的 %3 MB；已保留在服务器上。</translation>
     </message>
 </context>
 <context>
     <name>PrintJobs</name>
     <message>
         <source>The printer could not be started. Check that a printer is chosen and ready, or print to a PDF file.</source>
-        <translation type="unfinished" />
+        <translation>无法启动打印机。请检查是否已选择打印机且打印机已就绪，或打印到 PDF 文件。</translation>
     </message>
     <message>
         <source>The printer did not take a new page.</source>
-        <translation type="unfinished" />
+        <translation>打印机未接受新页面。</translation>
     </message>
     <message>
         <source>The printer reported an error; the printout may be incomplete.</source>
-        <translation type="unfinished" />
+        <translation>打印机报告错误；打印输出可能不完整。</translation>
     </message>
     <message>
         <source>There is no picture to print.</source>
-        <translation type="unfinished" />
+        <translation>没有要打印的图片。</translation>
     </message>
     <message>
         <source>The album has no pictures to print.</source>
-        <translation type="unfinished" />
+        <translation>相册中没有要打印的图片。</translation>
     </message>
     <message>
         <source>Picture not found</source>
-        <translation type="unfinished" />
+        <translation>未找到图片</translation>
     </message>
     <message>
         <source>The slide show has no pictures or music to print.</source>
-        <translation type="unfinished" />
+        <translation>幻灯片放映中没有要打印的图片或音乐。</translation>
     </message>
 </context>
 <context>
@@ -7404,7 +7404,7 @@ If no browser page opened, open this address:
     </message>
     <message>
         <source>Page No</source>
-        <translation type="unfinished" />
+        <translation>页码</translation>
     </message>
     <message>
         <source>Picture</source>
@@ -7412,49 +7412,49 @@ If no browser page opened, open this address:
     </message>
     <message>
         <source>Picture Description</source>
-        <translation type="unfinished" />
+        <translation>图片说明</translation>
     </message>
     <message>
         <source>Date Added/Updated</source>
-        <translation type="unfinished" />
+        <translation>添加/更新日期</translation>
     </message>
     <message>
         <source>Picture Path</source>
-        <translation type="unfinished" />
+        <translation>图片路径</translation>
     </message>
     <message>
         <source>Effect</source>
-        <translation type="unfinished" />
+        <translation>效果</translation>
     </message>
 </context>
 <context>
     <name>QtCameraBackend</name>
     <message>
         <source>The camera stopped with an error.</source>
-        <translation type="unfinished" />
+        <translation>相机因错误而停止。</translation>
     </message>
 </context>
 <context>
     <name>Resources</name>
     <message>
         <source>it is not a style sheet Qt can read</source>
-        <translation type="unfinished" />
+        <translation>它不是 Qt 能读取的样式表</translation>
     </message>
     <message>
         <source>The style file "%1" does not exist.</source>
-        <translation type="unfinished" />
+        <translation>样式文件“%1”不存在。</translation>
     </message>
     <message>
         <source>The style file "%1" was not used: %2. %3</source>
-        <translation type="unfinished" />
+        <translation>未使用样式文件“%1”：%2。%3</translation>
     </message>
     <message>
         <source>Orvane shows its built-in %1 style.</source>
-        <translation type="unfinished" />
+        <translation>Orvane 显示其内置的 %1 样式。</translation>
     </message>
     <message>
         <source>Orvane shows its plain look.</source>
-        <translation type="unfinished" />
+        <translation>Orvane 显示其朴素外观。</translation>
     </message>
 </context>
 <context>
@@ -7465,22 +7465,25 @@ If no browser page opened, open this address:
     </message>
     <message>
         <source>Cannot write "%1": there is no picture to save.</source>
-        <translation type="unfinished" />
+        <translation>无法写入“%1”：没有要保存的图片。</translation>
     </message>
     <message>
         <source>Cannot write the picture: no file name was given.</source>
-        <translation type="unfinished" />
+        <translation>无法写入图片：未提供文件名。</translation>
     </message>
     <message>
         <source>Turn without loss</source>
-        <translation type="unfinished" />
+        <translation>无损旋转</translation>
     </message>
     <message>
         <source>
 
 Yes: trim the edge and turn the picture without any loss.
 No: save it re-encoded, keeping every pixel.</source>
-        <translation type="unfinished" />
+        <translation>
+
+是：裁去边缘，无损旋转图片。
+否：重新编码保存，保留每个像素。</translation>
     </message>
     <message>
         <source>the format cannot be written</source>
@@ -7491,15 +7494,15 @@ No: save it re-encoded, keeping every pixel.</source>
     <name>ShapePath</name>
     <message>
         <source>unexpected character</source>
-        <translation type="unfinished" />
+        <translation>意外字符</translation>
     </message>
     <message>
         <source>missing or bad number</source>
-        <translation type="unfinished" />
+        <translation>数字缺失或无效</translation>
     </message>
     <message>
         <source>coordinate out of range</source>
-        <translation type="unfinished" />
+        <translation>坐标超出范围</translation>
     </message>
 </context>
 <context>
@@ -7510,61 +7513,61 @@ No: save it re-encoded, keeping every pixel.</source>
     </message>
     <message>
         <source>Select Shape to Add to Photo</source>
-        <translation type="unfinished" />
+        <translation>选择要添加到照片的形状</translation>
     </message>
     <message>
         <source>Shape preview</source>
-        <translation type="unfinished" />
+        <translation>形状预览</translation>
     </message>
     <message>
         <source> INN </source>
         <comment>short title of the inner frame</comment>
-        <translation type="unfinished" />
+        <translation> 内框 </translation>
     </message>
     <message>
         <source>Inner frame</source>
-        <translation type="unfinished" />
+        <translation>内框</translation>
     </message>
     <message>
         <source>Inner frame: add</source>
-        <translation type="unfinished" />
+        <translation>内框：相加</translation>
     </message>
     <message>
         <source>Inner frame: multiply</source>
-        <translation type="unfinished" />
+        <translation>内框：相乘</translation>
     </message>
     <message>
         <source>Inner frame amount</source>
-        <translation type="unfinished" />
+        <translation>内框数量</translation>
     </message>
     <message>
         <source> OUT </source>
         <comment>short title of the outer frame</comment>
-        <translation type="unfinished" />
+        <translation> 外框 </translation>
     </message>
     <message>
         <source>Outer frame</source>
-        <translation type="unfinished" />
+        <translation>外框</translation>
     </message>
     <message>
         <source>Outer frame: add</source>
-        <translation type="unfinished" />
+        <translation>外框：相加</translation>
     </message>
     <message>
         <source>Outer frame: multiply</source>
-        <translation type="unfinished" />
+        <translation>外框：相乘</translation>
     </message>
     <message>
         <source>Outer frame amount</source>
-        <translation type="unfinished" />
+        <translation>外框数量</translation>
     </message>
     <message>
         <source> Color </source>
-        <translation type="unfinished" />
+        <translation> 颜色 </translation>
     </message>
     <message>
         <source>Add Fill to structure</source>
-        <translation type="unfinished" />
+        <translation>为结构添加填充</translation>
     </message>
     <message>
         <source>Fill</source>
@@ -7572,93 +7575,93 @@ No: save it re-encoded, keeping every pixel.</source>
     </message>
     <message>
         <source>Inner</source>
-        <translation type="unfinished" />
+        <translation>内</translation>
     </message>
     <message>
         <source>Outer</source>
-        <translation type="unfinished" />
+        <translation>外</translation>
     </message>
     <message>
         <source>Shape colour</source>
-        <translation type="unfinished" />
+        <translation>形状颜色</translation>
     </message>
     <message>
         <source>Pen:</source>
-        <translation type="unfinished" />
+        <translation>笔：</translation>
     </message>
     <message>
         <source>Add shape to Photo</source>
-        <translation type="unfinished" />
+        <translation>将形状添加到照片</translation>
     </message>
     <message>
         <source>Activate add shape to Photo</source>
-        <translation type="unfinished" />
+        <translation>启用将形状添加到照片</translation>
     </message>
 </context>
 <context>
     <name>ShowExport</name>
     <message>
         <source>None of the pictures of the slide show "%1" can be read (they are missing or damaged), so it has no pictures to show.</source>
-        <translation type="unfinished" />
+        <translation>幻灯片放映“%1”中的图片都无法读取（丢失或已损坏），因此没有可显示的图片。</translation>
     </message>
     <message>
         <source>The video cannot be put in place: %1</source>
-        <translation type="unfinished" />
+        <translation>无法放置视频：%1</translation>
     </message>
     <message>
         <source>The slide show "%1" has no pictures.</source>
-        <translation type="unfinished" />
+        <translation>幻灯片放映“%1”中没有图片。</translation>
     </message>
     <message>
         <source>The folder %1 does not exist.</source>
-        <translation type="unfinished" />
+        <translation>文件夹 %1 不存在。</translation>
     </message>
     <message>
         <source>%1 is a folder.</source>
-        <translation type="unfinished" />
+        <translation>%1 是一个文件夹。</translation>
     </message>
     <message>
         <source>The video could not be written.</source>
-        <translation type="unfinished" />
+        <translation>无法写入视频。</translation>
     </message>
     <message>
         <source>no OpenGL context could be made</source>
-        <translation type="unfinished" />
+        <translation>无法创建 OpenGL 上下文</translation>
     </message>
     <message>
         <source>no offscreen surface could be made</source>
-        <translation type="unfinished" />
+        <translation>无法创建离屏表面</translation>
     </message>
     <message>
         <source>the OpenGL context cannot be used</source>
-        <translation type="unfinished" />
+        <translation>无法使用 OpenGL 上下文</translation>
     </message>
     <message>
         <source>offscreen OpenGL is made on the application's thread</source>
-        <translation type="unfinished" />
+        <translation>离屏 OpenGL 在应用程序的线程上创建</translation>
     </message>
     <message>
         <source>no graphical application</source>
-        <translation type="unfinished" />
+        <translation>没有图形应用程序</translation>
     </message>
 </context>
 <context>
     <name>ShowTimeline</name>
     <message>
         <source>Pictures %1, no audio</source>
-        <translation type="unfinished" />
+        <translation>图片 %1，无音频</translation>
     </message>
     <message>
         <source>Pictures %1, audio %2, they end together</source>
-        <translation type="unfinished" />
+        <translation>图片 %1，音频 %2，二者同时结束</translation>
     </message>
     <message>
         <source>Pictures %1, audio %2, pictures %3 s shorter</source>
-        <translation type="unfinished" />
+        <translation>图片 %1，音频 %2，图片短 %3 秒</translation>
     </message>
     <message>
         <source>Pictures %1, audio %2, pictures %3 s longer</source>
-        <translation type="unfinished" />
+        <translation>图片 %1，音频 %2，图片长 %3 秒</translation>
     </message>
 </context>
 <context>
@@ -7681,83 +7684,83 @@ No: save it re-encoded, keeping every pixel.</source>
     </message>
     <message>
         <source>Show length</source>
-        <translation type="unfinished" />
+        <translation>放映时长</translation>
     </message>
     <message>
         <source>Fit to Music</source>
-        <translation type="unfinished" />
+        <translation>适应音乐</translation>
     </message>
     <message>
         <source>Give the pictures times that make the show end with its music</source>
-        <translation type="unfinished" />
+        <translation>为图片设置时间，使放映与音乐同时结束</translation>
     </message>
     <message>
         <source>Export Video...</source>
-        <translation type="unfinished" />
+        <translation>导出视频...</translation>
     </message>
     <message>
         <source>Save the slide show as a video file (MP4, WebM or MKV)</source>
-        <translation type="unfinished" />
+        <translation>将幻灯片放映保存为视频文件（MP4、WebM 或 MKV）</translation>
     </message>
     <message>
         <source>Ken Burns Motion</source>
-        <translation type="unfinished" />
+        <translation>Ken Burns 运动</translation>
     </message>
     <message>
         <source>The selected picture's motion while it is shown</source>
-        <translation type="unfinished" />
+        <translation>所选图片显示时的运动</translation>
     </message>
     <message>
         <source>Ken Burns motion of the picture</source>
-        <translation type="unfinished" />
+        <translation>图片的 Ken Burns 运动</translation>
     </message>
     <message>
         <source>How the view moves over the selected picture while it is shown</source>
-        <translation type="unfinished" />
+        <translation>所选图片显示时视图在其上的移动方式</translation>
     </message>
     <message>
         <source>For Every Picture</source>
-        <translation type="unfinished" />
+        <translation>应用于每张图片</translation>
     </message>
     <message>
         <source>Give every picture of the show this motion (Random: each its own)</source>
-        <translation type="unfinished" />
+        <translation>为放映中的每张图片设置此运动（随机：每张各不相同）</translation>
     </message>
     <message>
         <source>Show length: select a slide show</source>
-        <translation type="unfinished" />
+        <translation>放映时长：请选择幻灯片放映</translation>
     </message>
     <message>
         <source>Show length: %1</source>
-        <translation type="unfinished" />
+        <translation>放映时长：%1</translation>
     </message>
     <message>
         <source>The slide show "%1" has no pictures to fit to its music.</source>
-        <translation type="unfinished" />
+        <translation>幻灯片放映“%1”中没有可适应音乐的图片。</translation>
     </message>
     <message>
         <source>The slide show "%1" has no music that can be read. Add a sound file to it with the Open button first.</source>
-        <translation type="unfinished" />
+        <translation>幻灯片放映“%1”中没有可读取的音乐。请先用“打开”按钮向其添加声音文件。</translation>
     </message>
     <message>
         <source>The music of "%1" lasts %2, but its %3 pictures need at least %4: 3 seconds each, the shortest time a picture can have, and the %5 seconds of the transitions. %6 No times were changed.</source>
-        <translation type="unfinished" />
+        <translation>“%1”的音乐时长为 %2，但其 %3 张图片至少需要 %4：每张 3 秒（图片可设置的最短时间），加上 %5 秒的过渡。%6 未更改任何时间。</translation>
     </message>
     <message>
         <source>At most %1 pictures fit this music; remove pictures or add music.</source>
-        <translation type="unfinished" />
+        <translation>此音乐最多可容纳 %1 张图片；请删除图片或添加音乐。</translation>
     </message>
     <message>
         <source>The music is too short for even one picture; add music.</source>
-        <translation type="unfinished" />
+        <translation>音乐太短，连一张图片都容纳不下；请添加音乐。</translation>
     </message>
     <message>
         <source>To end with the music (%1), each of the %2 pictures of "%3" would be shown for %4 seconds, longer than the 30 seconds the time list offers. Give the pictures these times anyway?</source>
-        <translation type="unfinished" />
+        <translation>要与音乐（%1）同时结束，“%3”的 %2 张图片每张将显示 %4 秒，超过时间列表提供的 30 秒。仍要为图片设置这些时间吗？</translation>
     </message>
     <message>
         <source>The pictures' times could not all be set.</source>
-        <translation type="unfinished" />
+        <translation>无法设置所有图片的时间。</translation>
     </message>
     <message>
         <source>Export Video</source>
@@ -7765,30 +7768,30 @@ No: save it re-encoded, keeping every pixel.</source>
     </message>
     <message>
         <source>Choose the slide show to export first.</source>
-        <translation type="unfinished" />
+        <translation>请先选择要导出的幻灯片放映。</translation>
     </message>
     <message>
         <source>The slide show "%1" has no pictures to export.</source>
-        <translation type="unfinished" />
+        <translation>幻灯片放映“%1”中没有要导出的图片。</translation>
     </message>
     <message>
         <source>None of the pictures of the slide show "%1" can be read (they are missing or damaged), so it has no pictures to show. Add pictures that can be opened, then export it.</source>
-        <translation type="unfinished" />
+        <translation>幻灯片放映“%1”中的图片都无法读取（丢失或已损坏），因此没有可显示的图片。请添加可以打开的图片，然后再导出。</translation>
     </message>
     <message>
         <source>The motion could not be given to every picture.</source>
-        <translation type="unfinished" />
+        <translation>无法为每张图片设置运动。</translation>
     </message>
 </context>
 <context>
     <name>SlideShowArea</name>
     <message>
         <source>Add the pictures of this photo album to the new slide show:</source>
-        <translation type="unfinished" />
+        <translation>将此相册中的图片添加到新幻灯片放映：</translation>
     </message>
     <message>
         <source>Add the pictures of this photo album to "%1":</source>
-        <translation type="unfinished" />
+        <translation>将此相册中的图片添加到“%1”：</translation>
     </message>
     <message>
         <source>Use Album</source>
@@ -7796,16 +7799,16 @@ No: save it re-encoded, keeping every pixel.</source>
     </message>
     <message>
         <source>The album "%1" has no picture to add%2</source>
-        <translation type="unfinished" />
+        <translation>相册“%1”中没有可添加的图片%2</translation>
     </message>
     <message>
         <source>1 picture of the album "%1" added to the slide show "%2"%3</source>
-        <translation type="unfinished" />
+        <translation>已将相册“%1”中的 1 张图片添加到幻灯片放映“%2”%3</translation>
     </message>
     <message numerus="yes">
         <source>%n pictures of the album "%1" added to the slide show "%2"%3</source>
-        <translation type="unfinished">
-            <numerusform />
+        <translation>
+            <numerusform>已将相册“%1”中的 %n 张图片添加到幻灯片放映“%2”%3</numerusform>
         </translation>
     </message>
     <message>
@@ -7814,20 +7817,20 @@ No: save it re-encoded, keeping every pixel.</source>
     </message>
     <message>
         <source>Slide shows</source>
-        <translation type="unfinished" />
+        <translation>幻灯片放映</translation>
     </message>
     <message>
         <source>Slide shows with their pictures and music; double click a picture to edit it</source>
-        <translation type="unfinished" />
+        <translation>幻灯片放映及其图片和音乐；双击图片可编辑</translation>
     </message>
     <message>
         <source>New Slide Show</source>
         <comment>command: make a new slide show</comment>
-        <translation type="unfinished" />
+        <translation>新建幻灯片放映</translation>
     </message>
     <message>
         <source>Delete File from Show</source>
-        <translation type="unfinished" />
+        <translation>从放映中删除文件</translation>
     </message>
     <message>
         <source>Delete All</source>
@@ -7851,24 +7854,24 @@ No: save it re-encoded, keeping every pixel.</source>
     </message>
     <message>
         <source>Save current Slide Show Information</source>
-        <translation type="unfinished" />
+        <translation>保存当前幻灯片放映信息</translation>
     </message>
     <message>
         <source>Old Show</source>
-        <translation type="unfinished" />
+        <translation>旧放映</translation>
     </message>
     <message>
         <source>New Slide Show</source>
         <comment>the name a new slide show gets unless the user types another</comment>
-        <translation type="unfinished" />
+        <translation>新建幻灯片放映</translation>
     </message>
     <message>
         <source>New Slide Show Description</source>
-        <translation type="unfinished" />
+        <translation>新幻灯片放映说明</translation>
     </message>
     <message>
         <source>New Show</source>
-        <translation type="unfinished" />
+        <translation>新建放映</translation>
     </message>
     <message>
         <source>Stop</source>
@@ -7884,7 +7887,7 @@ No: save it re-encoded, keeping every pixel.</source>
     </message>
     <message>
         <source>it is a folder</source>
-        <translation type="unfinished" />
+        <translation>它是一个文件夹</translation>
     </message>
     <message>
         <source>the file does not exist</source>
@@ -7892,37 +7895,39 @@ No: save it re-encoded, keeping every pixel.</source>
     </message>
     <message>
         <source>a slide show shows pictures (such as JPG, PNG, GIF, TIF or BMP) and plays music (WAV, MP3, WMA, MID or RMI); this file is neither</source>
-        <translation type="unfinished" />
+        <translation>幻灯片放映显示图片（如 JPG、PNG、GIF、TIF 或 BMP）并播放音乐（WAV、MP3、WMA、MID 或 RMI）；此文件两者都不是</translation>
     </message>
     <message>
         <source>it cannot be read as a picture (%1)</source>
-        <translation type="unfinished" />
+        <translation>无法将其作为图片读取（%1）</translation>
     </message>
     <message>
         <source>Add to Slide Show</source>
-        <translation type="unfinished" />
+        <translation>添加到幻灯片放映</translation>
     </message>
     <message>
         <source>Enter a name for the new slide show under "Create New Slide Show:" before adding pictures or music to it.</source>
-        <translation type="unfinished" />
+        <translation>在向新幻灯片放映添加图片或音乐之前，请在“新建幻灯片放映：”下为其输入名称。</translation>
     </message>
     <message>
         <source>Choose a slide show under "Select Slide Show:" or click "New Show" to make one, then add pictures or music to it.</source>
-        <translation type="unfinished" />
+        <translation>请在“选择幻灯片放映：”下选择一个幻灯片放映，或单击“新建放映”创建一个，然后向其添加图片或音乐。</translation>
     </message>
     <message>
         <source>This file was not added to the slide show "%1":
 %2</source>
-        <translation type="unfinished" />
+        <translation>此文件未添加到幻灯片放映“%1”：
+%2</translation>
     </message>
     <message>
         <source>These files were not added to the slide show "%1":
 %2</source>
-        <translation type="unfinished" />
+        <translation>这些文件未添加到幻灯片放映“%1”：
+%2</translation>
     </message>
     <message>
         <source>You must Enter a Slide Show Name and Description before saving.</source>
-        <translation type="unfinished" />
+        <translation>保存前必须输入幻灯片放映名称和说明。</translation>
     </message>
     <message>
         <source>Delete</source>
@@ -7930,76 +7935,76 @@ No: save it re-encoded, keeping every pixel.</source>
     </message>
     <message>
         <source>Do you want to Delete this Slide Show - %1 ?</source>
-        <translation type="unfinished" />
+        <translation>要删除此幻灯片放映 - %1 吗？</translation>
     </message>
     <message>
         <source>Do you want to Delete this Photo or Music - %1 from Slide Show %2 ?</source>
-        <translation type="unfinished" />
+        <translation>要从幻灯片放映 %2 中删除此照片或音乐 - %1 吗？</translation>
     </message>
     <message>
         <source>Do You Want to Delete - %1 from Slide Show - %2?</source>
-        <translation type="unfinished" />
+        <translation>要从幻灯片放映 - %2 中删除 - %1 吗？</translation>
     </message>
     <message>
         <source>Do You Want to Delete All Pictures from Slide Show - %1? If Creating a New Slide Show, Save with New Name before Deleting.</source>
-        <translation type="unfinished" />
+        <translation>要删除幻灯片放映 - %1 中的所有图片吗？如果正在新建幻灯片放映，请先以新名称保存再删除。</translation>
     </message>
     <message>
         <source>Run Show</source>
-        <translation type="unfinished" />
+        <translation>运行放映</translation>
     </message>
     <message>
         <source>Choose the slide show to run: select it under "Select Slide Show:" or click it in the list of slide shows, then click "Run Show".</source>
-        <translation type="unfinished" />
+        <translation>请选择要运行的幻灯片放映：在“选择幻灯片放映：”下选择，或在幻灯片放映列表中单击它，然后单击“运行放映”。</translation>
     </message>
     <message>
         <source>The slide show "%1" has no pictures yet. Add pictures to it with the Open button, then click "Run Show".</source>
-        <translation type="unfinished" />
+        <translation>幻灯片放映“%1”中还没有图片。请用“打开”按钮添加图片，然后单击“运行放映”。</translation>
     </message>
     <message>
         <source>All</source>
         <comment>button: show all slide shows</comment>
-        <translation type="unfinished" />
+        <translation>全部</translation>
     </message>
     <message>
         <source>Slide show settings</source>
-        <translation type="unfinished" />
+        <translation>幻灯片放映设置</translation>
     </message>
     <message>
         <source>Select Slide Show:</source>
-        <translation type="unfinished" />
+        <translation>选择幻灯片放映：</translation>
     </message>
     <message>
         <source>Select Slide Show</source>
-        <translation type="unfinished" />
+        <translation>选择幻灯片放映</translation>
     </message>
     <message>
         <source>Select Slide Show or Enter Name for New Slide Show</source>
-        <translation type="unfinished" />
+        <translation>选择幻灯片放映或输入新幻灯片放映的名称</translation>
     </message>
     <message>
         <source>Create New Slide Show:</source>
-        <translation type="unfinished" />
+        <translation>新建幻灯片放映：</translation>
     </message>
     <message>
         <source>Create New Slide Show</source>
-        <translation type="unfinished" />
+        <translation>新建幻灯片放映</translation>
     </message>
     <message>
         <source>Enter Name for New Slide Show</source>
-        <translation type="unfinished" />
+        <translation>输入新幻灯片放映的名称</translation>
     </message>
     <message>
         <source>Slide Show Description:</source>
-        <translation type="unfinished" />
+        <translation>幻灯片放映说明：</translation>
     </message>
     <message>
         <source>Slide Show Description</source>
-        <translation type="unfinished" />
+        <translation>幻灯片放映说明</translation>
     </message>
     <message>
         <source>Enter Slide Show Description</source>
-        <translation type="unfinished" />
+        <translation>输入幻灯片放映说明</translation>
     </message>
     <message>
         <source>Save</source>
@@ -8007,15 +8012,15 @@ No: save it re-encoded, keeping every pixel.</source>
     </message>
     <message>
         <source>Save New Slide Show</source>
-        <translation type="unfinished" />
+        <translation>保存新幻灯片放映</translation>
     </message>
     <message>
         <source>Play the Slide Show</source>
-        <translation type="unfinished" />
+        <translation>播放幻灯片放映</translation>
     </message>
     <message>
         <source>Show All Slide Shows, Stop the Music</source>
-        <translation type="unfinished" />
+        <translation>显示所有幻灯片放映，停止音乐</translation>
     </message>
     <message>
         <source>Use Album...</source>
@@ -8023,23 +8028,23 @@ No: save it re-encoded, keeping every pixel.</source>
     </message>
     <message>
         <source>Add the pictures of a photo album to this slide show</source>
-        <translation type="unfinished" />
+        <translation>将相册中的图片添加到此幻灯片放映</translation>
     </message>
     <message>
         <source>Select Seconds to Show Picture:</source>
-        <translation type="unfinished" />
+        <translation>选择图片显示秒数：</translation>
     </message>
     <message>
         <source>Seconds to Show Picture</source>
-        <translation type="unfinished" />
+        <translation>图片显示秒数</translation>
     </message>
     <message>
         <source>Select Time to Show Photo</source>
-        <translation type="unfinished" />
+        <translation>选择照片显示时间</translation>
     </message>
     <message>
         <source>Select Transition:</source>
-        <translation type="unfinished" />
+        <translation>选择过渡：</translation>
     </message>
     <message>
         <source>Transition</source>
@@ -8047,75 +8052,75 @@ No: save it re-encoded, keeping every pixel.</source>
     </message>
     <message>
         <source>Select Transition Effect between Photos</source>
-        <translation type="unfinished" />
+        <translation>选择照片之间的过渡效果</translation>
     </message>
     <message>
         <source>Select Size of Slide Show Window</source>
-        <translation type="unfinished" />
+        <translation>选择幻灯片放映窗口的大小</translation>
     </message>
     <message>
         <source>25 Percent of Screen</source>
-        <translation type="unfinished" />
+        <translation>屏幕的 25%</translation>
     </message>
     <message>
         <source>50 Percent of Screen</source>
-        <translation type="unfinished" />
+        <translation>屏幕的 50%</translation>
     </message>
     <message>
         <source>75 Percent of Screen</source>
-        <translation type="unfinished" />
+        <translation>屏幕的 75%</translation>
     </message>
     <message>
         <source>100 Percent of Screen</source>
-        <translation type="unfinished" />
+        <translation>屏幕的 100%</translation>
     </message>
     <message>
         <source>2 or 3D</source>
-        <translation type="unfinished" />
+        <translation>2D 或 3D</translation>
     </message>
     <message>
         <source>Select object to display Photo</source>
-        <translation type="unfinished" />
+        <translation>选择显示照片的物体</translation>
     </message>
     <message>
         <source>2D</source>
-        <translation type="unfinished" />
+        <translation>2D</translation>
     </message>
     <message>
         <source>Cube</source>
-        <translation type="unfinished" />
+        <translation>立方体</translation>
     </message>
     <message>
         <source>Sphere</source>
-        <translation type="unfinished" />
+        <translation>球体</translation>
     </message>
     <message>
         <source>Cone</source>
-        <translation type="unfinished" />
+        <translation>圆锥</translation>
     </message>
     <message>
         <source>Cylinder</source>
-        <translation type="unfinished" />
+        <translation>圆柱</translation>
     </message>
     <message>
         <source>Set Background Color</source>
-        <translation type="unfinished" />
+        <translation>设置背景颜色</translation>
     </message>
     <message>
         <source>Set Background or Frame Color</source>
-        <translation type="unfinished" />
+        <translation>设置背景或相框颜色</translation>
     </message>
     <message>
         <source>Background</source>
-        <translation type="unfinished" />
+        <translation>背景</translation>
     </message>
     <message>
         <source>Inner Frame</source>
-        <translation type="unfinished" />
+        <translation>内框</translation>
     </message>
     <message>
         <source>Outer Frame</source>
-        <translation type="unfinished" />
+        <translation>外框</translation>
     </message>
     <message>
         <source>Colour</source>
@@ -8123,57 +8128,57 @@ No: save it re-encoded, keeping every pixel.</source>
     </message>
     <message>
         <source>Select BackGround, Inner or Outer Frame, set Color and Size.</source>
-        <translation type="unfinished" />
+        <translation>选择背景、内框或外框，设置颜色和大小。</translation>
     </message>
     <message>
         <source>Inner frame size</source>
-        <translation type="unfinished" />
+        <translation>内框大小</translation>
     </message>
     <message>
         <source>Select Frame Size</source>
-        <translation type="unfinished" />
+        <translation>选择相框大小</translation>
     </message>
     <message>
         <source>Outer frame size</source>
-        <translation type="unfinished" />
+        <translation>外框大小</translation>
     </message>
     <message>
         <source>Stretch Photo</source>
-        <translation type="unfinished" />
+        <translation>拉伸照片</translation>
     </message>
     <message>
         <source>Stretch the pictures to the window</source>
-        <translation type="unfinished" />
+        <translation>将图片拉伸到窗口大小</translation>
     </message>
     <message>
         <source>Preview of the selected picture</source>
-        <translation type="unfinished" />
+        <translation>所选图片的预览</translation>
     </message>
 </context>
 <context>
     <name>SlideShowStore</name>
     <message>
         <source>The slide table cannot take the %1.</source>
-        <translation type="unfinished" />
+        <translation>幻灯片表无法容纳%1。</translation>
     </message>
     <message>
         <source>Ken Burns fields</source>
-        <translation type="unfinished" />
+        <translation>Ken Burns 字段</translation>
     </message>
     <message>
         <source>exact display times</source>
-        <translation type="unfinished" />
+        <translation>精确的显示时间</translation>
     </message>
 </context>
 <context>
     <name>SmartAlbumBranch</name>
     <message>
         <source>Smart albums</source>
-        <translation type="unfinished" />
+        <translation>智能相册</translation>
     </message>
     <message>
         <source>Saved searches; double click to list the pictures that match now</source>
-        <translation type="unfinished" />
+        <translation>保存的搜索；双击可列出当前匹配的图片</translation>
     </message>
     <message>
         <source>Open</source>
@@ -8182,7 +8187,7 @@ No: save it re-encoded, keeping every pixel.</source>
     </message>
     <message>
         <source>Rename…</source>
-        <translation type="unfinished" />
+        <translation>重命名…</translation>
     </message>
     <message>
         <source>Delete</source>
@@ -8190,139 +8195,139 @@ No: save it re-encoded, keeping every pixel.</source>
     </message>
     <message>
         <source>Saved searches</source>
-        <translation type="unfinished" />
+        <translation>保存的搜索</translation>
     </message>
     <message>
         <source>Smart album %1</source>
-        <translation type="unfinished" />
+        <translation>智能相册 %1</translation>
     </message>
     <message numerus="yes">
         <source>Smart album %1: %n pictures</source>
-        <translation type="unfinished">
-            <numerusform />
+        <translation>
+            <numerusform>智能相册 %1：%n 张图片</numerusform>
         </translation>
     </message>
     <message>
         <source>Rename Smart Album</source>
-        <translation type="unfinished" />
+        <translation>重命名智能相册</translation>
     </message>
     <message>
         <source>New name of the smart album:</source>
-        <translation type="unfinished" />
+        <translation>智能相册的新名称：</translation>
     </message>
     <message>
         <source>Delete Smart Album</source>
-        <translation type="unfinished" />
+        <translation>删除智能相册</translation>
     </message>
     <message>
         <source>Delete the smart album "%1"? Its pictures stay where they are.</source>
-        <translation type="unfinished" />
+        <translation>要删除智能相册“%1”吗？其中的图片保留在原处。</translation>
     </message>
 </context>
 <context>
     <name>SmartAlbumsModel</name>
     <message>
         <source>%1 is not a list of smart albums</source>
-        <translation type="unfinished" />
+        <translation>%1 不是智能相册列表</translation>
     </message>
     <message>
         <source>A smart album needs a name</source>
-        <translation type="unfinished" />
+        <translation>智能相册需要一个名称</translation>
     </message>
     <message>
         <source>There is no smart album "%1"</source>
-        <translation type="unfinished" />
+        <translation>没有智能相册“%1”</translation>
     </message>
     <message>
         <source>There is a smart album "%1" already</source>
-        <translation type="unfinished" />
+        <translation>已有智能相册“%1”</translation>
     </message>
     <message>
         <source>The smart albums' file is not open</source>
-        <translation type="unfinished" />
+        <translation>智能相册文件未打开</translation>
     </message>
     <message>
         <source>%1 cannot be read and cannot be set aside</source>
-        <translation type="unfinished" />
+        <translation>无法读取 %1，也无法将其移到一旁</translation>
     </message>
 </context>
 <context>
     <name>SmtpClient</name>
     <message>
         <source>The mail server %1 does not answer as an SMTP server: %2</source>
-        <translation type="unfinished" />
+        <translation>邮件服务器 %1 的应答不像 SMTP 服务器：%2</translation>
     </message>
     <message>
         <source>The mail server %1 sent an answer of too many lines.</source>
-        <translation type="unfinished" />
+        <translation>邮件服务器 %1 发送的应答行数过多。</translation>
     </message>
     <message>
         <source>The mail server %1 refused %2: %3 %4</source>
-        <translation type="unfinished" />
+        <translation>邮件服务器 %1 拒绝了%2：%3 %4</translation>
     </message>
     <message>
         <source>the greeting</source>
-        <translation type="unfinished" />
+        <translation>问候</translation>
     </message>
     <message>
         <source>The %1 holds a line break.</source>
-        <translation type="unfinished" />
+        <translation>%1中含有换行符。</translation>
     </message>
     <message>
         <source>user name</source>
-        <translation type="unfinished" />
+        <translation>用户名</translation>
     </message>
     <message>
         <source>the login</source>
-        <translation type="unfinished" />
+        <translation>登录</translation>
     </message>
     <message>
         <source>The mail server %1 refused the user name or password (%2).</source>
-        <translation type="unfinished" />
+        <translation>邮件服务器 %1 拒绝了用户名或密码（%2）。</translation>
     </message>
     <message>
         <source>The mail server %1 offers no login this program knows (it offers %2).</source>
-        <translation type="unfinished" />
+        <translation>邮件服务器 %1 不提供本程序支持的登录方式（它提供 %2）。</translation>
     </message>
     <message>
         <source>the message</source>
-        <translation type="unfinished" />
+        <translation>邮件</translation>
     </message>
     <message>
         <source>sender address</source>
-        <translation type="unfinished" />
+        <translation>发件人地址</translation>
     </message>
     <message>
         <source>recipient address</source>
-        <translation type="unfinished" />
+        <translation>收件人地址</translation>
     </message>
     <message>
         <source>The message has no recipient: enter an address in To.</source>
-        <translation type="unfinished" />
+        <translation>邮件没有收件人：请在“收件人”中输入地址。</translation>
     </message>
     <message>
         <source>The mail server %1 does not take mail now: %2 %3</source>
-        <translation type="unfinished" />
+        <translation>邮件服务器 %1 现在不接收邮件：%2 %3</translation>
     </message>
     <message>
         <source>a secure connection</source>
-        <translation type="unfinished" />
+        <translation>安全连接</translation>
     </message>
     <message>
         <source>The mail server %1 takes messages up to %2 KB; this one is %3 KB.</source>
-        <translation type="unfinished" />
+        <translation>邮件服务器 %1 接收最大 %2 KB 的邮件；此邮件为 %3 KB。</translation>
     </message>
     <message>
         <source>the sender %1</source>
-        <translation type="unfinished" />
+        <translation>发件人 %1</translation>
     </message>
     <message>
         <source>the recipient %1</source>
-        <translation type="unfinished" />
+        <translation>收件人 %1</translation>
     </message>
     <message>
         <source>The mail server %1 refused the message: %2 %3</source>
-        <translation type="unfinished" />
+        <translation>邮件服务器 %1 拒绝了该邮件：%2 %3</translation>
     </message>
 </context>
 <context>
@@ -8333,7 +8338,7 @@ No: save it re-encoded, keeping every pixel.</source>
     </message>
     <message>
         <source>cannot encode the picture: %1</source>
-        <translation type="unfinished" />
+        <translation>无法编码图片：%1</translation>
     </message>
     <message>
         <source>there is no picture to write</source>
@@ -8341,68 +8346,68 @@ No: save it re-encoded, keeping every pixel.</source>
     </message>
     <message>
         <source>the step before it was not kept</source>
-        <translation type="unfinished" />
+        <translation>未保留上一步</translation>
     </message>
     <message>
         <source>the changed area does not fit the step before it</source>
-        <translation type="unfinished" />
+        <translation>更改的区域与上一步不符</translation>
     </message>
     <message>
         <source>unknown failure</source>
-        <translation type="unfinished" />
+        <translation>未知故障</translation>
     </message>
     <message>
         <source>the snapshot could not be written</source>
-        <translation type="unfinished" />
+        <translation>无法写入快照</translation>
     </message>
 </context>
 <context>
     <name>TCameraWin1</name>
     <message>
         <source>Camera Capture Window</source>
-        <translation type="unfinished" />
+        <translation>相机拍摄窗口</translation>
     </message>
     <message>
         <source>Camera tools</source>
-        <translation type="unfinished" />
+        <translation>相机工具</translation>
     </message>
     <message>
         <source>Start Camera</source>
-        <translation type="unfinished" />
+        <translation>启动相机</translation>
     </message>
     <message>
         <source>Start or stop the camera</source>
-        <translation type="unfinished" />
+        <translation>启动或停止相机</translation>
     </message>
     <message>
         <source>ThumbNail</source>
         <comment>button: take a snap shot</comment>
-        <translation type="unfinished" />
+        <translation>缩略图</translation>
     </message>
     <message>
         <source>Take Snap Shot</source>
-        <translation type="unfinished" />
+        <translation>拍摄快照</translation>
     </message>
     <message>
         <source>Select Resolutions</source>
-        <translation type="unfinished" />
+        <translation>选择分辨率</translation>
     </message>
     <message>
         <source>Front or Back Camera</source>
-        <translation type="unfinished" />
+        <translation>前置或后置相机</translation>
     </message>
     <message>
         <source> Front or Back Camera </source>
-        <translation type="unfinished" />
+        <translation> 前置或后置相机 </translation>
     </message>
     <message>
         <source>Front</source>
         <comment>camera</comment>
-        <translation type="unfinished" />
+        <translation>前置</translation>
     </message>
     <message>
         <source>Use the front camera</source>
-        <translation type="unfinished" />
+        <translation>使用前置相机</translation>
     </message>
     <message>
         <source>Back</source>
@@ -8411,7 +8416,7 @@ No: save it re-encoded, keeping every pixel.</source>
     </message>
     <message>
         <source>Use the back camera</source>
-        <translation type="unfinished" />
+        <translation>使用后置相机</translation>
     </message>
     <message>
         <source>Save</source>
@@ -8419,23 +8424,23 @@ No: save it re-encoded, keeping every pixel.</source>
     </message>
     <message>
         <source>Save the chosen snap shot as a picture file</source>
-        <translation type="unfinished" />
+        <translation>将所选快照保存为图片文件</translation>
     </message>
     <message>
         <source>Save All</source>
-        <translation type="unfinished" />
+        <translation>全部保存</translation>
     </message>
     <message>
         <source>Save every snap shot into a folder</source>
-        <translation type="unfinished" />
+        <translation>将每张快照保存到文件夹</translation>
     </message>
     <message>
         <source>Select</source>
-        <translation type="unfinished" />
+        <translation>选择</translation>
     </message>
     <message>
         <source>Select Photo here to Edit</source>
-        <translation type="unfinished" />
+        <translation>在此选择要编辑的照片</translation>
     </message>
     <message>
         <source>Help</source>
@@ -8443,152 +8448,153 @@ No: save it re-encoded, keeping every pixel.</source>
     </message>
     <message>
         <source>Help with the camera window</source>
-        <translation type="unfinished" />
+        <translation>相机窗口帮助</translation>
     </message>
     <message>
         <source>Live picture and snap shots</source>
-        <translation type="unfinished" />
+        <translation>实时画面和快照</translation>
     </message>
     <message>
         <source>Live picture</source>
-        <translation type="unfinished" />
+        <translation>实时画面</translation>
     </message>
     <message>
         <source>Live camera picture</source>
-        <translation type="unfinished" />
+        <translation>相机实时画面</translation>
     </message>
     <message>
         <source>What the camera sees</source>
-        <translation type="unfinished" />
+        <translation>相机看到的画面</translation>
     </message>
     <message>
         <source>Snap shots</source>
-        <translation type="unfinished" />
+        <translation>快照</translation>
     </message>
     <message>
         <source>The pictures taken; choose one to save</source>
-        <translation type="unfinished" />
+        <translation>拍摄的图片；选择一张以保存</translation>
     </message>
     <message>
         <source>Status</source>
-        <translation type="unfinished" />
+        <translation>状态</translation>
     </message>
     <message>
         <source>Saving snap shots</source>
-        <translation type="unfinished" />
+        <translation>正在保存快照</translation>
     </message>
     <message>
         <source>Pictures written</source>
-        <translation type="unfinished" />
+        <translation>已写入的图片</translation>
     </message>
     <message>
         <source>Save Photo in ThumbNail to Folder</source>
-        <translation type="unfinished" />
+        <translation>将缩略图中的照片保存到文件夹</translation>
     </message>
     <message>
         <source>any name</source>
         <comment>file name offered in the save dialog</comment>
-        <translation type="unfinished" />
+        <translation>任意名称</translation>
     </message>
     <message>
         <source>Stop Camera</source>
-        <translation type="unfinished" />
+        <translation>停止相机</translation>
     </message>
     <message>
         <source>Snap shot %1</source>
-        <translation type="unfinished" />
+        <translation>快照 %1</translation>
     </message>
     <message>
         <source>There is no picture to take: start the camera first.</source>
-        <translation type="unfinished" />
+        <translation>没有可拍摄的画面：请先启动相机。</translation>
     </message>
     <message>
         <source>%1 taken.</source>
-        <translation type="unfinished" />
+        <translation>已拍摄 %1。</translation>
     </message>
     <message>
         <source>There are no snap shots to save: no camera was found to take one.</source>
-        <translation type="unfinished" />
+        <translation>没有可保存的快照：未找到可拍摄的相机。</translation>
     </message>
     <message>
         <source>There are no snap shots yet: no camera was found to take one.</source>
-        <translation type="unfinished" />
+        <translation>还没有快照：未找到可拍摄的相机。</translation>
     </message>
     <message>
         <source>There are no snap shots to save: click Start Camera, then ThumbNail to take one.</source>
-        <translation type="unfinished" />
+        <translation>没有可保存的快照：请单击“启动相机”，然后单击“缩略图”拍摄一张。</translation>
     </message>
     <message>
         <source>There are no snap shots yet: click Start Camera, then ThumbNail to take one.</source>
-        <translation type="unfinished" />
+        <translation>还没有快照：请单击“启动相机”，然后单击“缩略图”拍摄一张。</translation>
     </message>
     <message>
         <source>There are no snap shots to save: click ThumbNail to take one.</source>
-        <translation type="unfinished" />
+        <translation>没有可保存的快照：请单击“缩略图”拍摄一张。</translation>
     </message>
     <message>
         <source>There are no snap shots yet: click ThumbNail to take one.</source>
-        <translation type="unfinished" />
+        <translation>还没有快照：请单击“缩略图”拍摄一张。</translation>
     </message>
     <message>
         <source>Choose a snap shot in the list, then click Save.</source>
-        <translation type="unfinished" />
+        <translation>请在列表中选择一张快照，然后单击“保存”。</translation>
     </message>
     <message>
         <source>Save Photo in ThumbNail to a Folder</source>
-        <translation type="unfinished" />
+        <translation>将缩略图中的照片保存到文件夹</translation>
     </message>
     <message>
         <source>Save All Photos in ThumbNails to Selected Folder</source>
-        <translation type="unfinished" />
+        <translation>将缩略图中的所有照片保存到所选文件夹</translation>
     </message>
     <message>
         <source>1 snap shot of the Camera Capture Window is not saved. Do you want to save them in a folder?</source>
-        <translation type="unfinished" />
+        <translation>相机拍摄窗口中有 1 张快照未保存。要将其保存到文件夹吗？</translation>
     </message>
     <message>
         <source>%1 snap shots of the Camera Capture Window are not saved. Do you want to save them in a folder?</source>
-        <translation type="unfinished" />
+        <translation>相机拍摄窗口中有 %1 张快照未保存。要将它们保存到文件夹吗？</translation>
     </message>
     <message>
         <source>Save the Snap Shots not Saved to Selected Folder</source>
-        <translation type="unfinished" />
+        <translation>将未保存的快照保存到所选文件夹</translation>
     </message>
     <message>
         <source>%1 Successfully Saved.</source>
-        <translation type="unfinished" />
+        <translation>%1 已成功保存。</translation>
     </message>
     <message>
         <source>%1 pictures saved in %2</source>
-        <translation type="unfinished" />
+        <translation>已将 %1 张图片保存到 %2</translation>
     </message>
     <message>
         <source>%1 of %2 pictures could not be saved.</source>
-        <translation type="unfinished" />
+        <translation>%2 张图片中有 %1 张无法保存。</translation>
     </message>
     <message>
         <source>These pictures could not be saved:
 %1</source>
-        <translation type="unfinished" />
+        <translation>这些图片无法保存：
+%1</translation>
     </message>
     <message>
         <source>Then Select puts the camera's picture into the editor.</source>
-        <translation type="unfinished" />
+        <translation>然后“选择”会将相机的画面放入编辑器。</translation>
     </message>
 </context>
 <context>
     <name>TEMailSet1</name>
     <message>
         <source>EMail Setup</source>
-        <translation type="unfinished" />
+        <translation>电子邮件设置</translation>
     </message>
     <message>
         <source>The mail accounts: the server that receives and the server that sends each account's mail</source>
-        <translation type="unfinished" />
+        <translation>邮件帐户：每个帐户接收邮件和发送邮件所用的服务器</translation>
     </message>
     <message>
         <source>Mail server settings</source>
-        <translation type="unfinished" />
+        <translation>邮件服务器设置</translation>
     </message>
     <message>
         <source>Add</source>
@@ -8596,7 +8602,7 @@ No: save it re-encoded, keeping every pixel.</source>
     </message>
     <message>
         <source>Add EMail Account </source>
-        <translation type="unfinished" />
+        <translation>添加电子邮件帐户 </translation>
     </message>
     <message>
         <source>Edit</source>
@@ -8604,7 +8610,7 @@ No: save it re-encoded, keeping every pixel.</source>
     </message>
     <message>
         <source>Edit EMail Account </source>
-        <translation type="unfinished" />
+        <translation>编辑电子邮件帐户 </translation>
     </message>
     <message>
         <source>Save</source>
@@ -8612,7 +8618,7 @@ No: save it re-encoded, keeping every pixel.</source>
     </message>
     <message>
         <source>Save EMail Account </source>
-        <translation type="unfinished" />
+        <translation>保存电子邮件帐户 </translation>
     </message>
     <message>
         <source>Delete</source>
@@ -8620,23 +8626,23 @@ No: save it re-encoded, keeping every pixel.</source>
     </message>
     <message>
         <source>Delete EMail Account </source>
-        <translation type="unfinished" />
+        <translation>删除电子邮件帐户 </translation>
     </message>
     <message>
         <source>Next</source>
-        <translation type="unfinished" />
+        <translation>下一个</translation>
     </message>
     <message>
         <source>Next EMail Account </source>
-        <translation type="unfinished" />
+        <translation>下一个电子邮件帐户 </translation>
     </message>
     <message>
         <source>Prior</source>
-        <translation type="unfinished" />
+        <translation>上一个</translation>
     </message>
     <message>
         <source>Previous EMail Account </source>
-        <translation type="unfinished" />
+        <translation>上一个电子邮件帐户 </translation>
     </message>
     <message>
         <source>OK</source>
@@ -8644,7 +8650,7 @@ No: save it re-encoded, keeping every pixel.</source>
     </message>
     <message>
         <source>Select EMail Address to Receive EMail</source>
-        <translation type="unfinished" />
+        <translation>选择接收电子邮件的地址</translation>
     </message>
     <message>
         <source>Cancel</source>
@@ -8652,7 +8658,7 @@ No: save it re-encoded, keeping every pixel.</source>
     </message>
     <message>
         <source>Close EMail Setup Window</source>
-        <translation type="unfinished" />
+        <translation>关闭电子邮件设置窗口</translation>
     </message>
     <message>
         <source>Help</source>
@@ -8660,15 +8666,15 @@ No: save it re-encoded, keeping every pixel.</source>
     </message>
     <message>
         <source>Help with EMail Setup</source>
-        <translation type="unfinished" />
+        <translation>电子邮件设置帮助</translation>
     </message>
     <message>
         <source>Where passwords are kept</source>
-        <translation type="unfinished" />
+        <translation>密码保存位置</translation>
     </message>
     <message>
         <source>Passwords go into the system keyring when one runs and the Options window keeps them there</source>
-        <translation type="unfinished" />
+        <translation>当系统密钥环运行时，密码存入其中，“选项”窗口会将其保留在那里</translation>
     </message>
     <message>
         <source>None</source>
@@ -8677,7 +8683,7 @@ No: save it re-encoded, keeping every pixel.</source>
     </message>
     <message>
         <source>Simple Login</source>
-        <translation type="unfinished" />
+        <translation>简单登录</translation>
     </message>
     <message>
         <source>POP 3 Settings</source>
@@ -8944,7 +8950,7 @@ No: save it re-encoded, keeping every pixel.</source>
     </message>
     <message>
         <source>Select</source>
-        <translation type="unfinished" />
+        <translation>选择</translation>
     </message>
     <message>
         <source>Select Photo to View or Edit</source>
@@ -9210,7 +9216,7 @@ No: save it re-encoded, keeping every pixel.</source>
     </message>
     <message>
         <source>Next</source>
-        <translation type="unfinished" />
+        <translation>下一个</translation>
     </message>
     <message>
         <source>Next Help Text</source>
@@ -9353,7 +9359,7 @@ No: save it re-encoded, keeping every pixel.</source>
     </message>
     <message>
         <source>Next</source>
-        <translation type="unfinished" />
+        <translation>下一个</translation>
     </message>
     <message>
         <source>View Next Photo</source>
@@ -9553,7 +9559,7 @@ No: save it re-encoded, keeping every pixel.</source>
     <message>
         <source>Select</source>
         <comment>what the sliders change</comment>
-        <translation type="unfinished" />
+        <translation>选择</translation>
     </message>
     <message>
         <source> Select </source>
@@ -9700,7 +9706,7 @@ No: save it re-encoded, keeping every pixel.</source>
     </message>
     <message>
         <source>There is no picture to print.</source>
-        <translation type="unfinished" />
+        <translation>没有要打印的图片。</translation>
     </message>
     <message>
         <source>There is no photo album to print. Make an album on the Organize tab first.</source>
@@ -9768,7 +9774,7 @@ No: save it re-encoded, keeping every pixel.</source>
     </message>
     <message>
         <source>Next</source>
-        <translation type="unfinished" />
+        <translation>下一个</translation>
     </message>
     <message>
         <source>Close</source>
@@ -9893,7 +9899,7 @@ No: save it re-encoded, keeping every pixel.</source>
     </message>
     <message>
         <source>Select</source>
-        <translation type="unfinished" />
+        <translation>选择</translation>
     </message>
     <message>
         <source>Make the chosen album the current photo album</source>
@@ -10466,7 +10472,7 @@ The pictures stay where they are, with their marks and tags.</source>
     </message>
     <message>
         <source>Save All</source>
-        <translation type="unfinished" />
+        <translation>全部保存</translation>
     </message>
     <message>
         <source>Save All Photos to a Folder</source>
@@ -10474,11 +10480,11 @@ The pictures stay where they are, with their marks and tags.</source>
     </message>
     <message>
         <source>Select</source>
-        <translation type="unfinished" />
+        <translation>选择</translation>
     </message>
     <message>
         <source>Select Photo here to Edit</source>
-        <translation type="unfinished" />
+        <translation>在此选择要编辑的照片</translation>
     </message>
     <message>
         <source>Help</source>
@@ -10490,7 +10496,7 @@ The pictures stay where they are, with their marks and tags.</source>
     </message>
     <message>
         <source>ThumbNail</source>
-        <translation type="unfinished" />
+        <translation>缩略图</translation>
     </message>
     <message>
         <source>Add the Photo to the ThumbNails</source>
@@ -10514,7 +10520,7 @@ The pictures stay where they are, with their marks and tags.</source>
     </message>
     <message>
         <source>Status</source>
-        <translation type="unfinished" />
+        <translation>状态</translation>
     </message>
     <message>
         <source>Transfers between Computers are not available: %1</source>
@@ -10590,7 +10596,7 @@ Answer Yes only if both Computers show the same code.</source>
     </message>
     <message>
         <source>Save Photo in ThumbNail to a Folder</source>
-        <translation type="unfinished" />
+        <translation>将缩略图中的照片保存到文件夹</translation>
     </message>
     <message>
         <source>The Photo could not be saved as %1: %2</source>
@@ -10598,16 +10604,16 @@ Answer Yes only if both Computers show the same code.</source>
     </message>
     <message>
         <source>%1 Successfully Saved.</source>
-        <translation type="unfinished" />
+        <translation>%1 已成功保存。</translation>
     </message>
     <message>
         <source>Save All Photos in ThumbNails to Selected Folder</source>
-        <translation type="unfinished" />
+        <translation>将缩略图中的所有照片保存到所选文件夹</translation>
     </message>
     <message>
         <source>any name</source>
         <comment>a file name: only the folder chosen is used</comment>
-        <translation type="unfinished" />
+        <translation>任意名称</translation>
     </message>
     <message>
         <source>These Photos could not be saved:
@@ -10769,7 +10775,7 @@ Answer Yes only if both Computers show the same code.</source>
     </message>
     <message>
         <source>it is a folder</source>
-        <translation type="unfinished" />
+        <translation>它是一个文件夹</translation>
     </message>
     <message>
         <source>it has %1 fields instead of %2</source>
@@ -11156,7 +11162,7 @@ Answer Yes only if both Computers show the same code.</source>
     </message>
     <message>
         <source>Slide shows</source>
-        <translation type="unfinished" />
+        <translation>幻灯片放映</translation>
     </message>
     <message>
         <source>Select Slide Show to Show</source>
@@ -11176,7 +11182,7 @@ Answer Yes only if both Computers show the same code.</source>
     </message>
     <message>
         <source>Save Photo in ThumbNail to Folder</source>
-        <translation type="unfinished" />
+        <translation>将缩略图中的照片保存到文件夹</translation>
     </message>
     <message>
         <source>Saved %1</source>
