@@ -8687,15 +8687,15 @@ No: save it re-encoded, keeping every pixel.</source>
     </message>
     <message>
         <source>POP 3 Settings</source>
-        <translation type="unfinished" />
+        <translation>POP3 设置</translation>
     </message>
     <message>
         <source>Your Email Address:</source>
-        <translation type="unfinished" />
+        <translation>您的电子邮件地址：</translation>
     </message>
     <message>
         <source>Enter EMail Address</source>
-        <translation type="unfinished" />
+        <translation>输入电子邮件地址</translation>
     </message>
     <message>
         <source>EMail</source>
@@ -8703,219 +8703,219 @@ No: save it re-encoded, keeping every pixel.</source>
     </message>
     <message>
         <source>Add EMail Address to User Account</source>
-        <translation type="unfinished" />
+        <translation>将电子邮件地址添加到用户帐户</translation>
     </message>
     <message>
         <source>EMail Account Name:</source>
-        <translation type="unfinished" />
+        <translation>电子邮件帐户名称：</translation>
     </message>
     <message>
         <source>Enter Name of EMail Account</source>
-        <translation type="unfinished" />
+        <translation>输入电子邮件帐户的名称</translation>
     </message>
     <message>
         <source>Incoming Mail Server (POP):</source>
-        <translation type="unfinished" />
+        <translation>接收邮件服务器（POP）：</translation>
     </message>
     <message>
         <source>Enter EMail Account POP (Receive) Server Address - Click Go to select from list by Carrier</source>
-        <translation type="unfinished" />
+        <translation>输入电子邮件帐户的 POP（接收）服务器地址 - 单击“转到”可按服务商从列表中选择</translation>
     </message>
     <message>
         <source>Go</source>
-        <translation type="unfinished" />
+        <translation>转到</translation>
     </message>
     <message>
         <source>Click Go to select from list by Carrier</source>
-        <translation type="unfinished" />
+        <translation>单击“转到”可按服务商从列表中选择</translation>
     </message>
     <message>
         <source>Port:</source>
-        <translation type="unfinished" />
+        <translation>端口：</translation>
     </message>
     <message>
         <source>Logical Port used to receive EMail</source>
-        <translation type="unfinished" />
+        <translation>用于接收电子邮件的逻辑端口</translation>
     </message>
     <message>
         <source>POP port</source>
-        <translation type="unfinished" />
+        <translation>POP 端口</translation>
     </message>
     <message>
         <source>Use most of the time</source>
-        <translation type="unfinished" />
+        <translation>大多数情况下使用</translation>
     </message>
     <message>
         <source>Use SSL Connection</source>
-        <translation type="unfinished" />
+        <translation>使用 SSL 连接</translation>
     </message>
     <message>
         <source>Send the user name and password also to POP3 and SMTP servers that offer no secure connection (anyone on the network can read them). Off: such logins are refused</source>
-        <translation type="unfinished" />
+        <translation>也向不提供安全连接的 POP3 和 SMTP 服务器发送用户名和密码（网络上的任何人都能读取）。关闭时将拒绝此类登录</translation>
     </message>
     <message>
         <source>Allow unencrypted login</source>
-        <translation type="unfinished" />
+        <translation>允许未加密登录</translation>
     </message>
     <message>
         <source>User Account:</source>
-        <translation type="unfinished" />
+        <translation>用户帐户：</translation>
     </message>
     <message>
         <source>Name or EMail Address - must match Carrier User ID</source>
-        <translation type="unfinished" />
+        <translation>名称或电子邮件地址 - 必须与服务商的用户 ID 一致</translation>
     </message>
     <message>
         <source>Password:</source>
-        <translation type="unfinished" />
+        <translation>密码：</translation>
     </message>
     <message>
         <source>Enter Password - Click Edit button if only changing password</source>
-        <translation type="unfinished" />
+        <translation>输入密码 - 如果只更改密码，请单击“编辑”按钮</translation>
     </message>
     <message>
         <source>POP password</source>
-        <translation type="unfinished" />
+        <translation>POP 密码</translation>
     </message>
     <message>
         <source>Password</source>
-        <translation type="unfinished" />
+        <translation>密码</translation>
     </message>
     <message>
         <source>Show or Hide Password</source>
-        <translation type="unfinished" />
+        <translation>显示或隐藏密码</translation>
     </message>
     <message>
         <source>Show POP password</source>
-        <translation type="unfinished" />
+        <translation>显示 POP 密码</translation>
     </message>
     <message>
         <source>Mail server list</source>
-        <translation type="unfinished" />
+        <translation>邮件服务器列表</translation>
     </message>
     <message>
         <source>SMTP 3 Settings</source>
-        <translation type="unfinished" />
+        <translation>SMTP 设置</translation>
     </message>
     <message>
         <source>Outgoing Mail Server (SMTP):</source>
-        <translation type="unfinished" />
+        <translation>发送邮件服务器（SMTP）：</translation>
     </message>
     <message>
         <source>Enter EMail Account SMTP (Send) Server Address - Click Go to select from list by Carrier</source>
-        <translation type="unfinished" />
+        <translation>输入电子邮件帐户的 SMTP（发送）服务器地址 - 单击“转到”可按服务商从列表中选择</translation>
     </message>
     <message>
         <source>Logical Port used to send EMail</source>
-        <translation type="unfinished" />
+        <translation>用于发送电子邮件的逻辑端口</translation>
     </message>
     <message>
         <source>SMTP port</source>
-        <translation type="unfinished" />
+        <translation>SMTP 端口</translation>
     </message>
     <message>
         <source>Type:</source>
-        <translation type="unfinished" />
+        <translation>类型：</translation>
     </message>
     <message>
         <source>Type</source>
-        <translation type="unfinished" />
+        <translation>类型</translation>
     </message>
     <message>
         <source>Simple Login used most of the time</source>
-        <translation type="unfinished" />
+        <translation>大多数情况下使用简单登录</translation>
     </message>
     <message>
         <source>Account:</source>
-        <translation type="unfinished" />
+        <translation>帐户：</translation>
     </message>
     <message>
         <source>EMail Address or User ID that matches carrier email or user id</source>
-        <translation type="unfinished" />
+        <translation>与服务商电子邮件或用户 ID 一致的电子邮件地址或用户 ID</translation>
     </message>
     <message>
         <source>SMTP account</source>
-        <translation type="unfinished" />
+        <translation>SMTP 帐户</translation>
     </message>
     <message>
         <source>Enter Password</source>
-        <translation type="unfinished" />
+        <translation>输入密码</translation>
     </message>
     <message>
         <source>SMTP password</source>
-        <translation type="unfinished" />
+        <translation>SMTP 密码</translation>
     </message>
     <message>
         <source>Show SMTP password</source>
-        <translation type="unfinished" />
+        <translation>显示 SMTP 密码</translation>
     </message>
     <message>
         <source>The mail accounts cannot be kept in %1: %2</source>
-        <translation type="unfinished" />
+        <translation>无法将邮件帐户保存在 %1 中：%2</translation>
     </message>
     <message>
         <source>The mail account file %1 could not be read (%2). The accounts start empty and are not written over it.</source>
-        <translation type="unfinished" />
+        <translation>无法读取邮件帐户文件 %1（%2）。帐户从空白开始，且不会覆盖该文件。</translation>
     </message>
     <message>
         <source>The mail account file %1 could not be read (%2). It was kept as %3; the accounts start empty.</source>
-        <translation type="unfinished" />
+        <translation>无法读取邮件帐户文件 %1（%2）。已将其保留为 %3；帐户从空白开始。</translation>
     </message>
     <message>
         <source>No system keyring is available.</source>
-        <translation type="unfinished" />
+        <translation>没有可用的系统密钥环。</translation>
     </message>
     <message>
         <source>The Options keep EMail passwords out of the system keyring.</source>
-        <translation type="unfinished" />
+        <translation>“选项”设置为不将电子邮件密码保存在系统密钥环中。</translation>
     </message>
     <message>
         <source>The passwords are kept only scrambled, not encrypted, in %1, a file only you can read.</source>
-        <translation type="unfinished" />
+        <translation>密码仅经过混淆（未加密）保存在 %1 中，该文件只有您可以读取。</translation>
     </message>
     <message>
         <source>The password cannot be stored with these characters: %1 (without a system keyring, blanks, ` and \ and letters outside plain ASCII cannot be kept).</source>
-        <translation type="unfinished" />
+        <translation>无法保存含有这些字符的密码：%1（没有系统密钥环时，无法保存空格、` 和 \ 以及纯 ASCII 以外的字母）。</translation>
     </message>
     <message>
         <source>Delete this EMail Account?</source>
-        <translation type="unfinished" />
+        <translation>要删除此电子邮件帐户吗？</translation>
     </message>
     <message>
         <source>Delete the EMail Account "%1"?</source>
-        <translation type="unfinished" />
+        <translation>要删除电子邮件帐户“%1”吗？</translation>
     </message>
     <message>
         <source>You must Enter a Name for the EMail Account.</source>
-        <translation type="unfinished" />
+        <translation>必须输入电子邮件帐户的名称。</translation>
     </message>
     <message>
         <source>You must Enter Enter POP3 Server Address for the EMail Account.</source>
-        <translation type="unfinished" />
+        <translation>必须输入电子邮件帐户的 POP3 服务器地址。</translation>
     </message>
     <message>
         <source>You must Enter User Account Name - usually EMail Address for the EMail Account.</source>
-        <translation type="unfinished" />
+        <translation>必须输入用户帐户名称（通常是电子邮件帐户的电子邮件地址）。</translation>
     </message>
     <message>
         <source>You must Enter a Password for the POP User Account.</source>
-        <translation type="unfinished" />
+        <translation>必须输入 POP 用户帐户的密码。</translation>
     </message>
     <message>
         <source>You must Enter a EMail Address for the EMail Account.</source>
-        <translation type="unfinished" />
+        <translation>必须输入电子邮件帐户的电子邮件地址。</translation>
     </message>
     <message>
         <source>You must Enter SMTP Server Address for the EMail Account.</source>
-        <translation type="unfinished" />
+        <translation>必须输入电子邮件帐户的 SMTP 服务器地址。</translation>
     </message>
     <message>
         <source>You must Enter User Account for the EMail Account.</source>
-        <translation type="unfinished" />
+        <translation>必须输入电子邮件帐户的用户帐户。</translation>
     </message>
     <message>
         <source>You must Enter a Password for the EMail Account.</source>
-        <translation type="unfinished" />
+        <translation>必须输入电子邮件帐户的密码。</translation>
     </message>
 </context>
 <context>
@@ -8923,30 +8923,30 @@ No: save it re-encoded, keeping every pixel.</source>
     <message>
         <source>a web page</source>
         <comment>the server sent ...</comment>
-        <translation type="unfinished" />
+        <translation>网页</translation>
     </message>
     <message>
         <source>text</source>
         <comment>the server sent ...</comment>
-        <translation type="unfinished" />
+        <translation>文本</translation>
     </message>
     <message>
         <source>a media file</source>
         <comment>the server sent ...</comment>
-        <translation type="unfinished" />
+        <translation>媒体文件</translation>
     </message>
     <message>
         <source>data of no stated kind</source>
         <comment>the server sent ...</comment>
-        <translation type="unfinished" />
+        <translation>未说明类型的数据</translation>
     </message>
     <message>
         <source>Get Photos and Multimedia Files over the Internet</source>
-        <translation type="unfinished" />
+        <translation>从 Internet 获取照片和多媒体文件</translation>
     </message>
     <message>
         <source>Internet tools</source>
-        <translation type="unfinished" />
+        <translation>Internet 工具</translation>
     </message>
     <message>
         <source>Select</source>
@@ -8954,15 +8954,15 @@ No: save it re-encoded, keeping every pixel.</source>
     </message>
     <message>
         <source>Select Photo to View or Edit</source>
-        <translation type="unfinished" />
+        <translation>选择要查看或编辑的照片</translation>
     </message>
     <message>
         <source>Web address</source>
-        <translation type="unfinished" />
+        <translation>网址</translation>
     </message>
     <message>
         <source>List of Photos on line select or enter new correct URL and press Enter</source>
-        <translation type="unfinished" />
+        <translation>在线照片列表，选择或输入新的正确 URL 后按 Enter</translation>
     </message>
     <message>
         <source>Background colour</source>
@@ -8970,11 +8970,11 @@ No: save it re-encoded, keeping every pixel.</source>
     </message>
     <message>
         <source>Background colour of the view</source>
-        <translation type="unfinished" />
+        <translation>视图的背景颜色</translation>
     </message>
     <message>
         <source>Dim Gray</source>
-        <translation type="unfinished" />
+        <translation>暗灰色</translation>
     </message>
     <message>
         <source>Black</source>
@@ -8994,7 +8994,7 @@ No: save it re-encoded, keeping every pixel.</source>
     </message>
     <message>
         <source>Dark Green</source>
-        <translation type="unfinished" />
+        <translation>深绿色</translation>
     </message>
     <message>
         <source>Maroon</source>
@@ -9002,7 +9002,7 @@ No: save it re-encoded, keeping every pixel.</source>
     </message>
     <message>
         <source>Sky Blue</source>
-        <translation type="unfinished" />
+        <translation>天蓝色</translation>
     </message>
     <message>
         <source>Close</source>
@@ -9010,7 +9010,7 @@ No: save it re-encoded, keeping every pixel.</source>
     </message>
     <message>
         <source>Close Window</source>
-        <translation type="unfinished" />
+        <translation>关闭窗口</translation>
     </message>
     <message>
         <source>Help</source>
@@ -9018,35 +9018,35 @@ No: save it re-encoded, keeping every pixel.</source>
     </message>
     <message>
         <source>Help with View Photo on the Internet</source>
-        <translation type="unfinished" />
+        <translation>在 Internet 上查看照片帮助</translation>
     </message>
     <message>
         <source>Saved addresses</source>
-        <translation type="unfinished" />
+        <translation>保存的地址</translation>
     </message>
     <message>
         <source>Click an address to show it; Delete removes it from the list</source>
-        <translation type="unfinished" />
+        <translation>单击地址即可显示；按 Delete 将其从列表中删除</translation>
     </message>
     <message>
         <source>Downloaded picture</source>
-        <translation type="unfinished" />
+        <translation>下载的图片</translation>
     </message>
     <message>
         <source>Downloaded picture on a turning cube</source>
-        <translation type="unfinished" />
+        <translation>旋转立方体上的下载图片</translation>
     </message>
     <message>
         <source>Download progress</source>
-        <translation type="unfinished" />
+        <translation>下载进度</translation>
     </message>
     <message>
         <source>Cancel download</source>
-        <translation type="unfinished" />
+        <translation>取消下载</translation>
     </message>
     <message>
         <source>Stop the download</source>
-        <translation type="unfinished" />
+        <translation>停止下载</translation>
     </message>
     <message>
         <source>Cancel</source>
@@ -9054,23 +9054,23 @@ No: save it re-encoded, keeping every pixel.</source>
     </message>
     <message>
         <source>The list of addresses could not be saved: %1</source>
-        <translation type="unfinished" />
+        <translation>无法保存地址列表：%1</translation>
     </message>
     <message>
         <source>The download cannot be stored in "%1".</source>
-        <translation type="unfinished" />
+        <translation>无法将下载内容保存到“%1”。</translation>
     </message>
     <message>
         <source>The picture at %1 could not be downloaded. %2</source>
-        <translation type="unfinished" />
+        <translation>无法下载 %1 上的图片。%2</translation>
     </message>
     <message>
         <source>The address %1 did not give a picture: the server sent %2.</source>
-        <translation type="unfinished" />
+        <translation>地址 %1 未提供图片：服务器发送的是%2。</translation>
     </message>
     <message>
         <source>The address %1 did not give a picture: the server sent %2 (%3).</source>
-        <translation type="unfinished" />
+        <translation>地址 %1 未提供图片：服务器发送的是%2（%3）。</translation>
     </message>
     <message>
         <source>Downloading %1</source>
@@ -9078,18 +9078,18 @@ No: save it re-encoded, keeping every pixel.</source>
     </message>
     <message>
         <source>Download cancelled: %1</source>
-        <translation type="unfinished" />
+        <translation>下载已取消：%1</translation>
     </message>
 </context>
 <context>
     <name>TGroup1</name>
     <message>
         <source>Group Maintenance</source>
-        <translation type="unfinished" />
+        <translation>组维护</translation>
     </message>
     <message>
         <source>ID</source>
-        <translation type="unfinished" />
+        <translation>ID</translation>
     </message>
     <message>
         <source>Name</source>
@@ -9101,15 +9101,15 @@ No: save it re-encoded, keeping every pixel.</source>
     </message>
     <message>
         <source>DateCreated</source>
-        <translation type="unfinished" />
+        <translation>创建日期</translation>
     </message>
     <message>
         <source>The groups that classify the records of the organizer</source>
-        <translation type="unfinished" />
+        <translation>用于对整理器记录进行分类的组</translation>
     </message>
     <message>
         <source>Group tools</source>
-        <translation type="unfinished" />
+        <translation>组工具</translation>
     </message>
     <message>
         <source>Add</source>
@@ -9117,7 +9117,7 @@ No: save it re-encoded, keeping every pixel.</source>
     </message>
     <message>
         <source>Add New Group</source>
-        <translation type="unfinished" />
+        <translation>添加新组</translation>
     </message>
     <message>
         <source>Edit</source>
@@ -9125,7 +9125,7 @@ No: save it re-encoded, keeping every pixel.</source>
     </message>
     <message>
         <source>Edit Group Information</source>
-        <translation type="unfinished" />
+        <translation>编辑组信息</translation>
     </message>
     <message>
         <source>Save</source>
@@ -9133,7 +9133,7 @@ No: save it re-encoded, keeping every pixel.</source>
     </message>
     <message>
         <source>Save Group Information</source>
-        <translation type="unfinished" />
+        <translation>保存组信息</translation>
     </message>
     <message>
         <source>Delete</source>
@@ -9141,78 +9141,78 @@ No: save it re-encoded, keeping every pixel.</source>
     </message>
     <message>
         <source>Delete Group Information</source>
-        <translation type="unfinished" />
+        <translation>删除组信息</translation>
     </message>
     <message>
         <source>Groups</source>
-        <translation type="unfinished" />
+        <translation>组</translation>
     </message>
     <message>
         <source>Every group with its name, description and creation date; double-click a cell to edit it</source>
-        <translation type="unfinished" />
+        <translation>所有组及其名称、说明和创建日期；双击单元格可编辑</translation>
     </message>
     <message>
         <source>Enter Name of Group</source>
-        <translation type="unfinished" />
+        <translation>输入组的名称</translation>
     </message>
     <message>
         <source>Enter Description of Group</source>
-        <translation type="unfinished" />
+        <translation>输入组的说明</translation>
     </message>
     <message>
         <source>Date Created</source>
-        <translation type="unfinished" />
+        <translation>创建日期</translation>
     </message>
     <message>
         <source>When the group was created (year, month, day, time)</source>
-        <translation type="unfinished" />
+        <translation>组的创建时间（年、月、日、时间）</translation>
     </message>
     <message>
         <source>The group file "%1" cannot be read (%2) and cannot be moved aside. Orvane uses the default groups for now and does not change the file.</source>
-        <translation type="unfinished" />
+        <translation>无法读取组文件“%1”（%2），也无法将其移到一旁。Orvane 暂时使用默认组，且不更改该文件。</translation>
     </message>
     <message>
         <source>The group file "%1" cannot be read (%2). It was kept as "%3" and Orvane starts a new group table with the default groups.</source>
-        <translation type="unfinished" />
+        <translation>无法读取组文件“%1”（%2）。已将其保留为“%3”，Orvane 以默认组新建组表。</translation>
     </message>
     <message>
         <source>The groups cannot be opened: %1</source>
-        <translation type="unfinished" />
+        <translation>无法打开组：%1</translation>
     </message>
     <message>
         <source>The groups cannot be saved to "%1": %2</source>
-        <translation type="unfinished" />
+        <translation>无法将组保存到“%1”：%2</translation>
     </message>
     <message>
         <source>The albums and lists of the group "%1" could not be moved to "%2": %3</source>
-        <translation type="unfinished" />
+        <translation>无法将组“%1”的相册和列表移到“%2”：%3</translation>
     </message>
     <message>
         <source>This Group is being used in Organizer. Cannot Delete this Group.</source>
-        <translation type="unfinished" />
+        <translation>整理器正在使用此组。无法删除此组。</translation>
     </message>
     <message>
         <source>Delete the group "%1"?</source>
-        <translation type="unfinished" />
+        <translation>要删除组“%1”吗？</translation>
     </message>
 </context>
 <context>
     <name>THelpWin1</name>
     <message>
         <source>Orvane Help</source>
-        <translation type="unfinished" />
+        <translation>Orvane 帮助</translation>
     </message>
     <message>
         <source>Help tools</source>
-        <translation type="unfinished" />
+        <translation>帮助工具</translation>
     </message>
     <message>
         <source>Previous</source>
-        <translation type="unfinished" />
+        <translation>上一个</translation>
     </message>
     <message>
         <source>Previous Help Text</source>
-        <translation type="unfinished" />
+        <translation>上一个帮助主题</translation>
     </message>
     <message>
         <source>Next</source>
@@ -9220,46 +9220,46 @@ No: save it re-encoded, keeping every pixel.</source>
     </message>
     <message>
         <source>Next Help Text</source>
-        <translation type="unfinished" />
+        <translation>下一个帮助主题</translation>
     </message>
     <message>
         <source>Contents</source>
-        <translation type="unfinished" />
+        <translation>目录</translation>
     </message>
     <message>
         <source>Help Table of Contents</source>
-        <translation type="unfinished" />
+        <translation>帮助目录</translation>
     </message>
     <message>
         <source>Help text</source>
-        <translation type="unfinished" />
+        <translation>帮助文本</translation>
     </message>
     <message>
         <source>Double Click to Enlarge Text</source>
-        <translation type="unfinished" />
+        <translation>双击可放大文字</translation>
     </message>
     <message>
         <source>Help contents</source>
-        <translation type="unfinished" />
+        <translation>帮助目录</translation>
     </message>
     <message>
         <source>Select a Help Topic</source>
-        <translation type="unfinished" />
+        <translation>选择帮助主题</translation>
     </message>
     <message>
         <source>Help: %1</source>
-        <translation type="unfinished" />
+        <translation>帮助：%1</translation>
     </message>
     <message>
         <source>Contents Off</source>
-        <translation type="unfinished" />
+        <translation>关闭目录</translation>
     </message>
 </context>
 <context>
     <name>TMessageWin1</name>
     <message>
         <source>Message Window</source>
-        <translation type="unfinished" />
+        <translation>消息窗口</translation>
     </message>
     <message>
         <source>OK</source>
@@ -9274,7 +9274,7 @@ No: save it re-encoded, keeping every pixel.</source>
     <name>TOrvane1</name>
     <message>
         <source>ThumbNails</source>
-        <translation type="unfinished" />
+        <translation>缩略图</translation>
     </message>
     <message>
         <source>Edit</source>
@@ -9298,31 +9298,31 @@ No: save it re-encoded, keeping every pixel.</source>
     </message>
     <message>
         <source>Cloud / EMail</source>
-        <translation type="unfinished" />
+        <translation>云 / 电子邮件</translation>
     </message>
     <message>
         <source>Orvane 8 for Windows</source>
-        <translation type="unfinished" />
+        <translation>Orvane 8 for Windows</translation>
     </message>
     <message>
         <source>Orvane 8 for Linux</source>
-        <translation type="unfinished" />
+        <translation>Orvane 8 for Linux</translation>
     </message>
     <message>
         <source>Status: the current folder, picture, album or slide show</source>
-        <translation type="unfinished" />
+        <translation>状态：当前文件夹、图片、相册或幻灯片放映</translation>
     </message>
     <message>
         <source>The settings file "%1" was not read: %2. Orvane uses the default settings.</source>
-        <translation type="unfinished" />
+        <translation>未读取设置文件“%1”：%2。Orvane 使用默认设置。</translation>
     </message>
     <message>
         <source>Options</source>
-        <translation type="unfinished" />
+        <translation>选项</translation>
     </message>
     <message>
         <source>The options could not be saved: %1</source>
-        <translation type="unfinished" />
+        <translation>无法保存选项：%1</translation>
     </message>
     <message>
         <source>Favorite</source>
@@ -9331,15 +9331,15 @@ No: save it re-encoded, keeping every pixel.</source>
     <message>
         <source>%1 - %2</source>
         <comment>window title: program - place</comment>
-        <translation type="unfinished" />
+        <translation>%1 - %2</translation>
     </message>
     <message>
         <source>Open Pictures To View or Add To Favorites or Slide Show</source>
-        <translation type="unfinished" />
+        <translation>打开图片以查看，或添加到收藏夹或幻灯片放映</translation>
     </message>
     <message>
         <source>Toolbar</source>
-        <translation type="unfinished" />
+        <translation>工具栏</translation>
     </message>
     <message>
         <source>Open</source>
@@ -9347,15 +9347,15 @@ No: save it re-encoded, keeping every pixel.</source>
     </message>
     <message>
         <source>Open Photo or Multimedia File for Tab Function</source>
-        <translation type="unfinished" />
+        <translation>为选项卡功能打开照片或多媒体文件</translation>
     </message>
     <message>
         <source>Previous</source>
-        <translation type="unfinished" />
+        <translation>上一个</translation>
     </message>
     <message>
         <source>View Previous Photo</source>
-        <translation type="unfinished" />
+        <translation>查看上一张照片</translation>
     </message>
     <message>
         <source>Next</source>
@@ -9363,19 +9363,19 @@ No: save it re-encoded, keeping every pixel.</source>
     </message>
     <message>
         <source>View Next Photo</source>
-        <translation type="unfinished" />
+        <translation>查看下一张照片</translation>
     </message>
     <message>
         <source>Undo</source>
-        <translation type="unfinished" />
+        <translation>撤销</translation>
     </message>
     <message>
         <source>Undo Last Edit</source>
-        <translation type="unfinished" />
+        <translation>撤销上一次编辑</translation>
     </message>
     <message>
         <source>Save current Photo to Favorites</source>
-        <translation type="unfinished" />
+        <translation>将当前照片保存到收藏夹</translation>
     </message>
     <message>
         <source>Save</source>
@@ -9387,15 +9387,15 @@ No: save it re-encoded, keeping every pixel.</source>
     </message>
     <message>
         <source>Print</source>
-        <translation type="unfinished" />
+        <translation>打印</translation>
     </message>
     <message>
         <source>Print Photo</source>
-        <translation type="unfinished" />
+        <translation>打印照片</translation>
     </message>
     <message>
         <source>Set Orvane Options</source>
-        <translation type="unfinished" />
+        <translation>设置 Orvane 选项</translation>
     </message>
     <message>
         <source>Delete</source>
@@ -9403,7 +9403,7 @@ No: save it re-encoded, keeping every pixel.</source>
     </message>
     <message>
         <source>Delete Photo, Photo in Organizer or Photo in Slide Show</source>
-        <translation type="unfinished" />
+        <translation>删除照片、整理器中的照片或幻灯片放映中的照片</translation>
     </message>
     <message>
         <source>Send</source>
@@ -9411,15 +9411,15 @@ No: save it re-encoded, keeping every pixel.</source>
     </message>
     <message>
         <source>Send Photo to another User on the LAN</source>
-        <translation type="unfinished" />
+        <translation>将照片发送给局域网上的其他用户</translation>
     </message>
     <message>
         <source>Groups</source>
-        <translation type="unfinished" />
+        <translation>组</translation>
     </message>
     <message>
         <source>Create Groups for Photo Organizer or Favorites</source>
-        <translation type="unfinished" />
+        <translation>为照片整理器或收藏夹创建组</translation>
     </message>
     <message>
         <source>EMail</source>
@@ -9427,15 +9427,15 @@ No: save it re-encoded, keeping every pixel.</source>
     </message>
     <message>
         <source>EMail Photo</source>
-        <translation type="unfinished" />
+        <translation>用电子邮件发送照片</translation>
     </message>
     <message>
         <source>Internet</source>
-        <translation type="unfinished" />
+        <translation>Internet</translation>
     </message>
     <message>
         <source>Load Photo on the Internet</source>
-        <translation type="unfinished" />
+        <translation>加载 Internet 上的照片</translation>
     </message>
     <message>
         <source>Camera</source>
@@ -9443,7 +9443,7 @@ No: save it re-encoded, keeping every pixel.</source>
     </message>
     <message>
         <source>Take Photo on Device Camera</source>
-        <translation type="unfinished" />
+        <translation>用设备相机拍照</translation>
     </message>
     <message>
         <source>Google</source>
@@ -9451,7 +9451,7 @@ No: save it re-encoded, keeping every pixel.</source>
     </message>
     <message>
         <source>Upload Album to Google Photos</source>
-        <translation type="unfinished" />
+        <translation>将相册上传到 Google Photos</translation>
     </message>
     <message>
         <source>Facebook</source>
@@ -9459,15 +9459,15 @@ No: save it re-encoded, keeping every pixel.</source>
     </message>
     <message>
         <source>Upload Photo to Facebook</source>
-        <translation type="unfinished" />
+        <translation>将照片上传到 Facebook</translation>
     </message>
     <message>
         <source>Flickr</source>
-        <translation type="unfinished" />
+        <translation>Flickr</translation>
     </message>
     <message>
         <source>Upload Photo to Flickr</source>
-        <translation type="unfinished" />
+        <translation>将照片上传到 Flickr</translation>
     </message>
     <message>
         <source>Help</source>
@@ -9475,86 +9475,86 @@ No: save it re-encoded, keeping every pixel.</source>
     </message>
     <message>
         <source>Help with Orvane</source>
-        <translation type="unfinished" />
+        <translation>Orvane 帮助</translation>
     </message>
     <message>
         <source>Import from Camera, Phone or Card...</source>
-        <translation type="unfinished" />
+        <translation>从相机、手机或存储卡导入...</translation>
     </message>
     <message>
         <source>Import Photos from a Camera, Phone or Memory Card</source>
-        <translation type="unfinished" />
+        <translation>从相机、手机或存储卡导入照片</translation>
     </message>
     <message>
         <source>Menu</source>
-        <translation type="unfinished" />
+        <translation>菜单</translation>
     </message>
     <message>
         <source>The menu of the tab in use</source>
-        <translation type="unfinished" />
+        <translation>当前选项卡的菜单</translation>
     </message>
     <message>
         <source>Date and time</source>
-        <translation type="unfinished" />
+        <translation>日期和时间</translation>
     </message>
     <message>
         <source>Opening picture</source>
-        <translation type="unfinished" />
+        <translation>正在打开图片</translation>
     </message>
     <message>
         <source>Reading the picture</source>
-        <translation type="unfinished" />
+        <translation>正在读取图片</translation>
     </message>
     <message>
         <source>Tabs</source>
-        <translation type="unfinished" />
+        <translation>选项卡</translation>
     </message>
 </context>
 <context>
     <name>TPrntPrmpt1</name>
     <message>
         <source>Print Pictures, Favorites, and Slide Show Selections</source>
-        <translation type="unfinished" />
+        <translation>打印图片、收藏夹和幻灯片放映选择</translation>
     </message>
     <message>
         <source>What to print</source>
-        <translation type="unfinished" />
+        <translation>打印内容</translation>
     </message>
     <message>
         <source>Pictures</source>
-        <translation type="unfinished" />
+        <translation>图片</translation>
     </message>
     <message>
         <source>Paper</source>
-        <translation type="unfinished" />
+        <translation>纸张</translation>
     </message>
     <message>
         <source>The printed page</source>
-        <translation type="unfinished" />
+        <translation>打印页面</translation>
     </message>
     <message>
         <source>The whole printable page; the picture on it shows where it prints</source>
-        <translation type="unfinished" />
+        <translation>整个可打印页面；其上的图片显示打印位置</translation>
     </message>
     <message>
         <source>Picture on the paper</source>
-        <translation type="unfinished" />
+        <translation>纸上的图片</translation>
     </message>
     <message>
         <source>Photo Postion on Paper</source>
-        <translation type="unfinished" />
+        <translation>照片在纸上的位置</translation>
     </message>
     <message>
         <source>Horizontal size or place</source>
-        <translation type="unfinished" />
+        <translation>水平大小或位置</translation>
     </message>
     <message>
         <source>Select Photo Size or Position on Paper to Move or Enlarge</source>
-        <translation type="unfinished" />
+        <translation>选择照片在纸上的大小或位置，以移动或放大</translation>
     </message>
     <message>
         <source>Vertical size or place</source>
-        <translation type="unfinished" />
+        <translation>垂直大小或位置</translation>
     </message>
     <message>
         <source>Select</source>
@@ -9564,7 +9564,7 @@ No: save it re-encoded, keeping every pixel.</source>
     <message>
         <source> Select </source>
         <comment>what the sliders change</comment>
-        <translation type="unfinished" />
+        <translation> 选择 </translation>
     </message>
     <message>
         <source>Size</source>
@@ -9573,7 +9573,7 @@ No: save it re-encoded, keeping every pixel.</source>
     </message>
     <message>
         <source>The sliders change the picture's size</source>
-        <translation type="unfinished" />
+        <translation>滑块更改图片的大小</translation>
     </message>
     <message>
         <source>Place</source>
@@ -9582,67 +9582,67 @@ No: save it re-encoded, keeping every pixel.</source>
     </message>
     <message>
         <source>The sliders move the picture on the paper</source>
-        <translation type="unfinished" />
+        <translation>滑块在纸上移动图片</translation>
     </message>
     <message>
         <source>Enter Picture Title</source>
-        <translation type="unfinished" />
+        <translation>输入图片标题</translation>
     </message>
     <message>
         <source>Printed above the picture</source>
-        <translation type="unfinished" />
+        <translation>打印在图片上方</translation>
     </message>
     <message>
         <source>Enter Picture Description</source>
-        <translation type="unfinished" />
+        <translation>输入图片说明</translation>
     </message>
     <message>
         <source>Printed below the picture</source>
-        <translation type="unfinished" />
+        <translation>打印在图片下方</translation>
     </message>
     <message>
         <source>Enter Picture Title:</source>
-        <translation type="unfinished" />
+        <translation>输入图片标题：</translation>
     </message>
     <message>
         <source>Enter Picture Description:</source>
-        <translation type="unfinished" />
+        <translation>输入图片说明：</translation>
     </message>
     <message>
         <source>Favorites</source>
-        <translation type="unfinished" />
+        <translation>收藏夹</translation>
     </message>
     <message>
         <source>The photo album whose pictures are listed</source>
-        <translation type="unfinished" />
+        <translation>列出其图片的相册</translation>
     </message>
     <message>
         <source>Select Photo Album:</source>
-        <translation type="unfinished" />
+        <translation>选择相册：</translation>
     </message>
     <message>
         <source>Click OK to Print a List of Favorite Pictures</source>
-        <translation type="unfinished" />
+        <translation>单击“确定”打印收藏图片列表</translation>
     </message>
     <message>
         <source>Slide Show Selections</source>
-        <translation type="unfinished" />
+        <translation>幻灯片放映选择</translation>
     </message>
     <message>
         <source>The slide show whose pictures and music are listed</source>
-        <translation type="unfinished" />
+        <translation>列出其图片和音乐的幻灯片放映</translation>
     </message>
     <message>
         <source>Select Slide Show of List to Print:</source>
-        <translation type="unfinished" />
+        <translation>选择要打印列表的幻灯片放映：</translation>
     </message>
     <message>
         <source>Click OK to Print a List of Pictures and Music for Slide Shows</source>
-        <translation type="unfinished" />
+        <translation>单击“确定”打印幻灯片放映的图片和音乐列表</translation>
     </message>
     <message>
         <source>Double Click Field above to locate Slide Show to Print.</source>
-        <translation type="unfinished" />
+        <translation>双击上方字段以选择要打印的幻灯片放映。</translation>
     </message>
     <message>
         <source>Printing</source>
@@ -9650,7 +9650,7 @@ No: save it re-encoded, keeping every pixel.</source>
     </message>
     <message>
         <source>How much of the job is printed</source>
-        <translation type="unfinished" />
+        <translation>已打印的作业进度</translation>
     </message>
     <message>
         <source>OK</source>
@@ -9658,7 +9658,7 @@ No: save it re-encoded, keeping every pixel.</source>
     </message>
     <message>
         <source>Print Photo</source>
-        <translation type="unfinished" />
+        <translation>打印照片</translation>
     </message>
     <message>
         <source>Cancel</source>
@@ -9666,7 +9666,7 @@ No: save it re-encoded, keeping every pixel.</source>
     </message>
     <message>
         <source>Close Photo Print Window</source>
-        <translation type="unfinished" />
+        <translation>关闭照片打印窗口</translation>
     </message>
     <message>
         <source>Help</source>
@@ -9674,35 +9674,35 @@ No: save it re-encoded, keeping every pixel.</source>
     </message>
     <message>
         <source>Help with Printing Photos</source>
-        <translation type="unfinished" />
+        <translation>打印照片帮助</translation>
     </message>
     <message>
         <source>Preview</source>
-        <translation type="unfinished" />
+        <translation>预览</translation>
     </message>
     <message>
         <source>Show the pages as they will print</source>
-        <translation type="unfinished" />
+        <translation>按打印效果显示页面</translation>
     </message>
     <message>
         <source>There is no picture to print: open a picture in the editor first.</source>
-        <translation type="unfinished" />
+        <translation>没有要打印的图片：请先在编辑器中打开一张图片。</translation>
     </message>
     <message>
         <source>Picture of %1</source>
-        <translation type="unfinished" />
+        <translation>%1 的图片</translation>
     </message>
     <message>
         <source>%1 Description</source>
-        <translation type="unfinished" />
+        <translation>%1 说明</translation>
     </message>
     <message>
         <source>Print Preview - %1</source>
-        <translation type="unfinished" />
+        <translation>打印预览 - %1</translation>
     </message>
     <message>
         <source>Printing %1 of %2...</source>
-        <translation type="unfinished" />
+        <translation>正在打印第 %1 页，共 %2 页...</translation>
     </message>
     <message>
         <source>There is no picture to print.</source>
@@ -9710,52 +9710,53 @@ No: save it re-encoded, keeping every pixel.</source>
     </message>
     <message>
         <source>There is no photo album to print. Make an album on the Organize tab first.</source>
-        <translation type="unfinished" />
+        <translation>没有要打印的相册。请先在“整理”选项卡中创建相册。</translation>
     </message>
     <message>
         <source>The album "%1" has no pictures to print.</source>
-        <translation type="unfinished" />
+        <translation>相册“%1”中没有要打印的图片。</translation>
     </message>
     <message>
         <source>There is no slide show to print. Make a slide show on the Slide Show tab first.</source>
-        <translation type="unfinished" />
+        <translation>没有要打印的幻灯片放映。请先在“幻灯片放映”选项卡中创建幻灯片放映。</translation>
     </message>
     <message>
         <source>The slide show "%1" has no pictures or music to print.</source>
-        <translation type="unfinished" />
+        <translation>幻灯片放映“%1”中没有要打印的图片或音乐。</translation>
     </message>
     <message>
         <source>Printing...</source>
-        <translation type="unfinished" />
+        <translation>正在打印...</translation>
     </message>
     <message>
         <source>Stop printing</source>
-        <translation type="unfinished" />
+        <translation>停止打印</translation>
     </message>
     <message>
         <source>Printing was cancelled.</source>
-        <translation type="unfinished" />
+        <translation>打印已取消。</translation>
     </message>
     <message>
         <source>Printed 1 page to %1.</source>
-        <translation type="unfinished" />
+        <translation>已将 1 页打印到 %1。</translation>
     </message>
     <message>
         <source>Printed %1 pages to %2.</source>
-        <translation type="unfinished" />
+        <translation>已将 %1 页打印到 %2。</translation>
     </message>
     <message>
         <source>Printed 1 page.</source>
-        <translation type="unfinished" />
+        <translation>已打印 1 页。</translation>
     </message>
     <message>
         <source>Printed %1 pages.</source>
-        <translation type="unfinished" />
+        <translation>已打印 %1 页。</translation>
     </message>
     <message>
         <source>These pictures could not be read and were printed as empty frames:
 %1</source>
-        <translation type="unfinished" />
+        <translation>这些图片无法读取，已打印为空框：
+%1</translation>
     </message>
     <message>
         <source>Cancelling...</source>
@@ -9766,7 +9767,7 @@ No: save it re-encoded, keeping every pixel.</source>
     <name>TQuikStart1</name>
     <message>
         <source>Getting Started</source>
-        <translation type="unfinished" />
+        <translation>入门</translation>
     </message>
     <message>
         <source>Back</source>
@@ -9782,50 +9783,50 @@ No: save it re-encoded, keeping every pixel.</source>
     </message>
     <message>
         <source>Do Not Dipslay Start Up Tips Next Start Up.</source>
-        <translation type="unfinished" />
+        <translation>下次启动时不显示启动提示。</translation>
     </message>
 </context>
 <context>
     <name>TSLSRun2</name>
     <message>
         <source>Slide Show 3D</source>
-        <translation type="unfinished" />
+        <translation>3D 幻灯片放映</translation>
     </message>
     <message>
         <source>Slide Show 3D %1</source>
-        <translation type="unfinished" />
+        <translation>3D 幻灯片放映 %1</translation>
     </message>
     <message>
         <source>sphere</source>
         <comment>the turning object</comment>
-        <translation type="unfinished" />
+        <translation>球体</translation>
     </message>
     <message>
         <source>cone</source>
         <comment>the turning object</comment>
-        <translation type="unfinished" />
+        <translation>圆锥</translation>
     </message>
     <message>
         <source>cylinder</source>
         <comment>the turning object</comment>
-        <translation type="unfinished" />
+        <translation>圆柱</translation>
     </message>
     <message>
         <source>cube</source>
         <comment>the turning object</comment>
-        <translation type="unfinished" />
+        <translation>立方体</translation>
     </message>
     <message>
         <source>Plays the slide show on a turning %1. Escape ends it at any time; once the last picture has been shown, any key ends it.</source>
-        <translation type="unfinished" />
+        <translation>在旋转的%1上播放幻灯片放映。随时按 Esc 键结束；显示完最后一张图片后，按任意键结束。</translation>
     </message>
     <message>
         <source>Slide Show 3D picture</source>
-        <translation type="unfinished" />
+        <translation>3D 幻灯片放映图片</translation>
     </message>
     <message>
         <source>The show's picture on a turning %1</source>
-        <translation type="unfinished" />
+        <translation>旋转的%1上的放映图片</translation>
     </message>
     <message>
         <source>Transition progress</source>
@@ -9836,23 +9837,23 @@ No: save it re-encoded, keeping every pixel.</source>
     <name>TSSRun1</name>
     <message>
         <source>Slide Show - %1</source>
-        <translation type="unfinished" />
+        <translation>幻灯片放映 - %1</translation>
     </message>
     <message>
         <source>Slide Show %1</source>
-        <translation type="unfinished" />
+        <translation>幻灯片放映 %1</translation>
     </message>
     <message>
         <source>Plays the slide show. Escape ends it at any time; once the last picture has been shown, any key or a click ends it.</source>
-        <translation type="unfinished" />
+        <translation>播放幻灯片放映。随时按 Esc 键结束；显示完最后一张图片后，按任意键或单击结束。</translation>
     </message>
     <message>
         <source>Slide Show picture</source>
-        <translation type="unfinished" />
+        <translation>幻灯片放映图片</translation>
     </message>
     <message>
         <source>The picture being shown; double-click to switch between its own size and stretched over the window</source>
-        <translation type="unfinished" />
+        <translation>正在显示的图片；双击可在原始大小和拉伸至窗口之间切换</translation>
     </message>
     <message>
         <source>Transition progress</source>
@@ -9860,18 +9861,18 @@ No: save it re-encoded, keeping every pixel.</source>
     </message>
     <message>
         <source>Exit</source>
-        <translation type="unfinished" />
+        <translation>退出</translation>
     </message>
     <message>
         <source>End the Slide Show</source>
-        <translation type="unfinished" />
+        <translation>结束幻灯片放映</translation>
     </message>
 </context>
 <context>
     <name>TSelectFile1</name>
     <message>
         <source>Select Favorite or Slide Show</source>
-        <translation type="unfinished" />
+        <translation>选择收藏夹或幻灯片放映</translation>
     </message>
     <message>
         <source>Photo albums</source>
@@ -9879,15 +9880,15 @@ No: save it re-encoded, keeping every pixel.</source>
     </message>
     <message>
         <source>Choose a photo album, then Select</source>
-        <translation type="unfinished" />
+        <translation>选择一个相册，然后单击“选择”</translation>
     </message>
     <message>
         <source>The photo albums of the organizer, three to a row; double-click one to select it</source>
-        <translation type="unfinished" />
+        <translation>整理器中的相册，每行三个；双击一个即可选择</translation>
     </message>
     <message>
         <source>Enter File Name for Favorites:</source>
-        <translation type="unfinished" />
+        <translation>输入收藏夹的文件名：</translation>
     </message>
     <message>
         <source>File name</source>
@@ -9895,7 +9896,7 @@ No: save it re-encoded, keeping every pixel.</source>
     </message>
     <message>
         <source>Enter File Name for Favorites</source>
-        <translation type="unfinished" />
+        <translation>输入收藏夹的文件名</translation>
     </message>
     <message>
         <source>Select</source>
@@ -9903,7 +9904,7 @@ No: save it re-encoded, keeping every pixel.</source>
     </message>
     <message>
         <source>Make the chosen album the current photo album</source>
-        <translation type="unfinished" />
+        <translation>将所选相册设为当前相册</translation>
     </message>
     <message>
         <source>OK</source>
@@ -9915,11 +9916,11 @@ No: save it re-encoded, keeping every pixel.</source>
     </message>
     <message>
         <source>Close without choosing</source>
-        <translation type="unfinished" />
+        <translation>关闭而不选择</translation>
     </message>
     <message>
         <source>Select Favorite File</source>
-        <translation type="unfinished" />
+        <translation>选择收藏夹文件</translation>
     </message>
 </context>
 <context>
@@ -9930,199 +9931,203 @@ No: save it re-encoded, keeping every pixel.</source>
     </message>
     <message>
         <source>Option pages</source>
-        <translation type="unfinished" />
+        <translation>选项页</translation>
     </message>
     <message>
         <source>The settings file "%1" cannot be read (%2). Orvane uses the default settings and leaves the file as it is until you confirm the options.</source>
-        <translation type="unfinished" />
+        <translation>无法读取设置文件“%1”（%2）。Orvane 使用默认设置，在您确认选项之前不更改该文件。</translation>
     </message>
     <message>
         <source>The settings cannot be saved: %1</source>
-        <translation type="unfinished" />
+        <translation>无法保存设置：%1</translation>
     </message>
     <message>
         <source>Orvane speaks the chosen language from its next start.</source>
-        <translation type="unfinished" />
+        <translation>Orvane 将在下次启动时使用所选语言。</translation>
     </message>
     <message>
         <source>Select ThumbNail Startup Folder</source>
-        <translation type="unfinished" />
+        <translation>选择启动时的缩略图文件夹</translation>
     </message>
     <message>
         <source>Select Folder for Mobile Photo Transfers</source>
-        <translation type="unfinished" />
+        <translation>选择移动设备照片传输文件夹</translation>
     </message>
     <message>
         <source>Save Favorites.cds to Public Folder for Photo Album Transfer</source>
-        <translation type="unfinished" />
+        <translation>将 Favorites.cds 保存到公共文件夹以传输相册</translation>
     </message>
     <message>
         <source>There are no Photo Albums to copy yet: "%1" does not exist.</source>
-        <translation type="unfinished" />
+        <translation>还没有可复制的相册：“%1”不存在。</translation>
     </message>
     <message>
         <source>The Photo Albums cannot be copied: %1</source>
-        <translation type="unfinished" />
+        <translation>无法复制相册：%1</translation>
     </message>
     <message>
         <source>Other Computers cannot be looked for: transfers between Computers are not available in this Copy of Orvane.</source>
-        <translation type="unfinished" />
+        <translation>无法查找其他计算机：此 Orvane 副本不支持计算机之间的传输。</translation>
     </message>
     <message>
         <source>Other Computers on your Local Network will see your User Name and can offer you Photos and Files. Find Computers on the Local Network?</source>
-        <translation type="unfinished" />
+        <translation>本地网络上的其他计算机将看到您的用户名，并可以向您提供照片和文件。要查找本地网络上的计算机吗？</translation>
     </message>
     <message>
         <source>The Folder "%1" for received Files does not exist and cannot be created. Please, choose another Folder.</source>
-        <translation type="unfinished" />
+        <translation>用于接收文件的文件夹“%1”不存在且无法创建。请选择其他文件夹。</translation>
     </message>
     <message>
         <source>File: %1 AlreadyExists. Do you want to Replace the File ?</source>
-        <translation type="unfinished" />
+        <translation>文件 %1 已存在。要替换该文件吗？</translation>
     </message>
     <message>
         <source>Select the Folder for the Backup Copies</source>
-        <translation type="unfinished" />
+        <translation>选择备份副本所在的文件夹</translation>
     </message>
     <message>
         <source>Copying Files</source>
-        <translation type="unfinished" />
+        <translation>正在复制文件</translation>
     </message>
     <message>
         <source>Backup</source>
-        <translation type="unfinished" />
+        <translation>备份</translation>
     </message>
     <message>
         <source> Files not Copied.</source>
-        <translation type="unfinished" />
+        <translation> 个文件未复制。</translation>
     </message>
     <message>
         <source>The Backup stopped: %1</source>
-        <translation type="unfinished" />
+        <translation>备份已停止：%1</translation>
     </message>
     <message>
         <source> Files Copied.</source>
-        <translation type="unfinished" />
+        <translation> 个文件已复制。</translation>
     </message>
     <message>
         <source>These Tables cannot be read and were not copied:
 %1</source>
-        <translation type="unfinished" />
+        <translation>这些表无法读取，未复制：
+%1</translation>
     </message>
     <message>
         <source>Select a Backup Copy in the Folder to Restore from</source>
-        <translation type="unfinished" />
+        <translation>在文件夹中选择要从中恢复的备份副本</translation>
     </message>
     <message>
         <source>CDS Files</source>
-        <translation type="unfinished" />
+        <translation>CDS 文件</translation>
     </message>
     <message>
         <source> Nothing Restored.</source>
-        <translation type="unfinished" />
+        <translation> 未恢复任何内容。</translation>
     </message>
     <message>
         <source>Restore</source>
-        <translation type="unfinished" />
+        <translation>恢复</translation>
     </message>
     <message>
         <source>Nothing was restored, your Tables are unchanged. These Backup Copies cannot be read:
 %1</source>
-        <translation type="unfinished" />
+        <translation>未恢复任何内容，您的表保持不变。这些备份副本无法读取：
+%1</translation>
     </message>
     <message>
         <source>These Backup Copies were not restored:
 %1
 Open the window that makes the Table once (EMail Setup for EMailCfg.cds), then Restore again to bring them back.</source>
-        <translation type="unfinished" />
+        <translation>这些备份副本未恢复：
+%1
+请先打开一次创建该表的窗口（EMailCfg.cds 对应“电子邮件设置”），然后再次恢复。</translation>
     </message>
     <message>
         <source> No Backup Copies found in %1.</source>
-        <translation type="unfinished" />
+        <translation> 在 %1 中未找到备份副本。</translation>
     </message>
     <message>
         <source> Some Files Restored.</source>
-        <translation type="unfinished" />
+        <translation> 部分文件已恢复。</translation>
     </message>
     <message>
         <source>The Restore stopped: %1</source>
-        <translation type="unfinished" />
+        <translation>恢复已停止：%1</translation>
     </message>
     <message>
         <source> Files Restored.</source>
-        <translation type="unfinished" />
+        <translation> 个文件已恢复。</translation>
     </message>
     <message>
         <source>Choose %1</source>
-        <translation type="unfinished" />
+        <translation>选择%1</translation>
     </message>
     <message>
         <source>Choose %1 in a Dialog Box</source>
-        <translation type="unfinished" />
+        <translation>在对话框中选择%1</translation>
     </message>
     <message>
         <source>Styles</source>
-        <translation type="unfinished" />
+        <translation>样式</translation>
     </message>
     <message>
         <source>Select Style for Window</source>
-        <translation type="unfinished" />
+        <translation>选择窗口样式</translation>
     </message>
     <message>
         <source>Options</source>
-        <translation type="unfinished" />
+        <translation>选项</translation>
     </message>
     <message>
         <source>Startup ThumbNail Folder:</source>
-        <translation type="unfinished" />
+        <translation>启动时的缩略图文件夹：</translation>
     </message>
     <message>
         <source>Folder shown as ThumbNails at Start Up: Double Click to Locate</source>
-        <translation type="unfinished" />
+        <translation>启动时以缩略图显示的文件夹：双击以选择</translation>
     </message>
     <message>
         <source>ThumbNail Folder</source>
-        <translation type="unfinished" />
+        <translation>缩略图文件夹</translation>
     </message>
     <message>
         <source>Startup Slide Show:</source>
-        <translation type="unfinished" />
+        <translation>启动时的幻灯片放映：</translation>
     </message>
     <message>
         <source>Slide Show selected at Start Up</source>
-        <translation type="unfinished" />
+        <translation>启动时选择的幻灯片放映</translation>
     </message>
     <message>
         <source>Startup Photo Album:</source>
-        <translation type="unfinished" />
+        <translation>启动时的相册：</translation>
     </message>
     <message>
         <source>Photo Album selected at Start Up</source>
-        <translation type="unfinished" />
+        <translation>启动时选择的相册</translation>
     </message>
     <message>
         <source>Save Phone Photos To Folder:</source>
-        <translation type="unfinished" />
+        <translation>将手机照片保存到文件夹：</translation>
     </message>
     <message>
         <source>Folder for Photos and Files received from other Computers: Double Click to Locate</source>
-        <translation type="unfinished" />
+        <translation>用于保存从其他计算机接收的照片和文件的文件夹：双击以选择</translation>
     </message>
     <message>
         <source>Folder for Received Files</source>
-        <translation type="unfinished" />
+        <translation>接收文件的文件夹</translation>
     </message>
     <message>
         <source>Automatically Save Transfered Files to above Location</source>
-        <translation type="unfinished" />
+        <translation>自动将传输的文件保存到上述位置</translation>
     </message>
     <message>
         <source>Other Computers</source>
-        <translation type="unfinished" />
+        <translation>其他计算机</translation>
     </message>
     <message>
         <source>Other Computers running Orvane found on the Network</source>
-        <translation type="unfinished" />
+        <translation>在网络上找到的运行 Orvane 的其他计算机</translation>
     </message>
     <message>
         <source>Connect</source>
@@ -10130,71 +10135,71 @@ Open the window that makes the Table once (EMail Setup for EMailCfg.cds), then R
     </message>
     <message>
         <source>Look again for other Computers running Orvane</source>
-        <translation type="unfinished" />
+        <translation>重新查找运行 Orvane 的其他计算机</translation>
     </message>
     <message>
         <source>Other Computers:</source>
-        <translation type="unfinished" />
+        <translation>其他计算机：</translation>
     </message>
     <message>
         <source>Enter User Name Visible to other Users</source>
-        <translation type="unfinished" />
+        <translation>输入其他用户可见的用户名</translation>
     </message>
     <message>
         <source>Album List Counter</source>
-        <translation type="unfinished" />
+        <translation>相册列表计数</translation>
     </message>
     <message>
         <source>Video List Counter</source>
-        <translation type="unfinished" />
+        <translation>视频列表计数</translation>
     </message>
     <message>
         <source>Music List Counter</source>
-        <translation type="unfinished" />
+        <translation>音乐列表计数</translation>
     </message>
     <message>
         <source>Album / Video / Music List Counter</source>
-        <translation type="unfinished" />
+        <translation>相册/视频/音乐列表计数</translation>
     </message>
     <message>
         <source>Copy Favorites to Folder for Upload Sharing:</source>
-        <translation type="unfinished" />
+        <translation>将收藏夹复制到用于上传共享的文件夹：</translation>
     </message>
     <message>
         <source>Double Click to Save a Copy of the Photo Albums in a Folder you Share</source>
-        <translation type="unfinished" />
+        <translation>双击以将相册副本保存到您共享的文件夹</translation>
     </message>
     <message>
         <source>Folder for the Copy of Favorites</source>
-        <translation type="unfinished" />
+        <translation>收藏夹副本所在的文件夹</translation>
     </message>
     <message>
         <source>Do Not Display Quick Start Window on Start Up.</source>
-        <translation type="unfinished" />
+        <translation>启动时不显示快速入门窗口。</translation>
     </message>
     <message>
         <source>Select Font Size for Printout:</source>
-        <translation type="unfinished" />
+        <translation>选择打印输出的字号：</translation>
     </message>
     <message>
         <source>Select JPG Save Quality:</source>
-        <translation type="unfinished" />
+        <translation>选择 JPG 保存质量：</translation>
     </message>
     <message>
         <source>Language:</source>
-        <translation type="unfinished" />
+        <translation>语言：</translation>
     </message>
     <message>
         <source>The language of Orvane's windows, from its next start</source>
-        <translation type="unfinished" />
+        <translation>Orvane 窗口使用的语言，下次启动时生效</translation>
     </message>
     <message>
         <source>System</source>
-        <translation type="unfinished" />
+        <translation>系统</translation>
     </message>
     <message>
         <source>Double Click Folder Fields for Dialog Box to Locate.</source>
-        <translation type="unfinished" />
+        <translation>双击文件夹字段可打开对话框进行选择。</translation>
     </message>
     <message>
         <source>EMail</source>
@@ -10206,123 +10211,123 @@ Open the window that makes the Table once (EMail Setup for EMailCfg.cds), then R
     </message>
     <message>
         <source>To EMail Address %1</source>
-        <translation type="unfinished" />
+        <translation>收件人电子邮件地址 %1</translation>
     </message>
     <message>
         <source>To EMail Addresses:</source>
-        <translation type="unfinished" />
+        <translation>收件人电子邮件地址：</translation>
     </message>
     <message>
         <source>Automatically Fill To EMail Address with above Addresses</source>
-        <translation type="unfinished" />
+        <translation>自动用上述地址填写收件人电子邮件地址</translation>
     </message>
     <message>
         <source>Select Number of EMails to Read on Receive</source>
-        <translation type="unfinished" />
+        <translation>选择接收时读取的电子邮件数</translation>
     </message>
     <message>
         <source>Use Horizontal Grid Lines</source>
-        <translation type="unfinished" />
+        <translation>使用水平网格线</translation>
     </message>
     <message>
         <source>Use Vertical Grid Lines</source>
-        <translation type="unfinished" />
+        <translation>使用垂直网格线</translation>
     </message>
     <message>
         <source>Backup or Restore All Files</source>
-        <translation type="unfinished" />
+        <translation>备份或恢复所有文件</translation>
     </message>
     <message>
         <source> Backup or Restore All Files </source>
-        <translation type="unfinished" />
+        <translation> 备份或恢复所有文件 </translation>
     </message>
     <message>
         <source>Backup All Orvane Files</source>
-        <translation type="unfinished" />
+        <translation>备份所有 Orvane 文件</translation>
     </message>
     <message>
         <source>Copy every Orvane Table to a Folder you choose</source>
-        <translation type="unfinished" />
+        <translation>将所有 Orvane 表复制到您选择的文件夹</translation>
     </message>
     <message>
         <source>Restore All Orvane Files</source>
-        <translation type="unfinished" />
+        <translation>恢复所有 Orvane 文件</translation>
     </message>
     <message>
         <source>Replace the Orvane Tables by their Copies in a Folder you choose</source>
-        <translation type="unfinished" />
+        <translation>用您选择的文件夹中的副本替换 Orvane 表</translation>
     </message>
     <message>
         <source>Choose Backup or Restore, then press OK and select the Folder of the Copies.</source>
-        <translation type="unfinished" />
+        <translation>选择“备份”或“恢复”，然后按“确定”并选择副本所在的文件夹。</translation>
     </message>
     <message>
         <source>Sharing</source>
-        <translation type="unfinished" />
+        <translation>共享</translation>
     </message>
     <message>
         <source>Local Network</source>
-        <translation type="unfinished" />
+        <translation>本地网络</translation>
     </message>
     <message>
         <source> Local Network </source>
-        <translation type="unfinished" />
+        <translation> 本地网络 </translation>
     </message>
     <message>
         <source>Find Computers on the Local Network</source>
-        <translation type="unfinished" />
+        <translation>查找本地网络上的计算机</translation>
     </message>
     <message>
         <source>Off: only other copies of Orvane on this Computer are found</source>
-        <translation type="unfinished" />
+        <translation>关闭时：只查找本计算机上的其他 Orvane 副本</translation>
     </message>
     <message>
         <source>Confirm the Code of each new Computer</source>
-        <translation type="unfinished" />
+        <translation>确认每台新计算机的代码</translation>
     </message>
     <message>
         <source>Transfers with a Computer of the Local Network start after you confirmed the same Code on both Computers</source>
-        <translation type="unfinished" />
+        <translation>与本地网络上的计算机之间的传输，需在两台计算机上确认相同的代码后才开始</translation>
     </message>
     <message>
         <source>Cloud Application Keys</source>
-        <translation type="unfinished" />
+        <translation>云应用程序密钥</translation>
     </message>
     <message>
         <source> Cloud Application Keys </source>
-        <translation type="unfinished" />
+        <translation> 云应用程序密钥 </translation>
     </message>
     <message>
         <source>%1 Key:</source>
-        <translation type="unfinished" />
+        <translation>%1 密钥：</translation>
     </message>
     <message>
         <source>The Application Key (Client ID) you received from %1</source>
-        <translation type="unfinished" />
+        <translation>您从 %1 获得的应用程序密钥（客户端 ID）</translation>
     </message>
     <message>
         <source>%1 Secret:</source>
-        <translation type="unfinished" />
+        <translation>%1 密钥密文：</translation>
     </message>
     <message>
         <source>The Application Secret you received from %1</source>
-        <translation type="unfinished" />
+        <translation>您从 %1 获得的应用程序密文</translation>
     </message>
     <message>
         <source>EMail Passwords</source>
-        <translation type="unfinished" />
+        <translation>电子邮件密码</translation>
     </message>
     <message>
         <source> EMail Passwords </source>
-        <translation type="unfinished" />
+        <translation> 电子邮件密码 </translation>
     </message>
     <message>
         <source>Keep EMail Passwords in the System Keyring</source>
-        <translation type="unfinished" />
+        <translation>将电子邮件密码保存在系统密钥环中</translation>
     </message>
     <message>
         <source>When the Desktop runs a Keyring, Passwords are kept there and not in EMailCfg.cds</source>
-        <translation type="unfinished" />
+        <translation>当桌面运行密钥环时，密码保存在其中，而不是保存在 EMailCfg.cds 中</translation>
     </message>
     <message>
         <source>OK</source>
@@ -10330,7 +10335,7 @@ Open the window that makes the Table once (EMail Setup for EMailCfg.cds), then R
     </message>
     <message>
         <source>Save Options for Tab or run Backup/Restore</source>
-        <translation type="unfinished" />
+        <translation>保存选项卡的选项或运行备份/恢复</translation>
     </message>
     <message>
         <source>Cancel</source>
@@ -10338,7 +10343,7 @@ Open the window that makes the Table once (EMail Setup for EMailCfg.cds), then R
     </message>
     <message>
         <source>Close Options Window</source>
-        <translation type="unfinished" />
+        <translation>关闭选项窗口</translation>
     </message>
     <message>
         <source>Help</source>
@@ -10346,27 +10351,27 @@ Open the window that makes the Table once (EMail Setup for EMailCfg.cds), then R
     </message>
     <message>
         <source>Help with Options</source>
-        <translation type="unfinished" />
+        <translation>选项帮助</translation>
     </message>
     <message>
         <source>Library</source>
-        <translation type="unfinished" />
+        <translation>图库</translation>
     </message>
     <message>
         <source>Library folders</source>
-        <translation type="unfinished" />
+        <translation>图库文件夹</translation>
     </message>
     <message>
         <source>The folders whose pictures the library keeps: their stars, labels and tags are shown and searched</source>
-        <translation type="unfinished" />
+        <translation>图库所管理图片的文件夹：显示并可搜索其星级、颜色标记和标签</translation>
     </message>
     <message>
         <source>Library folders:</source>
-        <translation type="unfinished" />
+        <translation>图库文件夹：</translation>
     </message>
     <message>
         <source>Add folder</source>
-        <translation type="unfinished" />
+        <translation>添加文件夹</translation>
     </message>
     <message>
         <source>Add a folder to the library (its pictures are read at once)</source>
@@ -10680,7 +10685,7 @@ Answer Yes only if both Computers show the same code.</source>
     </message>
     <message>
         <source>Library</source>
-        <translation type="unfinished" />
+        <translation>图库</translation>
     </message>
     <message>
         <source>The library's folders cannot be saved: %1</source>
@@ -11951,7 +11956,7 @@ Answer Yes only if both Computers show the same code.</source>
     </message>
     <message>
         <source>Preview</source>
-        <translation type="unfinished" />
+        <translation>预览</translation>
     </message>
     <message>
         <source>Where the first picture will go</source>
