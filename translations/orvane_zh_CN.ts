@@ -5206,7 +5206,7 @@ If no browser page opened, open this address:
     <message>
         <source>From</source>
         <comment>the sender of a mail</comment>
-        <translation>发布者</translation>
+        <translation>发件人</translation>
     </message>
     <message>
         <source>Subject</source>
@@ -8412,7 +8412,7 @@ No: save it re-encoded, keeping every pixel.</source>
     <message>
         <source>Back</source>
         <comment>camera</comment>
-        <translation>背面</translation>
+        <translation>后置</translation>
     </message>
     <message>
         <source>Use the back camera</source>
@@ -9351,7 +9351,7 @@ No: save it re-encoded, keeping every pixel.</source>
     </message>
     <message>
         <source>Previous</source>
-        <translation>上一个</translation>
+        <translation>上一张</translation>
     </message>
     <message>
         <source>View Previous Photo</source>
@@ -9359,7 +9359,7 @@ No: save it re-encoded, keeping every pixel.</source>
     </message>
     <message>
         <source>Next</source>
-        <translation>下一个</translation>
+        <translation>下一张</translation>
     </message>
     <message>
         <source>View Next Photo</source>
@@ -9578,7 +9578,7 @@ No: save it re-encoded, keeping every pixel.</source>
     <message>
         <source>Place</source>
         <comment>of the printed picture</comment>
-        <translation>地点</translation>
+        <translation>位置</translation>
     </message>
     <message>
         <source>The sliders move the picture on the paper</source>
@@ -9771,11 +9771,11 @@ No: save it re-encoded, keeping every pixel.</source>
     </message>
     <message>
         <source>Back</source>
-        <translation>背面</translation>
+        <translation>上一步</translation>
     </message>
     <message>
         <source>Next</source>
-        <translation>下一个</translation>
+        <translation>下一步</translation>
     </message>
     <message>
         <source>Close</source>
