@@ -8942,11 +8942,11 @@ No: save it re-encoded, keeping every pixel.</source>
     </message>
     <message>
         <source>Get Photos and Multimedia Files over the Internet</source>
-        <translation>从 Internet 获取照片和多媒体文件</translation>
+        <translation>从互联网获取照片和多媒体文件</translation>
     </message>
     <message>
         <source>Internet tools</source>
-        <translation>Internet 工具</translation>
+        <translation>互联网工具</translation>
     </message>
     <message>
         <source>Select</source>
@@ -9018,7 +9018,7 @@ No: save it re-encoded, keeping every pixel.</source>
     </message>
     <message>
         <source>Help with View Photo on the Internet</source>
-        <translation>在 Internet 上查看照片帮助</translation>
+        <translation>在互联网上查看照片帮助</translation>
     </message>
     <message>
         <source>Saved addresses</source>
@@ -9302,11 +9302,11 @@ No: save it re-encoded, keeping every pixel.</source>
     </message>
     <message>
         <source>Orvane 8 for Windows</source>
-        <translation>Orvane 8 for Windows</translation>
+        <translation>Orvane 8 Windows 版</translation>
     </message>
     <message>
         <source>Orvane 8 for Linux</source>
-        <translation>Orvane 8 for Linux</translation>
+        <translation>Orvane 8 Linux 版</translation>
     </message>
     <message>
         <source>Status: the current folder, picture, album or slide show</source>
@@ -9431,11 +9431,11 @@ No: save it re-encoded, keeping every pixel.</source>
     </message>
     <message>
         <source>Internet</source>
-        <translation>Internet</translation>
+        <translation>互联网</translation>
     </message>
     <message>
         <source>Load Photo on the Internet</source>
-        <translation>加载 Internet 上的照片</translation>
+        <translation>加载互联网上的照片</translation>
     </message>
     <message>
         <source>Camera</source>
