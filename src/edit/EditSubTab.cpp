@@ -28,8 +28,6 @@
 #include <QSignalBlocker>
 #include <QSlider>
 #include <QToolButton>
-
-#include <algorithm>
 #include <QVBoxLayout>
 
 
@@ -47,8 +45,10 @@ void EditSubTab::build()
         auto *b = makeControl<QToolButton>(Panel10, name, caption, hint);
         b->setText(caption);
         b->setToolButtonStyle(Qt::ToolButtonTextOnly);
-        // At least as wide as its caption needs, in a language with longer words too.
-        b->setMinimumWidth(std::max(60, b->sizeHint().width()));
+        // At least as wide as its caption needs once styled, in a language
+        // with longer words too: the layout never makes it smaller than that.
+        b->setMinimumWidth(60);
+        b->setSizePolicy(QSizePolicy::Minimum, b->sizePolicy().verticalPolicy());
         return b;
     };
     RotateBtn = button("RotateBtn", tr("Rotate"), tr("Rotate Photo"));
