@@ -268,7 +268,6 @@ void TOrvane1::FormCreate()
     SetDefaults();
     setGeometry(WINLEFT, WINTOP, WINWIDTH, WINHEIGHT);
     OpenOptions();
-    fitToolBar();
     orvane::StartupMark("options read");
     // The style goes in before the window is first shown: showing polishes
     // every control once, with the style. Applied after the show (its place
@@ -278,6 +277,7 @@ void TOrvane1::FormCreate()
     if (m_appliedStyle != STYLE_PATH + STYLE_NAME)
         applyStyle();
     orvane::StartupMark("style applied");
+    fitToolBar(); // with the style's paddings
     SELEXT = "jpg";
     Types.SelectAllPictureTypes();
 
