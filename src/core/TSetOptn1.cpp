@@ -85,6 +85,11 @@ TSetOptn1::TSetOptn1(QWidget *parent) : QDialog(parent)
     }
     ReadSettings();
     TabControl1->setCurrentWidget(TabItem2);
+    fitTabs();
+}
+
+void TSetOptn1::fitTabs()
+{
     // Every page's tab in view, however long the pages' names are in the
     // user's language (the tabs would scroll behind arrows otherwise).
     const int tabs = TabControl1->tabBar()->sizeHint().width() + 2 * 6 + 4;
@@ -209,6 +214,7 @@ bool TSetOptn1::StoreSettings()
 void TSetOptn1::showEvent(QShowEvent *event)
 {
     QDialog::showEvent(event);
+    fitTabs(); // again with the style's paddings, now that it is polished
     FormShow();
 }
 
