@@ -4391,10 +4391,6 @@ Si no se ha abierto ninguna página en el navegador, abra esta dirección:
         <translation>Hay otra cámara abierta; ciérrela primero.</translation>
     </message>
     <message>
-        <source>usb:</source>
-        <translation>usb:</translation>
-    </message>
-    <message>
         <source>No camera or phone found on USB.</source>
         <translation>No se ha encontrado ninguna cámara ni ningún teléfono por USB.</translation>
     </message>

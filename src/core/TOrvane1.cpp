@@ -277,6 +277,7 @@ void TOrvane1::FormCreate()
     if (m_appliedStyle != STYLE_PATH + STYLE_NAME)
         applyStyle();
     orvane::StartupMark("style applied");
+    fitToolBar(); // with the style's paddings
     SELEXT = "jpg";
     Types.SelectAllPictureTypes();
 

@@ -99,6 +99,7 @@ public:
     // Edit2 to Edit11 in order: the edits of "ToEMail1" to "ToEMail10".
     QList<QLineEdit *> ToAddressEdits() const;
     QString SettingsFilePath() const;
+    void fitTabs(); // wide enough for every page's tab
 
     // ---- Handlers ----
     void FormShow();

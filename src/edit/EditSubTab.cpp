@@ -45,7 +45,10 @@ void EditSubTab::build()
         auto *b = makeControl<QToolButton>(Panel10, name, caption, hint);
         b->setText(caption);
         b->setToolButtonStyle(Qt::ToolButtonTextOnly);
+        // At least as wide as its caption needs once styled, in a language
+        // with longer words too: the layout never makes it smaller than that.
         b->setMinimumWidth(60);
+        b->setSizePolicy(QSizePolicy::Minimum, b->sizePolicy().verticalPolicy());
         return b;
     };
     RotateBtn = button("RotateBtn", tr("Rotate"), tr("Rotate Photo"));
