@@ -4404,10 +4404,6 @@ If no browser page opened, open this address:
         <translation>Відкрито іншу камеру; спершу закрийте її.</translation>
     </message>
     <message>
-        <source>usb:</source>
-        <translation>usb:</translation>
-    </message>
-    <message>
         <source>No camera or phone found on USB.</source>
         <translation>На USB не знайдено камери чи телефону.</translation>
     </message>
