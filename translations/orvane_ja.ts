@@ -4378,10 +4378,6 @@ If no browser page opened, open this address:
         <translation>別のカメラが開かれています。先にそちらを閉じてください。</translation>
     </message>
     <message>
-        <source>usb:</source>
-        <translation>usb:</translation>
-    </message>
-    <message>
         <source>No camera or phone found on USB.</source>
         <translation>USBにカメラやスマートフォンが見つかりません。</translation>
     </message>
