@@ -4378,10 +4378,6 @@ If no browser page opened, open this address:
         <translation>別のカメラが開かれています。先にそちらを閉じてください。</translation>
     </message>
     <message>
-        <source>usb:</source>
-        <translation>usb:</translation>
-    </message>
-    <message>
         <source>No camera or phone found on USB.</source>
         <translation>USBにカメラやスマートフォンが見つかりません。</translation>
     </message>
@@ -10163,7 +10159,7 @@ Open the window that makes the Table once (EMail Setup for EMailCfg.cds), then R
     </message>
     <message>
         <source>Copy Favorites to Folder for Upload Sharing:</source>
-        <translation>共有アップロード用フォルダーにお気に入りをコピー:</translation>
+        <translation>お気に入りを共有用フォルダーにコピー:</translation>
     </message>
     <message>
         <source>Double Click to Save a Copy of the Photo Albums in a Folder you Share</source>
@@ -10175,7 +10171,7 @@ Open the window that makes the Table once (EMail Setup for EMailCfg.cds), then R
     </message>
     <message>
         <source>Do Not Display Quick Start Window on Start Up.</source>
-        <translation>起動時にクイックスタートウィンドウを表示しない</translation>
+        <translation>起動時にクイックスタートを表示しない</translation>
     </message>
     <message>
         <source>Select Font Size for Printout:</source>
