@@ -4391,10 +4391,6 @@ Se nenhuma página abriu no navegador, abra este endereço:
         <translation>Outra câmera está aberta; feche-a primeiro.</translation>
     </message>
     <message>
-        <source>usb:</source>
-        <translation>usb:</translation>
-    </message>
-    <message>
         <source>No camera or phone found on USB.</source>
         <translation>Nenhuma câmera ou telefone encontrado na USB.</translation>
     </message>
