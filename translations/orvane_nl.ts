@@ -2284,7 +2284,7 @@ Als er geen browserpagina is geopend, open dan dit adres:
     </message>
     <message>
         <source>Resize</source>
-        <translation>Formaat wijzigen</translation>
+        <translation>Schalen</translation>
     </message>
     <message>
         <source>Resize Photo</source>
@@ -2292,7 +2292,7 @@ Als er geen browserpagina is geopend, open dan dit adres:
     </message>
     <message>
         <source>Flip</source>
-        <translation>Spiegelen</translation>
+        <translation>Omkeren</translation>
     </message>
     <message>
         <source>FlipPhoto</source>
@@ -2300,7 +2300,7 @@ Als er geen browserpagina is geopend, open dan dit adres:
     </message>
     <message>
         <source>Send</source>
-        <translation>Verzenden</translation>
+        <translation>Mailen</translation>
     </message>
     <message>
         <source>Send Photo to an EMail Address</source>
@@ -3588,7 +3588,7 @@ Als er geen browserpagina is geopend, open dan dit adres:
     </message>
     <message>
         <source>Invert</source>
-        <translation>Omkeren</translation>
+        <translation>Negatief</translation>
     </message>
     <message>
         <source>MaskToAlpha</source>
