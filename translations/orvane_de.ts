@@ -2100,7 +2100,7 @@ Falls sich keine Browserseite geöffnet hat, öffnen Sie diese Adresse:
     <message>
         <source>Merge</source>
         <comment>sub-tab</comment>
-        <translation>Kombinieren</translation>
+        <translation>Montage</translation>
     </message>
     <message>
         <source>Right</source>
@@ -2284,7 +2284,7 @@ Falls sich keine Browserseite geöffnet hat, öffnen Sie diese Adresse:
     </message>
     <message>
         <source>Resize</source>
-        <translation>Größe ändern</translation>
+        <translation>Größe</translation>
     </message>
     <message>
         <source>Resize Photo</source>

@@ -2284,7 +2284,7 @@ Si aucune page ne s'est ouverte dans le navigateur, ouvrez cette adresse :
     </message>
     <message>
         <source>Resize</source>
-        <translation>Redimensionner</translation>
+        <translation>Taille</translation>
     </message>
     <message>
         <source>Resize Photo</source>
@@ -2292,7 +2292,7 @@ Si aucune page ne s'est ouverte dans le navigateur, ouvrez cette adresse :
     </message>
     <message>
         <source>Flip</source>
-        <translation>Retourner</translation>
+        <translation>Miroir</translation>
     </message>
     <message>
         <source>FlipPhoto</source>

@@ -2297,7 +2297,7 @@ Jeśli strona w przeglądarce się nie otworzyła, otwórz ten adres:
     </message>
     <message>
         <source>Resize</source>
-        <translation>Zmień rozmiar</translation>
+        <translation>Skaluj</translation>
     </message>
     <message>
         <source>Resize Photo</source>

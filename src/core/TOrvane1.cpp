@@ -268,6 +268,7 @@ void TOrvane1::FormCreate()
     SetDefaults();
     setGeometry(WINLEFT, WINTOP, WINWIDTH, WINHEIGHT);
     OpenOptions();
+    fitToolBar();
     orvane::StartupMark("options read");
     // The style goes in before the window is first shown: showing polishes
     // every control once, with the style. Applied after the show (its place

@@ -248,6 +248,7 @@ private:
     void FormShowRest(); // the show handler's part that waits for the window to be up
     void FormClose();
     void BuildToolBar();
+    void fitToolBar(); // wider for a toolbar in a language with longer words
     void BuildStatusBar();
     void BuildTabs();
     QString lastArgument() const;

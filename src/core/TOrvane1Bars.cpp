@@ -17,8 +17,11 @@
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTimer>
+#include <QScreen>
 #include <QToolBar>
 #include <QToolButton>
+
+#include <algorithm>
 
 using orvane::MainTab;
 
@@ -148,6 +151,24 @@ void TOrvane1::BuildTabs()
     // Made before the areas, so that their handlers run before the window's
     // own (TabControl1Change, connected at the first show).
     connect(TabControl1, &QTabWidget::currentChanged, this, &TOrvane1::tabChanged);
+    // A tab shows other buttons (the cloud tab its services').
+    connect(TabControl1, &QTabWidget::currentChanged, this, [this] { QTimer::singleShot(0, this, &TOrvane1::fitToolBar); });
+}
+
+void TOrvane1::fitToolBar()
+{
+    // In a language with longer words the buttons need more room than the
+    // window's usual width: it grows to show them all, as far as the screen
+    // allows, and never shrinks for it.
+    if (!ToolBar1 || ToolBar1->isHidden() || isMaximized() || isFullScreen())
+        return;
+    const QScreen *on = screen();
+    if (!on)
+        return;
+    const int need = ToolBar1->sizeHint().width() + 8;
+    const int wider = std::min(need, on->availableGeometry().width());
+    if (wider > width())
+        resize(wider, height());
 }
 
 void TOrvane1::setToolVisible(QToolButton *button, bool visible)

@@ -31,6 +31,7 @@
 #include <QRadioButton>
 #include <QScrollArea>
 #include <QSpinBox>
+#include <QTabBar>
 #include <QTabWidget>
 #include <QToolButton>
 #include <QVBoxLayout>
@@ -84,6 +85,12 @@ TSetOptn1::TSetOptn1(QWidget *parent) : QDialog(parent)
     }
     ReadSettings();
     TabControl1->setCurrentWidget(TabItem2);
+    // Every page's tab in view, however long the pages' names are in the
+    // user's language (the tabs would scroll behind arrows otherwise).
+    const int tabs = TabControl1->tabBar()->sizeHint().width() + 2 * 6 + 4;
+    if (tabs > width())
+        resize(tabs, height());
+    setMinimumWidth(std::max(minimumWidth(), tabs));
 }
 
 void TSetOptn1::ShowListCounters(const TOrvane1 &m)

@@ -28,6 +28,8 @@
 #include <QSignalBlocker>
 #include <QSlider>
 #include <QToolButton>
+
+#include <algorithm>
 #include <QVBoxLayout>
 
 
@@ -45,7 +47,8 @@ void EditSubTab::build()
         auto *b = makeControl<QToolButton>(Panel10, name, caption, hint);
         b->setText(caption);
         b->setToolButtonStyle(Qt::ToolButtonTextOnly);
-        b->setMinimumWidth(60);
+        // At least as wide as its caption needs, in a language with longer words too.
+        b->setMinimumWidth(std::max(60, b->sizeHint().width()));
         return b;
     };
     RotateBtn = button("RotateBtn", tr("Rotate"), tr("Rotate Photo"));

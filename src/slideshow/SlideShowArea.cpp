@@ -31,9 +31,13 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMenu>
+#include <QScrollBar>
+#include <QScrollArea>
 #include <QRadioButton>
 #include <QToolButton>
 #include <QTreeView>
+
+#include <algorithm>
 
 using namespace orvane::slideshow;
 using orvane::organizer::OrganizerNode;
@@ -106,7 +110,7 @@ void SlideShowArea::build()
     layout->addWidget(TreeView2, 1);
     buildSettingsPanel();
     layout->addWidget(Panel1);
-    Panel1->setFixedWidth(350);
+    Panel1->setFixedWidth(settingsPanelWidth());
 
     PopupMenu2 = new QMenu(page());
     PopupMenu2->setObjectName("PopupMenu2");
@@ -213,7 +217,7 @@ void SlideShowArea::activated()
     W.OpenDialog1FilterIndex = 1;
     W.setToolEnabled(TOrvane1::Tool::Open, TreeModel->rowCount() > 0 || naming());
     W.setToolEnabled(TOrvane1::Tool::Undo, true);
-    Panel1->setFixedWidth(350);
+    Panel1->setFixedWidth(settingsPanelWidth());
     W.setToolHint(TOrvane1::Tool::Save, tr("Save current Slide Show Information"));
     W.setStatus(W.CURRENT_SLIDESHOW);
     W.setCaption(W.CURRENT_SLIDESHOW);
@@ -744,3 +748,14 @@ void SlideShowArea::AddReceivedPicture(const QImage &picture, const QString &nam
 void SlideShowArea::sendToPeer() { M.doors.peers->sendShow(); }
 
 void SlideShowArea::print() { TPrntPrmpt1::PrintBtnClick(W, M, TPrntPrmpt1::Page::SlideShows); }
+
+int SlideShowArea::settingsPanelWidth() const
+{
+    // 350 pixels, or what the settings' texts need in the user's language
+    // (the panel scrolls only up and down), with room for its scroll bar.
+    auto *scroll = Panel1->findChild<QScrollArea *>(QStringLiteral("Panel1Scroll"));
+    if (!scroll || !scroll->widget())
+        return 350;
+    const int need = scroll->widget()->minimumSizeHint().width() + scroll->verticalScrollBar()->sizeHint().width();
+    return std::max(350, need);
+}

@@ -132,6 +132,7 @@ protected:
 private:
     // The settings panel Panel1 with its controls (SlideShowSettings.cpp).
     void buildSettingsPanel();
+    int settingsPanelWidth() const; // the settings panel's width for its texts
     void buildWindowControls(QWidget *content, QVBoxLayout *panel);
     QModelIndex selectedNode() const;
     orvane::slideshow::ShowSettings editorSettings() const;

@@ -549,7 +549,7 @@ std::unique_ptr<Source> openSource(const QString &spec, QString *error)
         if (spec == QLatin1String("usb:") ? c.port.startsWith(QLatin1String("usb:")) : c.port == spec)
             return openCamera(c.model, c.port, error);
     }
-    *error = spec == QCoreApplication::translate("ImportSource", "usb:") ? QCoreApplication::translate("ImportSource", "No camera or phone found on USB.")
+    *error = spec == QLatin1String("usb:") ? QCoreApplication::translate("ImportSource", "No camera or phone found on USB.")
                                           : QCoreApplication::translate("ImportSource", "No camera or phone found at %1.").arg(spec);
     return nullptr;
 }

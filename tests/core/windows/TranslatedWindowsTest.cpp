@@ -33,6 +33,8 @@
 #include <QRadioButton>
 #include <QTabBar>
 #include <QTabWidget>
+#include <QScreen>
+#include <QScrollArea>
 #include <QToolBar>
 #include <QFile>
 #include <QLibraryInfo>
@@ -271,9 +273,15 @@ QString cutOff(QWidget *w)
         return {};
     }
     if (auto *tool = qobject_cast<QToolButton *>(w)) {
-        // A tool button's hint counts its menu arrow; what counts here is the text.
-        if (tool->text().isEmpty() || tool->toolButtonStyle() == Qt::ToolButtonIconOnly)
+        if (tool->text().isEmpty() || tool->toolButtonStyle() == Qt::ToolButtonIconOnly ||
+            tool->objectName() == QLatin1String("qt_toolbar_ext_button"))
             return {};
+        // Without a menu arrow the button's own hint says what its text needs.
+        if (!tool->menu() && tool->popupMode() != QToolButton::MenuButtonPopup) {
+            if (tool->sizeHint().width() > tool->width() + slack)
+                return QStringLiteral("\"%1\" needs %2 px, has %3").arg(tool->text().left(60)).arg(tool->sizeHint().width()).arg(tool->width());
+            return {};
+        }
         const int icon = tool->toolButtonStyle() == Qt::ToolButtonTextBesideIcon && !tool->icon().isNull()
                              ? tool->iconSize().width() + 4
                              : 0;
@@ -296,11 +304,30 @@ QString cutOff(QWidget *w)
         return {};
     }
     if (auto *bar = qobject_cast<QTabBar *>(w)) {
+        // Tabs that do not all fit scroll behind arrows: some cannot be seen.
+        if (bar->sizeHint().width() > bar->width() + slack && bar->shape() <= QTabBar::RoundedSouth)
+            return QStringLiteral("the tabs need %1 px, have %2 (they scroll)").arg(bar->sizeHint().width()).arg(bar->width());
         for (int i = 0; i < bar->count(); ++i) {
             if (bar->isTabVisible(i) && bar->tabRect(i).isValid() &&
                 bar->fontMetrics().horizontalAdvance(bar->tabText(i)) > bar->tabRect(i).width())
                 return QStringLiteral("tab \"%1\" is cut").arg(bar->tabText(i).left(60));
         }
+        return {};
+    }
+    if (auto *scroll = qobject_cast<QScrollArea *>(w)) {
+        // A pane that scrolls only up and down cuts what is wider than it.
+        if (scroll->horizontalScrollBarPolicy() == Qt::ScrollBarAlwaysOff && scroll->widget() &&
+            scroll->widget()->minimumSizeHint().width() > scroll->viewport()->width() + slack)
+            return QStringLiteral("its content needs %1 px, has %2").arg(scroll->widget()->minimumSizeHint().width()).arg(scroll->viewport()->width());
+        return {};
+    }
+    if (auto *toolBar = qobject_cast<QToolBar *>(w)) {
+        // The window grows for its toolbar as far as the screen allows; on a
+        // screen too narrow for every button the rest are behind the » button.
+        const bool roomOnScreen = toolBar->sizeHint().width() + 8 <= toolBar->screen()->availableGeometry().width();
+        for (QToolButton *more : toolBar->findChildren<QToolButton *>(QStringLiteral("qt_toolbar_ext_button")))
+            if (more->isVisible() && roomOnScreen)
+                return QStringLiteral("buttons do not fit; some are hidden behind \u00BB");
         return {};
     }
     if (auto *header = qobject_cast<QHeaderView *>(w); header && header->orientation() == Qt::Horizontal) {
