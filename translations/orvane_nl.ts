@@ -4391,10 +4391,6 @@ Als er geen browserpagina is geopend, open dan dit adres:
         <translation>Er is al een andere camera geopend; sluit die eerst.</translation>
     </message>
     <message>
-        <source>usb:</source>
-        <translation>usb:</translation>
-    </message>
-    <message>
         <source>No camera or phone found on USB.</source>
         <translation>Geen camera of telefoon gevonden op USB.</translation>
     </message>
