@@ -2292,7 +2292,7 @@ Als er geen browserpagina is geopend, open dan dit adres:
     </message>
     <message>
         <source>Flip</source>
-        <translation>Omkeren</translation>
+        <translation>Spiegelen</translation>
     </message>
     <message>
         <source>FlipPhoto</source>
