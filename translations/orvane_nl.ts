@@ -2284,7 +2284,7 @@ Als er geen browserpagina is geopend, open dan dit adres:
     </message>
     <message>
         <source>Resize</source>
-        <translation>Formaat wijzigen</translation>
+        <translation>Schalen</translation>
     </message>
     <message>
         <source>Resize Photo</source>
@@ -2300,7 +2300,7 @@ Als er geen browserpagina is geopend, open dan dit adres:
     </message>
     <message>
         <source>Send</source>
-        <translation>Verzenden</translation>
+        <translation>Mailen</translation>
     </message>
     <message>
         <source>Send Photo to an EMail Address</source>
@@ -3588,7 +3588,7 @@ Als er geen browserpagina is geopend, open dan dit adres:
     </message>
     <message>
         <source>Invert</source>
-        <translation>Omkeren</translation>
+        <translation>Negatief</translation>
     </message>
     <message>
         <source>MaskToAlpha</source>
@@ -4389,10 +4389,6 @@ Als er geen browserpagina is geopend, open dan dit adres:
     <message>
         <source>Another camera is open; close it first.</source>
         <translation>Er is al een andere camera geopend; sluit die eerst.</translation>
-    </message>
-    <message>
-        <source>usb:</source>
-        <translation>usb:</translation>
     </message>
     <message>
         <source>No camera or phone found on USB.</source>
