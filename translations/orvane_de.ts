@@ -4391,10 +4391,6 @@ Falls sich keine Browserseite geöffnet hat, öffnen Sie diese Adresse:
         <translation>Eine andere Kamera ist geöffnet; schließen Sie sie zuerst.</translation>
     </message>
     <message>
-        <source>usb:</source>
-        <translation>usb:</translation>
-    </message>
-    <message>
         <source>No camera or phone found on USB.</source>
         <translation>Keine Kamera und kein Handy an USB gefunden.</translation>
     </message>

@@ -512,18 +512,18 @@
         <translation>Mostrar en la lista del lote las imágenes de este álbum de fotos:</translation>
     </message>
     <message>
-        <source>The album "%1" has no picture to list%2</source>
-        <translation>El álbum "%1" no tiene ninguna imagen que mostrar%2</translation>
+        <source>The album &quot;%1&quot; has no picture to list%2</source>
+        <translation>El álbum &quot;%1&quot; no tiene ninguna imagen que mostrar%2</translation>
     </message>
     <message>
-        <source>The batch list holds the picture of the album "%1"%2</source>
-        <translation>La lista del lote contiene la imagen del álbum "%1"%2</translation>
+        <source>The batch list holds the picture of the album &quot;%1&quot;%2</source>
+        <translation>La lista del lote contiene la imagen del álbum &quot;%1&quot;%2</translation>
     </message>
     <message numerus="yes">
-        <source>The batch list holds the %n pictures of the album "%1"%2</source>
+        <source>The batch list holds the %n pictures of the album &quot;%1&quot;%2</source>
         <translation>
-            <numerusform>La lista del lote contiene %n imagen del álbum "%1"%2</numerusform>
-            <numerusform>La lista del lote contiene las %n imágenes del álbum "%1"%2</numerusform>
+            <numerusform>La lista del lote contiene %n imagen del álbum &quot;%1&quot;%2</numerusform>
+            <numerusform>La lista del lote contiene las %n imágenes del álbum &quot;%1&quot;%2</numerusform>
         </translation>
     </message>
     <message>
@@ -599,7 +599,7 @@
         <translation>Título del álbum</translation>
     </message>
     <message>
-        <source>The title of the pages (and the zip file's name)</source>
+        <source>The title of the pages (and the zip file&apos;s name)</source>
         <translation>El título de las páginas (y el nombre del archivo ZIP)</translation>
     </message>
     <message>
@@ -663,7 +663,7 @@
         <translation>Ancho:</translation>
     </message>
     <message>
-        <source>Thumbnails keep the picture's proportions</source>
+        <source>Thumbnails keep the picture&apos;s proportions</source>
         <translation>Las miniaturas conservan las proporciones de la imagen</translation>
     </message>
     <message>
@@ -1005,28 +1005,28 @@
         <translation>Nube</translation>
     </message>
     <message>
-        <source>"%1" cannot be opened as a picture: %2</source>
-        <translation>"%1" no se puede abrir como imagen: %2</translation>
+        <source>&quot;%1&quot; cannot be opened as a picture: %2</source>
+        <translation>&quot;%1&quot; no se puede abrir como imagen: %2</translation>
     </message>
     <message>
         <source>Downloading the album %1</source>
         <translation>Descargando el álbum %1</translation>
     </message>
     <message>
-        <source>"%1" is not a picture.</source>
-        <translation>"%1" no es una imagen.</translation>
+        <source>&quot;%1&quot; is not a picture.</source>
+        <translation>&quot;%1&quot; no es una imagen.</translation>
     </message>
     <message>
-        <source>"%1" cannot be written.</source>
-        <translation>"%1" no se puede escribir.</translation>
+        <source>&quot;%1&quot; cannot be written.</source>
+        <translation>&quot;%1&quot; no se puede escribir.</translation>
     </message>
     <message>
-        <source>%1 of %2 photos of "%3" downloaded into %4; %5 could not be downloaded (%6)</source>
-        <translation>Se han descargado %1 de %2 fotos de "%3" en %4; %5 no se han podido descargar (%6)</translation>
+        <source>%1 of %2 photos of &quot;%3&quot; downloaded into %4; %5 could not be downloaded (%6)</source>
+        <translation>Se han descargado %1 de %2 fotos de &quot;%3&quot; en %4; %5 no se han podido descargar (%6)</translation>
     </message>
     <message>
-        <source>%1 of %2 photos of "%3" downloaded into %4</source>
-        <translation>Se han descargado %1 de %2 fotos de "%3" en %4</translation>
+        <source>%1 of %2 photos of &quot;%3&quot; downloaded into %4</source>
+        <translation>Se han descargado %1 de %2 fotos de &quot;%3&quot; en %4</translation>
     </message>
 </context>
 <context>
@@ -1112,12 +1112,12 @@
         <translation>Subiendo el álbum %1 a %2</translation>
     </message>
     <message>
-        <source>%1 photos of "%2" uploaded to %3; %4 failed</source>
-        <translation>Se han subido %1 fotos de "%2" a %3; %4 han fallado</translation>
+        <source>%1 photos of &quot;%2&quot; uploaded to %3; %4 failed</source>
+        <translation>Se han subido %1 fotos de &quot;%2&quot; a %3; %4 han fallado</translation>
     </message>
     <message>
-        <source>%1 photos of "%2" uploaded to %3</source>
-        <translation>Se han subido %1 fotos de "%2" a %3</translation>
+        <source>%1 photos of &quot;%2&quot; uploaded to %3</source>
+        <translation>Se han subido %1 fotos de &quot;%2&quot; a %3</translation>
     </message>
     <message>
         <source>Connect</source>
@@ -2154,8 +2154,8 @@ Si no se ha abierto ninguna página en el navegador, abra esta dirección:
         <translation>Ctrl+1: mostrar la imagen al 100 %; Ctrl+0: ajustarla al área de la imagen</translation>
     </message>
     <message>
-        <source>Cannot open file "%1". The file does not exist.</source>
-        <translation>No se puede abrir el archivo "%1". El archivo no existe.</translation>
+        <source>Cannot open file &quot;%1&quot;. The file does not exist.</source>
+        <translation>No se puede abrir el archivo &quot;%1&quot;. El archivo no existe.</translation>
     </message>
     <message>
         <source>Permanently Save Edits to Photo</source>
@@ -2199,24 +2199,24 @@ Si no se ha abierto ninguna página en el navegador, abra esta dirección:
         <translation>Zoom %1</translation>
     </message>
     <message>
-        <source>Cannot load "%1".</source>
-        <translation>No se puede cargar "%1".</translation>
+        <source>Cannot load &quot;%1&quot;.</source>
+        <translation>No se puede cargar &quot;%1&quot;.</translation>
     </message>
     <message>
-        <source>Cannot load "%1": not a picture</source>
-        <translation>No se puede cargar "%1": no es una imagen</translation>
+        <source>Cannot load &quot;%1&quot;: not a picture</source>
+        <translation>No se puede cargar &quot;%1&quot;: no es una imagen</translation>
     </message>
     <message>
-        <source>Opening "%1" was cancelled</source>
-        <translation>Se ha cancelado la apertura de "%1"</translation>
+        <source>Opening &quot;%1&quot; was cancelled</source>
+        <translation>Se ha cancelado la apertura de &quot;%1&quot;</translation>
     </message>
     <message>
         <source>not enough memory for the picture</source>
         <translation>no hay memoria suficiente para la imagen</translation>
     </message>
     <message>
-        <source>Cannot load "%1": %2</source>
-        <translation>No se puede cargar "%1": %2</translation>
+        <source>Cannot load &quot;%1&quot;: %2</source>
+        <translation>No se puede cargar &quot;%1&quot;: %2</translation>
     </message>
     <message>
         <source>not a picture</source>
@@ -2251,8 +2251,8 @@ Si no se ha abierto ninguna página en el navegador, abra esta dirección:
         <translation>Guardar</translation>
     </message>
     <message>
-        <source>"%1" was saved. %2</source>
-        <translation>Se ha guardado "%1". %2</translation>
+        <source>&quot;%1&quot; was saved. %2</source>
+        <translation>Se ha guardado &quot;%1&quot;. %2</translation>
     </message>
 </context>
 <context>
@@ -2421,7 +2421,7 @@ Si no se ha abierto ninguna página en el navegador, abra esta dirección:
         <translation>Formato</translation>
     </message>
     <message>
-        <source>The video's file format and codecs</source>
+        <source>The video&apos;s file format and codecs</source>
         <translation>El formato de archivo y los códecs del vídeo</translation>
     </message>
     <message>
@@ -2533,7 +2533,7 @@ Si no se ha abierto ninguna página en el navegador, abra esta dirección:
         <translation>%1 es una carpeta. Escriba un nombre de archivo.</translation>
     </message>
     <message>
-        <source>This computer's FFmpeg cannot write this format (it lacks %1). Choose another format.</source>
+        <source>This computer&apos;s FFmpeg cannot write this format (it lacks %1). Choose another format.</source>
         <translation>El FFmpeg de este equipo no puede escribir este formato (le falta %1). Elija otro formato.</translation>
     </message>
     <message>
@@ -2611,7 +2611,7 @@ Si no se ha abierto ninguna página en el navegador, abra esta dirección:
         <translation>El codificador %1 no se puede iniciar</translation>
     </message>
     <message>
-        <source>No colour conversion to the video's format</source>
+        <source>No colour conversion to the video&apos;s format</source>
         <translation>No hay conversión de color al formato del vídeo</translation>
     </message>
     <message>
@@ -2619,7 +2619,7 @@ Si no se ha abierto ninguna página en el navegador, abra esta dirección:
         <translation>El codificador de sonido no acepta ningún formato de muestra que podamos darle</translation>
     </message>
     <message>
-        <source>The video's width and height must be even and at least 16</source>
+        <source>The video&apos;s width and height must be even and at least 16</source>
         <translation>El ancho y el alto del vídeo deben ser pares y de al menos 16</translation>
     </message>
     <message>
@@ -2846,7 +2846,7 @@ Si no se ha abierto ninguna página en el navegador, abra esta dirección:
         <translation>Cámara</translation>
     </message>
     <message>
-        <source>A part of the camera's make or model</source>
+        <source>A part of the camera&apos;s make or model</source>
         <translation>Parte de la marca o el modelo de la cámara</translation>
     </message>
     <message>
@@ -2976,7 +2976,7 @@ Si no se ha abierto ninguna página en el navegador, abra esta dirección:
         <translation>Centro del efecto</translation>
     </message>
     <message>
-        <source>Width to height ratio of the effect's circle</source>
+        <source>Width to height ratio of the effect&apos;s circle</source>
         <translation>Relación entre ancho y alto del círculo del efecto</translation>
     </message>
     <message>
@@ -3244,7 +3244,7 @@ Si no se ha abierto ninguna página en el navegador, abra esta dirección:
         <translation>Color de relleno</translation>
     </message>
     <message>
-        <source>Paints the picture's shape in one colour, keeping its transparency</source>
+        <source>Paints the picture&apos;s shape in one colour, keeping its transparency</source>
         <translation>Pinta la silueta de la imagen de un solo color, conservando su transparencia</translation>
     </message>
     <message>
@@ -3272,7 +3272,7 @@ Si no se ha abierto ninguna página en el navegador, abra esta dirección:
         <translation>Esquina inferior derecha</translation>
     </message>
     <message>
-        <source>Moves the picture's corners</source>
+        <source>Moves the picture&apos;s corners</source>
         <translation>Mueve las esquinas de la imagen</translation>
     </message>
     <message>
@@ -3304,7 +3304,7 @@ Si no se ha abierto ninguna página en el navegador, abra esta dirección:
         <translation>Distancia del relieve en píxeles</translation>
     </message>
     <message>
-        <source>Coloured glow around the picture's shape</source>
+        <source>Coloured glow around the picture&apos;s shape</source>
         <translation>Resplandor de color alrededor de la silueta de la imagen</translation>
     </message>
     <message>
@@ -3316,7 +3316,7 @@ Si no se ha abierto ninguna página en el navegador, abra esta dirección:
         <translation>Color del resplandor</translation>
     </message>
     <message>
-        <source>Coloured glow inside the picture's edges</source>
+        <source>Coloured glow inside the picture&apos;s edges</source>
         <translation>Resplandor de color dentro de los bordes de la imagen</translation>
     </message>
     <message>
@@ -3432,7 +3432,7 @@ Si no se ha abierto ninguna página en el navegador, abra esta dirección:
         <translation>Un círculo que crece descubre la nueva imagen</translation>
     </message>
     <message>
-        <source>Softness of the circle's rim</source>
+        <source>Softness of the circle&apos;s rim</source>
         <translation>Suavidad del borde del círculo</translation>
     </message>
     <message>
@@ -3532,7 +3532,7 @@ Si no se ha abierto ninguna página en el navegador, abra esta dirección:
         <translation>La esquina que se pasa</translation>
     </message>
     <message>
-        <source>Depth of the page's shadow</source>
+        <source>Depth of the page&apos;s shadow</source>
         <translation>Profundidad de la sombra de la página</translation>
     </message>
     <message>
@@ -4183,8 +4183,8 @@ Si no se ha abierto ninguna página en el navegador, abra esta dirección:
         <translation>Google Photos no ha dado ningún token de subida.</translation>
     </message>
     <message>
-        <source>Google Photos did not add "%1": %2</source>
-        <translation>Google Photos no ha añadido "%1": %2</translation>
+        <source>Google Photos did not add &quot;%1&quot;: %2</source>
+        <translation>Google Photos no ha añadido &quot;%1&quot;: %2</translation>
     </message>
     <message>
         <source>no reason given</source>
@@ -4344,8 +4344,8 @@ Si no se ha abierto ninguna página en el navegador, abra esta dirección:
         <translation>Ha fallado la transferencia desde %1: %2</translation>
     </message>
     <message>
-        <source>The server %1 answered "%2%3" for %4.</source>
-        <translation>El servidor %1 ha respondido "%2%3" para %4.</translation>
+        <source>The server %1 answered &quot;%2%3&quot; for %4.</source>
+        <translation>El servidor %1 ha respondido &quot;%2%3&quot; para %4.</translation>
     </message>
     <message>
         <source>The answer from %1 could not be unpacked: its compressed data is damaged or cut short.</source>
@@ -4363,8 +4363,8 @@ Si no se ha abierto ninguna página en el navegador, abra esta dirección:
         <translation>Cancelado.</translation>
     </message>
     <message>
-        <source>libgphoto2 does not know the camera "%1".</source>
-        <translation>libgphoto2 no conoce la cámara "%1".</translation>
+        <source>libgphoto2 does not know the camera &quot;%1&quot;.</source>
+        <translation>libgphoto2 no conoce la cámara &quot;%1&quot;.</translation>
     </message>
     <message>
         <source>No port %1.</source>
@@ -4531,7 +4531,7 @@ Si no se ha abierto ninguna página en el navegador, abra esta dirección:
     </message>
     <message>
         <source>%1:</source>
-        <comment>a field's caption: File:</comment>
+        <comment>a field&apos;s caption: File:</comment>
         <translation>%1:</translation>
     </message>
     <message>
@@ -4539,7 +4539,7 @@ Si no se ha abierto ninguna página en el navegador, abra esta dirección:
         <translation>Archivo</translation>
     </message>
     <message>
-        <source>The picture's file name</source>
+        <source>The picture&apos;s file name</source>
         <translation>El nombre del archivo de la imagen</translation>
     </message>
     <message>
@@ -4571,7 +4571,7 @@ Si no se ha abierto ninguna página en el navegador, abra esta dirección:
         <translation>Cámara</translation>
     </message>
     <message>
-        <source>The camera's make and model</source>
+        <source>The camera&apos;s make and model</source>
         <translation>La marca y el modelo de la cámara</translation>
     </message>
     <message>
@@ -4611,7 +4611,7 @@ Si no se ha abierto ninguna página en el navegador, abra esta dirección:
         <translation>Leyenda</translation>
     </message>
     <message>
-        <source>A caption kept in the picture's file</source>
+        <source>A caption kept in the picture&apos;s file</source>
         <translation>Una leyenda guardada en el archivo de la imagen</translation>
     </message>
     <message>
@@ -4623,7 +4623,7 @@ Si no se ha abierto ninguna página en el navegador, abra esta dirección:
         <translation>Palabras clave</translation>
     </message>
     <message>
-        <source>Keywords kept in the picture's file, separated by commas</source>
+        <source>Keywords kept in the picture&apos;s file, separated by commas</source>
         <translation>Palabras clave guardadas en el archivo de la imagen, separadas por comas</translation>
     </message>
     <message>
@@ -4635,7 +4635,7 @@ Si no se ha abierto ninguna página en el navegador, abra esta dirección:
         <translation>Palabras clave:</translation>
     </message>
     <message>
-        <source>Write the caption and keywords into the picture's file</source>
+        <source>Write the caption and keywords into the picture&apos;s file</source>
         <translation>Escribir la leyenda y las palabras clave en el archivo de la imagen</translation>
     </message>
     <message>
@@ -4659,8 +4659,8 @@ Si no se ha abierto ninguna página en el navegador, abra esta dirección:
         <translation>Palabras clave: %1</translation>
     </message>
     <message>
-        <source>Save the caption and keywords you typed for "%1"?</source>
-        <translation>¿Desea guardar la leyenda y las palabras clave que ha escrito para "%1"?</translation>
+        <source>Save the caption and keywords you typed for &quot;%1&quot;?</source>
+        <translation>¿Desea guardar la leyenda y las palabras clave que ha escrito para &quot;%1&quot;?</translation>
     </message>
     <message>
         <source>%1: %2</source>
@@ -4692,8 +4692,8 @@ Si no se ha abierto ninguna página en el navegador, abra esta dirección:
         <translation>No se han guardado la leyenda ni las palabras clave.</translation>
     </message>
     <message>
-        <source>The caption and keywords of "%1" could not be saved: %2</source>
-        <translation>No se han podido guardar la leyenda y las palabras clave de "%1": %2</translation>
+        <source>The caption and keywords of &quot;%1&quot; could not be saved: %2</source>
+        <translation>No se han podido guardar la leyenda y las palabras clave de &quot;%1&quot;: %2</translation>
     </message>
     <message>
         <source>Caption and keywords saved.</source>
@@ -4806,7 +4806,7 @@ Si no se ha abierto ninguna página en el navegador, abra esta dirección:
 <context>
     <name>LibraryView</name>
     <message>
-        <source>"%1"</source>
+        <source>&quot;%1&quot;</source>
         <comment>the words searched for, quoted</comment>
         <translation>«%1»</translation>
     </message>
@@ -4862,8 +4862,8 @@ Si no se ha abierto ninguna página en el navegador, abra esta dirección:
         <translation>No escrito: %1</translation>
     </message>
     <message>
-        <source>%1 is not in the picture library: search "All pictures", or add the folder to the library in Options</source>
-        <translation>%1 no está en la fototeca: busque en "Todas las imágenes" o añada la carpeta a la fototeca en Opciones</translation>
+        <source>%1 is not in the picture library: search &quot;All pictures&quot;, or add the folder to the library in Options</source>
+        <translation>%1 no está en la fototeca: busque en &quot;Todas las imágenes&quot; o añada la carpeta a la fototeca en Opciones</translation>
     </message>
     <message>
         <source>Tagging %1 picture with %2</source>
@@ -4890,16 +4890,16 @@ Si no se ha abierto ninguna página en el navegador, abra esta dirección:
         <translation>Nombre del álbum inteligente:</translation>
     </message>
     <message>
-        <source>There is a smart album "%1" already. Replace its search?</source>
-        <translation>Ya existe un álbum inteligente "%1". ¿Desea reemplazar su búsqueda?</translation>
+        <source>There is a smart album &quot;%1&quot; already. Replace its search?</source>
+        <translation>Ya existe un álbum inteligente &quot;%1&quot;. ¿Desea reemplazar su búsqueda?</translation>
     </message>
     <message>
         <source>The smart album was not saved: %1</source>
         <translation>No se ha guardado el álbum inteligente: %1</translation>
     </message>
     <message>
-        <source>Smart album "%1" saved</source>
-        <translation>Se ha guardado el álbum inteligente "%1"</translation>
+        <source>Smart album &quot;%1&quot; saved</source>
+        <translation>Se ha guardado el álbum inteligente &quot;%1&quot;</translation>
     </message>
     <message>
         <source>The picture library is still being opened; the search runs once it is.</source>
@@ -5286,8 +5286,8 @@ Si no se ha abierto ninguna página en el navegador, abra esta dirección:
         <translation>Este mensaje ya no está en el servidor: pulse Recibir para volver a obtener la lista de mensajes.</translation>
     </message>
     <message>
-        <source>The message "%1"</source>
-        <translation>El mensaje "%1"</translation>
+        <source>The message &quot;%1&quot;</source>
+        <translation>El mensaje &quot;%1&quot;</translation>
     </message>
     <message>
         <source>The message from %1</source>
@@ -5422,7 +5422,7 @@ Si no se ha abierto ninguna página en el navegador, abra esta dirección:
         <translation>Presentación de fotos</translation>
     </message>
     <message>
-        <source>The album's photo show or the captured picture</source>
+        <source>The album&apos;s photo show or the captured picture</source>
         <translation>La presentación de fotos del álbum o la imagen capturada</translation>
     </message>
     <message>
@@ -5649,8 +5649,8 @@ Si no se ha abierto ninguna página en el navegador, abra esta dirección:
         <translation>La dirección segura %1 redirige a una dirección no segura (http); no se ha seguido.</translation>
     </message>
     <message>
-        <source>The address %1 leads to the protocol "%2", which the player does not open.</source>
-        <translation>La dirección %1 lleva al protocolo "%2", que el reproductor no abre.</translation>
+        <source>The address %1 leads to the protocol &quot;%2&quot;, which the player does not open.</source>
+        <translation>La dirección %1 lleva al protocolo &quot;%2&quot;, que el reproductor no abre.</translation>
     </message>
     <message>
         <source>The secure connection to %1 failed: its certificate is not trusted.</source>
@@ -5661,8 +5661,8 @@ Si no se ha abierto ninguna página en el navegador, abra esta dirección:
         <translation>No se ha indicado ningún nombre de archivo</translation>
     </message>
     <message>
-        <source>The address %1 uses the protocol "%2", which the player does not open (only http and https).</source>
-        <translation>La dirección %1 usa el protocolo "%2", que el reproductor no abre (solo http y https).</translation>
+        <source>The address %1 uses the protocol &quot;%2&quot;, which the player does not open (only http and https).</source>
+        <translation>La dirección %1 usa el protocolo &quot;%2&quot;, que el reproductor no abre (solo http y https).</translation>
     </message>
     <message>
         <source>File not found: %1</source>
@@ -5780,7 +5780,7 @@ Si no se ha abierto ninguna página en el navegador, abra esta dirección:
         <translation>%1 ni %2</translation>
     </message>
     <message>
-        <source>The file's format</source>
+        <source>The file&apos;s format</source>
         <translation>El formato del archivo</translation>
     </message>
     <message>
@@ -5801,20 +5801,20 @@ Si no se ha abierto ninguna página en el navegador, abra esta dirección:
         <translation>%1 no puede contener %2; se ha omitido.</translation>
     </message>
     <message>
-        <source>The picture's %1 were too large to carry over.</source>
+        <source>The picture&apos;s %1 were too large to carry over.</source>
         <translation>No se han podido conservar %1 de la imagen: ocupaban demasiado.</translation>
     </message>
     <message>
-        <source>The picture's %1 was too large to carry over.</source>
+        <source>The picture&apos;s %1 was too large to carry over.</source>
         <translation>No se ha podido conservar %1 de la imagen: ocupaba demasiado.</translation>
     </message>
     <message>
-        <source>Cannot read "%1": %2</source>
-        <translation>No se puede leer "%1": %2</translation>
+        <source>Cannot read &quot;%1&quot;: %2</source>
+        <translation>No se puede leer &quot;%1&quot;: %2</translation>
     </message>
     <message>
-        <source>Cannot write "%1": %2</source>
-        <translation>No se puede escribir "%1": %2</translation>
+        <source>Cannot write &quot;%1&quot;: %2</source>
+        <translation>No se puede escribir &quot;%1&quot;: %2</translation>
     </message>
     <message>
         <source>The file does not exist.</source>
@@ -5910,16 +5910,16 @@ Si no se ha abierto ninguna página en el navegador, abra esta dirección:
         <translation>Opciones de Orvane</translation>
     </message>
     <message>
-        <source>The options file "%1" cannot be read (%2) and cannot be moved aside. Orvane uses the default options and does not change the file.</source>
-        <translation>No se puede leer el archivo de opciones "%1" (%2) ni apartarlo. Orvane usa las opciones predeterminadas y no modifica el archivo.</translation>
+        <source>The options file &quot;%1&quot; cannot be read (%2) and cannot be moved aside. Orvane uses the default options and does not change the file.</source>
+        <translation>No se puede leer el archivo de opciones &quot;%1&quot; (%2) ni apartarlo. Orvane usa las opciones predeterminadas y no modifica el archivo.</translation>
     </message>
     <message>
-        <source>The options file "%1" cannot be read (%2). It was kept as "%3" and Orvane starts with the default options.</source>
-        <translation>No se puede leer el archivo de opciones "%1" (%2). Se ha conservado como "%3" y Orvane se inicia con las opciones predeterminadas.</translation>
+        <source>The options file &quot;%1&quot; cannot be read (%2). It was kept as &quot;%3&quot; and Orvane starts with the default options.</source>
+        <translation>No se puede leer el archivo de opciones &quot;%1&quot; (%2). Se ha conservado como &quot;%3&quot; y Orvane se inicia con las opciones predeterminadas.</translation>
     </message>
     <message>
-        <source>The options cannot be saved: the file "%1" cannot be read and cannot be moved aside.</source>
-        <translation>No se pueden guardar las opciones: el archivo "%1" no se puede leer ni apartar.</translation>
+        <source>The options cannot be saved: the file &quot;%1&quot; cannot be read and cannot be moved aside.</source>
+        <translation>No se pueden guardar las opciones: el archivo &quot;%1&quot; no se puede leer ni apartar.</translation>
     </message>
 </context>
 <context>
@@ -6307,7 +6307,7 @@ No se ha añadido %1.</translation>
         <translation>Más herramientas</translation>
     </message>
     <message>
-        <source>Shows the toolbar's buttons that do not fit in the window</source>
+        <source>Shows the toolbar&apos;s buttons that do not fit in the window</source>
         <translation>Muestra los botones de la barra de herramientas que no caben en la ventana</translation>
     </message>
 </context>
@@ -6420,7 +6420,7 @@ No se ha añadido %1.</translation>
     OUTDIR/index.htm with a grid that fits any screen and a full-screen viewer, thumbnails,
     screen-size copies (and with --web the pictures) in OUTDIR/index_album
   album list [--root DIR] [ALBUM]
-    the photo albums of the root folder DIR (the current folder by default), or an album's
+    the photo albums of the root folder DIR (the current folder by default), or an album&apos;s
     pictures, one a line
   album add [--root DIR] ALBUM FILE...
     the files join the photo album ALBUM (made when there is none); a running Orvane on
@@ -6457,36 +6457,36 @@ No se ha añadido %1.</translation>
         <translation>uso: orvane-tool filter apply NOMBRE ENTRADA SALIDA [PARÁMETRO=VALOR ...] [--target ARCHIVO] [--repeat N]</translation>
     </message>
     <message>
-        <source>filter apply: unknown filter '%1' (see 'orvane-tool filter list')</source>
-        <translation>filter apply: filtro desconocido '%1' (vea 'orvane-tool filter list')</translation>
+        <source>filter apply: unknown filter &apos;%1&apos; (see &apos;orvane-tool filter list&apos;)</source>
+        <translation>filter apply: filtro desconocido &apos;%1&apos; (vea &apos;orvane-tool filter list&apos;)</translation>
     </message>
     <message>
-        <source>filter apply: cannot read picture '%1'</source>
-        <translation>filter apply: no se puede leer la imagen '%1'</translation>
+        <source>filter apply: cannot read picture &apos;%1&apos;</source>
+        <translation>filter apply: no se puede leer la imagen &apos;%1&apos;</translation>
     </message>
     <message>
-        <source>filter apply: %1 has no parameter '%2'</source>
-        <translation>filter apply: %1 no tiene el parámetro '%2'</translation>
+        <source>filter apply: %1 has no parameter &apos;%2&apos;</source>
+        <translation>filter apply: %1 no tiene el parámetro &apos;%2&apos;</translation>
     </message>
     <message>
-        <source>filter apply: bad value '%1' for %2 parameter %3</source>
-        <translation>filter apply: valor '%1' incorrecto para el parámetro %3 de %2</translation>
+        <source>filter apply: bad value &apos;%1&apos; for %2 parameter %3</source>
+        <translation>filter apply: valor &apos;%1&apos; incorrecto para el parámetro %3 de %2</translation>
     </message>
     <message>
         <source>filter apply: the filter gave no picture</source>
         <translation>filter apply: el filtro no ha dado ninguna imagen</translation>
     </message>
     <message>
-        <source>filter apply: cannot write '%1': %2</source>
-        <translation>filter apply: no se puede escribir '%1': %2</translation>
+        <source>filter apply: cannot write &apos;%1&apos;: %2</source>
+        <translation>filter apply: no se puede escribir &apos;%1&apos;: %2</translation>
     </message>
     <message>
         <source>usage: orvane-tool filter list | filter apply NAME IN OUT [PARAM=VALUE ...] [--target FILE] [--repeat N]
-  PARAM=VALUE: a number, "x,y" for a point, "#AARRGGBB" for a colour, a file for a picture
+  PARAM=VALUE: a number, &quot;x,y&quot; for a point, &quot;#AARRGGBB&quot; for a colour, a file for a picture
   --repeat N: runs the filter N times and prints the time of those runs alone
               (reading and writing the pictures left out): filter: median X ms, max Y ms</source>
         <translation>uso: orvane-tool filter list | filter apply NOMBRE ENTRADA SALIDA [PARÁMETRO=VALOR ...] [--target ARCHIVO] [--repeat N]
-  PARÁMETRO=VALOR: un número, "x,y" para un punto, "#AARRGGBB" para un color, un archivo para una imagen
+  PARÁMETRO=VALOR: un número, &quot;x,y&quot; para un punto, &quot;#AARRGGBB&quot; para un color, un archivo para una imagen
   --repeat N: ejecuta el filtro N veces e imprime el tiempo de esas ejecuciones solas
               (sin contar la lectura y escritura de las imágenes): filter: median X ms, max Y ms</translation>
     </message>
@@ -6563,7 +6563,7 @@ No se ha añadido %1.</translation>
     <message>
         <source>image info FILE        format and size of a picture
   image convert [--quality Q] IN OUT
-                         write IN in the format of OUT's extension (Q 1..100 for
+                         write IN in the format of OUT&apos;s extension (Q 1..100 for
                          WebP, AVIF, HEIC, JPEG XL; their default otherwise)
   image formats          extensions read and written
                          exit status 3: the picture is damaged and only a part of it was read</source>
@@ -6621,8 +6621,8 @@ No se ha añadido %1.</translation>
         <translation>falta --to</translation>
     </message>
     <message>
-        <source>the template "%1": %2</source>
-        <translation>la plantilla "%1": %2</translation>
+        <source>the template &quot;%1&quot;: %2</source>
+        <translation>la plantilla &quot;%1&quot;: %2</translation>
     </message>
     <message>
         <source> (pair)</source>
@@ -6694,16 +6694,16 @@ No se ha añadido %1.</translation>
         <translation>--rating admite de %1 a 5</translation>
     </message>
     <message>
-        <source>unknown colour label "%1" (%2, none)</source>
-        <translation>etiqueta de color desconocida "%1" (%2, none)</translation>
+        <source>unknown colour label &quot;%1&quot; (%2, none)</source>
+        <translation>etiqueta de color desconocida &quot;%1&quot; (%2, none)</translation>
     </message>
     <message>
-        <source>%1 takes a date such as 2023-05-01, 2023-05 or 2023, not "%2"</source>
-        <translation>%1 admite una fecha como 2023-05-01, 2023-05 o 2023, no "%2"</translation>
+        <source>%1 takes a date such as 2023-05-01, 2023-05 or 2023, not &quot;%2&quot;</source>
+        <translation>%1 admite una fecha como 2023-05-01, 2023-05 o 2023, no &quot;%2&quot;</translation>
     </message>
     <message>
-        <source>--similar takes a distance from 0 (identical) to %1 (similar), not "%2"</source>
-        <translation>--similar admite una distancia de 0 (idénticas) a %1 (parecidas), no "%2"</translation>
+        <source>--similar takes a distance from 0 (identical) to %1 (similar), not &quot;%2&quot;</source>
+        <translation>--similar admite una distancia de 0 (idénticas) a %1 (parecidas), no &quot;%2&quot;</translation>
     </message>
     <message>
         <source>unknown option %1</source>
@@ -6782,7 +6782,7 @@ No se ha añadido %1.</translation>
     of the name, caption, keywords, camera or album names; --rating N: at least N stars
   library set [--root DIR] [--rating N] [--label L] [--pick|--reject|--unpick]
               [--keywords a,b,Places/France/Paris] [--caption TEXT] FILE...
-    writes the marks into the files' XMP (a sidecar FILE.xmp where a file cannot hold them)
+    writes the marks into the files&apos; XMP (a sidecar FILE.xmp where a file cannot hold them)
   library tags [--root DIR]
     the tags with the count of pictures under each
   library duplicates [--root DIR] [--similar N] [FOLDER...]
@@ -6829,7 +6829,7 @@ No se ha añadido %1.</translation>
                       the newest messages of a POP3 mailbox: number, date, sender,
                       subject (995: TLS at once; other ports: STLS when offered)
                       Passwords are read from the first line of standard input.
-                      --ca FILE trusts that CA beside the system's; --tls-port N
+                      --ca FILE trusts that CA beside the system&apos;s; --tls-port N
                       treats port N as the TLS port instead of 465 or 995.
                       A server that offers no TLS gets no password unless
                       --allow-plain-login is given.</source>
@@ -6850,8 +6850,8 @@ No se ha añadido %1.</translation>
                       se indique --allow-plain-login.</translation>
     </message>
     <message>
-        <source>%1 needs a number, not '%2'</source>
-        <translation>%1 necesita un número, no '%2'</translation>
+        <source>%1 needs a number, not &apos;%2&apos;</source>
+        <translation>%1 necesita un número, no &apos;%2&apos;</translation>
     </message>
     <message>
         <source>--server and --port (1 to 65535) are needed</source>
@@ -7026,8 +7026,8 @@ No se ha añadido %1.</translation>
         <translation>orvane-tool: no se puede iniciar %1</translation>
     </message>
     <message>
-        <source>orvane-tool: unknown command '%1' (see --help)</source>
-        <translation>orvane-tool: orden desconocida '%1' (vea --help)</translation>
+        <source>orvane-tool: unknown command &apos;%1&apos; (see --help)</source>
+        <translation>orvane-tool: orden desconocida &apos;%1&apos; (vea --help)</translation>
     </message>
     <message>
         <source>usage: orvane-tool show export SHOW OUT.mp4|OUT.webm|OUT.mkv [--size 1280x720|1920x1080|3840x2160] [--fps 24|25|30|50|60] [--quality 0-100] [--vp9] [--cpu] [--root FOLDER]</source>
@@ -7062,8 +7062,8 @@ No se ha añadido %1.</translation>
         <translation>orvane-tool show export: %1</translation>
     </message>
     <message>
-        <source>orvane-tool show export: no slide show named "%1"</source>
-        <translation>orvane-tool show export: no hay ninguna presentación llamada "%1"</translation>
+        <source>orvane-tool show export: no slide show named &quot;%1&quot;</source>
+        <translation>orvane-tool show export: no hay ninguna presentación llamada &quot;%1&quot;</translation>
     </message>
     <message>
         <source>frame %1 of %2 (%3 %)</source>
@@ -7219,8 +7219,8 @@ No se ha añadido %1.</translation>
         <translation>No se ha podido preparar la foto para enviarla: %1</translation>
     </message>
     <message>
-        <source>Cannot open file "%1". No such file or directory.</source>
-        <translation>No se puede abrir el archivo "%1". No existe el archivo o el directorio.</translation>
+        <source>Cannot open file &quot;%1&quot;. No such file or directory.</source>
+        <translation>No se puede abrir el archivo &quot;%1&quot;. No existe el archivo o el directorio.</translation>
     </message>
     <message>
         <source>The package could not be sent: the other Computer is not connected.</source>
@@ -7293,28 +7293,28 @@ No se ha añadido %1.</translation>
         <translation>Advertencia: el archivo está dañado; solo se ha podido leer parte de la imagen (el resto es gris)</translation>
     </message>
     <message>
-        <source>Cannot open file "%1". The file does not exist.</source>
-        <translation>No se puede abrir el archivo "%1". El archivo no existe.</translation>
+        <source>Cannot open file &quot;%1&quot;. The file does not exist.</source>
+        <translation>No se puede abrir el archivo &quot;%1&quot;. El archivo no existe.</translation>
     </message>
     <message>
-        <source>Cannot load "%1": %2</source>
-        <translation>No se puede cargar "%1": %2</translation>
+        <source>Cannot load &quot;%1&quot;: %2</source>
+        <translation>No se puede cargar &quot;%1&quot;: %2</translation>
     </message>
     <message>
         <source>not a picture</source>
         <translation>no es una imagen</translation>
     </message>
     <message>
-        <source>Cannot write "%1": there is no picture to save.</source>
-        <translation>No se puede escribir "%1": no hay ninguna imagen que guardar.</translation>
+        <source>Cannot write &quot;%1&quot;: there is no picture to save.</source>
+        <translation>No se puede escribir &quot;%1&quot;: no hay ninguna imagen que guardar.</translation>
     </message>
     <message>
         <source>Cannot write the picture: no file name was given.</source>
         <translation>No se puede escribir la imagen: no se ha indicado ningún nombre de archivo.</translation>
     </message>
     <message>
-        <source>Cannot write "%1": %2</source>
-        <translation>No se puede escribir "%1": %2</translation>
+        <source>Cannot write &quot;%1&quot;: %2</source>
+        <translation>No se puede escribir &quot;%1&quot;: %2</translation>
     </message>
 </context>
 <context>
@@ -7335,8 +7335,8 @@ No se ha añadido %1.</translation>
 <context>
     <name>Pop3Client</name>
     <message>
-        <source>The mail server %1 does not offer a secure connection (%2), so the user name and password were not sent. Use the server's TLS port (995 for POP3, 465 for SMTP) or, only on a network you trust, turn on "Allow unencrypted login" for the account.</source>
-        <translation>El servidor de correo %1 no ofrece una conexión segura (%2), así que no se han enviado el nombre de usuario ni la contraseña. Use el puerto TLS del servidor (995 para POP3, 465 para SMTP) o, solo en una red de confianza, active "Permitir inicio de sesión sin cifrar" para la cuenta.</translation>
+        <source>The mail server %1 does not offer a secure connection (%2), so the user name and password were not sent. Use the server&apos;s TLS port (995 for POP3, 465 for SMTP) or, only on a network you trust, turn on &quot;Allow unencrypted login&quot; for the account.</source>
+        <translation>El servidor de correo %1 no ofrece una conexión segura (%2), así que no se han enviado el nombre de usuario ni la contraseña. Use el puerto TLS del servidor (995 para POP3, 465 para SMTP) o, solo en una red de confianza, active &quot;Permitir inicio de sesión sin cifrar&quot; para la cuenta.</translation>
     </message>
     <message>
         <source>The mail server %1 answered: %2</source>
@@ -7459,12 +7459,12 @@ No se ha añadido %1.</translation>
         <translation>no es una hoja de estilos que Qt pueda leer</translation>
     </message>
     <message>
-        <source>The style file "%1" does not exist.</source>
-        <translation>El archivo de estilo "%1" no existe.</translation>
+        <source>The style file &quot;%1&quot; does not exist.</source>
+        <translation>El archivo de estilo &quot;%1&quot; no existe.</translation>
     </message>
     <message>
-        <source>The style file "%1" was not used: %2. %3</source>
-        <translation>No se ha usado el archivo de estilo "%1": %2. %3</translation>
+        <source>The style file &quot;%1&quot; was not used: %2. %3</source>
+        <translation>No se ha usado el archivo de estilo &quot;%1&quot;: %2. %3</translation>
     </message>
     <message>
         <source>Orvane shows its built-in %1 style.</source>
@@ -7478,12 +7478,12 @@ No se ha añadido %1.</translation>
 <context>
     <name>SaveWithMetadata</name>
     <message>
-        <source>Cannot write "%1": %2</source>
-        <translation>No se puede escribir "%1": %2</translation>
+        <source>Cannot write &quot;%1&quot;: %2</source>
+        <translation>No se puede escribir &quot;%1&quot;: %2</translation>
     </message>
     <message>
-        <source>Cannot write "%1": there is no picture to save.</source>
-        <translation>No se puede escribir "%1": no hay ninguna imagen que guardar.</translation>
+        <source>Cannot write &quot;%1&quot;: there is no picture to save.</source>
+        <translation>No se puede escribir &quot;%1&quot;: no hay ninguna imagen que guardar.</translation>
     </message>
     <message>
         <source>Cannot write the picture: no file name was given.</source>
@@ -7619,16 +7619,16 @@ No: guardarla recodificada, conservando todos los píxeles.</translation>
 <context>
     <name>ShowExport</name>
     <message>
-        <source>None of the pictures of the slide show "%1" can be read (they are missing or damaged), so it has no pictures to show.</source>
-        <translation>Ninguna de las imágenes de la presentación "%1" se puede leer (faltan o están dañadas), así que no tiene imágenes que mostrar.</translation>
+        <source>None of the pictures of the slide show &quot;%1&quot; can be read (they are missing or damaged), so it has no pictures to show.</source>
+        <translation>Ninguna de las imágenes de la presentación &quot;%1&quot; se puede leer (faltan o están dañadas), así que no tiene imágenes que mostrar.</translation>
     </message>
     <message>
         <source>The video cannot be put in place: %1</source>
         <translation>No se puede poner el vídeo en su sitio: %1</translation>
     </message>
     <message>
-        <source>The slide show "%1" has no pictures.</source>
-        <translation>La presentación "%1" no tiene imágenes.</translation>
+        <source>The slide show &quot;%1&quot; has no pictures.</source>
+        <translation>La presentación &quot;%1&quot; no tiene imágenes.</translation>
     </message>
     <message>
         <source>The folder %1 does not exist.</source>
@@ -7655,7 +7655,7 @@ No: guardarla recodificada, conservando todos los píxeles.</translation>
         <translation>no se puede usar el contexto OpenGL</translation>
     </message>
     <message>
-        <source>offscreen OpenGL is made on the application's thread</source>
+        <source>offscreen OpenGL is made on the application&apos;s thread</source>
         <translation>OpenGL fuera de pantalla se crea en el hilo de la aplicación</translation>
     </message>
     <message>
@@ -7725,7 +7725,7 @@ No: guardarla recodificada, conservando todos los píxeles.</translation>
         <translation>Movimiento Ken Burns</translation>
     </message>
     <message>
-        <source>The selected picture's motion while it is shown</source>
+        <source>The selected picture&apos;s motion while it is shown</source>
         <translation>El movimiento de la imagen seleccionada mientras se muestra</translation>
     </message>
     <message>
@@ -7753,16 +7753,16 @@ No: guardarla recodificada, conservando todos los píxeles.</translation>
         <translation>Duración de la presentación: %1</translation>
     </message>
     <message>
-        <source>The slide show "%1" has no pictures to fit to its music.</source>
-        <translation>La presentación "%1" no tiene imágenes que ajustar a su música.</translation>
+        <source>The slide show &quot;%1&quot; has no pictures to fit to its music.</source>
+        <translation>La presentación &quot;%1&quot; no tiene imágenes que ajustar a su música.</translation>
     </message>
     <message>
-        <source>The slide show "%1" has no music that can be read. Add a sound file to it with the Open button first.</source>
-        <translation>La presentación "%1" no tiene música que se pueda leer. Primero añádale un archivo de sonido con el botón Abrir.</translation>
+        <source>The slide show &quot;%1&quot; has no music that can be read. Add a sound file to it with the Open button first.</source>
+        <translation>La presentación &quot;%1&quot; no tiene música que se pueda leer. Primero añádale un archivo de sonido con el botón Abrir.</translation>
     </message>
     <message>
-        <source>The music of "%1" lasts %2, but its %3 pictures need at least %4: 3 seconds each, the shortest time a picture can have, and the %5 seconds of the transitions. %6 No times were changed.</source>
-        <translation>La música de "%1" dura %2, pero sus %3 imágenes necesitan al menos %4: 3 segundos cada una, el tiempo mínimo que puede tener una imagen, y los %5 segundos de las transiciones. %6 No se ha cambiado ningún tiempo.</translation>
+        <source>The music of &quot;%1&quot; lasts %2, but its %3 pictures need at least %4: 3 seconds each, the shortest time a picture can have, and the %5 seconds of the transitions. %6 No times were changed.</source>
+        <translation>La música de &quot;%1&quot; dura %2, pero sus %3 imágenes necesitan al menos %4: 3 segundos cada una, el tiempo mínimo que puede tener una imagen, y los %5 segundos de las transiciones. %6 No se ha cambiado ningún tiempo.</translation>
     </message>
     <message>
         <source>At most %1 pictures fit this music; remove pictures or add music.</source>
@@ -7773,11 +7773,11 @@ No: guardarla recodificada, conservando todos los píxeles.</translation>
         <translation>La música es demasiado corta incluso para una imagen; añada música.</translation>
     </message>
     <message>
-        <source>To end with the music (%1), each of the %2 pictures of "%3" would be shown for %4 seconds, longer than the 30 seconds the time list offers. Give the pictures these times anyway?</source>
-        <translation>Para terminar con la música (%1), cada una de las %2 imágenes de "%3" se mostraría durante %4 segundos, más que los 30 segundos que ofrece la lista de tiempos. ¿Desea dar a las imágenes estos tiempos de todos modos?</translation>
+        <source>To end with the music (%1), each of the %2 pictures of &quot;%3&quot; would be shown for %4 seconds, longer than the 30 seconds the time list offers. Give the pictures these times anyway?</source>
+        <translation>Para terminar con la música (%1), cada una de las %2 imágenes de &quot;%3&quot; se mostraría durante %4 segundos, más que los 30 segundos que ofrece la lista de tiempos. ¿Desea dar a las imágenes estos tiempos de todos modos?</translation>
     </message>
     <message>
-        <source>The pictures' times could not all be set.</source>
+        <source>The pictures&apos; times could not all be set.</source>
         <translation>No se han podido fijar todos los tiempos de las imágenes.</translation>
     </message>
     <message>
@@ -7789,12 +7789,12 @@ No: guardarla recodificada, conservando todos los píxeles.</translation>
         <translation>Primero elija la presentación que desea exportar.</translation>
     </message>
     <message>
-        <source>The slide show "%1" has no pictures to export.</source>
-        <translation>La presentación "%1" no tiene imágenes que exportar.</translation>
+        <source>The slide show &quot;%1&quot; has no pictures to export.</source>
+        <translation>La presentación &quot;%1&quot; no tiene imágenes que exportar.</translation>
     </message>
     <message>
-        <source>None of the pictures of the slide show "%1" can be read (they are missing or damaged), so it has no pictures to show. Add pictures that can be opened, then export it.</source>
-        <translation>Ninguna de las imágenes de la presentación "%1" se puede leer (faltan o están dañadas), así que no tiene imágenes que mostrar. Añada imágenes que se puedan abrir y luego expórtela.</translation>
+        <source>None of the pictures of the slide show &quot;%1&quot; can be read (they are missing or damaged), so it has no pictures to show. Add pictures that can be opened, then export it.</source>
+        <translation>Ninguna de las imágenes de la presentación &quot;%1&quot; se puede leer (faltan o están dañadas), así que no tiene imágenes que mostrar. Añada imágenes que se puedan abrir y luego expórtela.</translation>
     </message>
     <message>
         <source>The motion could not be given to every picture.</source>
@@ -7808,26 +7808,26 @@ No: guardarla recodificada, conservando todos los píxeles.</translation>
         <translation>Añadir las imágenes de este álbum de fotos a la presentación nueva:</translation>
     </message>
     <message>
-        <source>Add the pictures of this photo album to "%1":</source>
-        <translation>Añadir las imágenes de este álbum de fotos a "%1":</translation>
+        <source>Add the pictures of this photo album to &quot;%1&quot;:</source>
+        <translation>Añadir las imágenes de este álbum de fotos a &quot;%1&quot;:</translation>
     </message>
     <message>
         <source>Use Album</source>
         <translation>Usar álbum</translation>
     </message>
     <message>
-        <source>The album "%1" has no picture to add%2</source>
-        <translation>El álbum "%1" no tiene ninguna imagen que añadir%2</translation>
+        <source>The album &quot;%1&quot; has no picture to add%2</source>
+        <translation>El álbum &quot;%1&quot; no tiene ninguna imagen que añadir%2</translation>
     </message>
     <message>
-        <source>1 picture of the album "%1" added to the slide show "%2"%3</source>
-        <translation>Se ha añadido 1 imagen del álbum "%1" a la presentación "%2"%3</translation>
+        <source>1 picture of the album &quot;%1&quot; added to the slide show &quot;%2&quot;%3</source>
+        <translation>Se ha añadido 1 imagen del álbum &quot;%1&quot; a la presentación &quot;%2&quot;%3</translation>
     </message>
     <message numerus="yes">
-        <source>%n pictures of the album "%1" added to the slide show "%2"%3</source>
+        <source>%n pictures of the album &quot;%1&quot; added to the slide show &quot;%2&quot;%3</source>
         <translation>
-            <numerusform>Se ha añadido %n imagen del álbum "%1" a la presentación "%2"%3</numerusform>
-            <numerusform>Se han añadido %n imágenes del álbum "%1" a la presentación "%2"%3</numerusform>
+            <numerusform>Se ha añadido %n imagen del álbum &quot;%1&quot; a la presentación &quot;%2&quot;%3</numerusform>
+            <numerusform>Se han añadido %n imágenes del álbum &quot;%1&quot; a la presentación &quot;%2&quot;%3</numerusform>
         </translation>
     </message>
     <message>
@@ -7925,23 +7925,23 @@ No: guardarla recodificada, conservando todos los píxeles.</translation>
         <translation>Añadir a la presentación</translation>
     </message>
     <message>
-        <source>Enter a name for the new slide show under "Create New Slide Show:" before adding pictures or music to it.</source>
-        <translation>Escriba un nombre para la presentación nueva en "Crear nueva presentación:" antes de añadirle imágenes o música.</translation>
+        <source>Enter a name for the new slide show under &quot;Create New Slide Show:&quot; before adding pictures or music to it.</source>
+        <translation>Escriba un nombre para la presentación nueva en &quot;Crear nueva presentación:&quot; antes de añadirle imágenes o música.</translation>
     </message>
     <message>
-        <source>Choose a slide show under "Select Slide Show:" or click "New Show" to make one, then add pictures or music to it.</source>
-        <translation>Elija una presentación en "Seleccionar presentación:" o haga clic en "Nueva" para crear una, y luego añádale imágenes o música.</translation>
+        <source>Choose a slide show under &quot;Select Slide Show:&quot; or click &quot;New Show&quot; to make one, then add pictures or music to it.</source>
+        <translation>Elija una presentación en &quot;Seleccionar presentación:&quot; o haga clic en &quot;Nueva&quot; para crear una, y luego añádale imágenes o música.</translation>
     </message>
     <message>
-        <source>This file was not added to the slide show "%1":
+        <source>This file was not added to the slide show &quot;%1&quot;:
 %2</source>
-        <translation>Este archivo no se ha añadido a la presentación "%1":
+        <translation>Este archivo no se ha añadido a la presentación &quot;%1&quot;:
 %2</translation>
     </message>
     <message>
-        <source>These files were not added to the slide show "%1":
+        <source>These files were not added to the slide show &quot;%1&quot;:
 %2</source>
-        <translation>Estos archivos no se han añadido a la presentación "%1":
+        <translation>Estos archivos no se han añadido a la presentación &quot;%1&quot;:
 %2</translation>
     </message>
     <message>
@@ -7973,12 +7973,12 @@ No: guardarla recodificada, conservando todos los píxeles.</translation>
         <translation>Iniciar presentación</translation>
     </message>
     <message>
-        <source>Choose the slide show to run: select it under "Select Slide Show:" or click it in the list of slide shows, then click "Run Show".</source>
-        <translation>Elija la presentación que desea reproducir: selecciónela en "Seleccionar presentación:" o haga clic en ella en la lista de presentaciones, y luego haga clic en "Iniciar presentación".</translation>
+        <source>Choose the slide show to run: select it under &quot;Select Slide Show:&quot; or click it in the list of slide shows, then click &quot;Run Show&quot;.</source>
+        <translation>Elija la presentación que desea reproducir: selecciónela en &quot;Seleccionar presentación:&quot; o haga clic en ella en la lista de presentaciones, y luego haga clic en &quot;Iniciar presentación&quot;.</translation>
     </message>
     <message>
-        <source>The slide show "%1" has no pictures yet. Add pictures to it with the Open button, then click "Run Show".</source>
-        <translation>La presentación "%1" aún no tiene imágenes. Añádale imágenes con el botón Abrir y luego haga clic en "Iniciar presentación".</translation>
+        <source>The slide show &quot;%1&quot; has no pictures yet. Add pictures to it with the Open button, then click &quot;Run Show&quot;.</source>
+        <translation>La presentación &quot;%1&quot; aún no tiene imágenes. Añádale imágenes con el botón Abrir y luego haga clic en &quot;Iniciar presentación&quot;.</translation>
     </message>
     <message>
         <source>All</source>
@@ -8240,8 +8240,8 @@ No: guardarla recodificada, conservando todos los píxeles.</translation>
         <translation>Eliminar álbum inteligente</translation>
     </message>
     <message>
-        <source>Delete the smart album "%1"? Its pictures stay where they are.</source>
-        <translation>¿Desea eliminar el álbum inteligente "%1"? Sus imágenes se quedan donde están.</translation>
+        <source>Delete the smart album &quot;%1&quot;? Its pictures stay where they are.</source>
+        <translation>¿Desea eliminar el álbum inteligente &quot;%1&quot;? Sus imágenes se quedan donde están.</translation>
     </message>
 </context>
 <context>
@@ -8255,15 +8255,15 @@ No: guardarla recodificada, conservando todos los píxeles.</translation>
         <translation>Un álbum inteligente necesita un nombre</translation>
     </message>
     <message>
-        <source>There is no smart album "%1"</source>
-        <translation>No existe el álbum inteligente "%1"</translation>
+        <source>There is no smart album &quot;%1&quot;</source>
+        <translation>No existe el álbum inteligente &quot;%1&quot;</translation>
     </message>
     <message>
-        <source>There is a smart album "%1" already</source>
-        <translation>Ya existe un álbum inteligente "%1"</translation>
+        <source>There is a smart album &quot;%1&quot; already</source>
+        <translation>Ya existe un álbum inteligente &quot;%1&quot;</translation>
     </message>
     <message>
-        <source>The smart albums' file is not open</source>
+        <source>The smart albums&apos; file is not open</source>
         <translation>El archivo de los álbumes inteligentes no está abierto</translation>
     </message>
     <message>
@@ -8598,7 +8598,7 @@ No: guardarla recodificada, conservando todos los píxeles.</translation>
 %1</translation>
     </message>
     <message>
-        <source>Then Select puts the camera's picture into the editor.</source>
+        <source>Then Select puts the camera&apos;s picture into the editor.</source>
         <translation>Luego, Seleccionar lleva la imagen de la cámara al editor.</translation>
     </message>
 </context>
@@ -8609,7 +8609,7 @@ No: guardarla recodificada, conservando todos los píxeles.</translation>
         <translation>Configuración de correo</translation>
     </message>
     <message>
-        <source>The mail accounts: the server that receives and the server that sends each account's mail</source>
+        <source>The mail accounts: the server that receives and the server that sends each account&apos;s mail</source>
         <translation>Las cuentas de correo: el servidor que recibe y el servidor que envía el correo de cada cuenta</translation>
     </message>
     <message>
@@ -8902,8 +8902,8 @@ No: guardarla recodificada, conservando todos los píxeles.</translation>
         <translation>¿Desea eliminar esta cuenta de correo?</translation>
     </message>
     <message>
-        <source>Delete the EMail Account "%1"?</source>
-        <translation>¿Desea eliminar la cuenta de correo "%1"?</translation>
+        <source>Delete the EMail Account &quot;%1&quot;?</source>
+        <translation>¿Desea eliminar la cuenta de correo &quot;%1&quot;?</translation>
     </message>
     <message>
         <source>You must Enter a Name for the EMail Account.</source>
@@ -9077,8 +9077,8 @@ No: guardarla recodificada, conservando todos los píxeles.</translation>
         <translation>No se ha podido guardar la lista de direcciones: %1</translation>
     </message>
     <message>
-        <source>The download cannot be stored in "%1".</source>
-        <translation>La descarga no se puede guardar en "%1".</translation>
+        <source>The download cannot be stored in &quot;%1&quot;.</source>
+        <translation>La descarga no se puede guardar en &quot;%1&quot;.</translation>
     </message>
     <message>
         <source>The picture at %1 could not be downloaded. %2</source>
@@ -9188,32 +9188,32 @@ No: guardarla recodificada, conservando todos los píxeles.</translation>
         <translation>Cuándo se creó el grupo (año, mes, día y hora)</translation>
     </message>
     <message>
-        <source>The group file "%1" cannot be read (%2) and cannot be moved aside. Orvane uses the default groups for now and does not change the file.</source>
-        <translation>No se puede leer el archivo de grupos "%1" (%2) ni apartarlo. Por ahora, Orvane usa los grupos predeterminados y no modifica el archivo.</translation>
+        <source>The group file &quot;%1&quot; cannot be read (%2) and cannot be moved aside. Orvane uses the default groups for now and does not change the file.</source>
+        <translation>No se puede leer el archivo de grupos &quot;%1&quot; (%2) ni apartarlo. Por ahora, Orvane usa los grupos predeterminados y no modifica el archivo.</translation>
     </message>
     <message>
-        <source>The group file "%1" cannot be read (%2). It was kept as "%3" and Orvane starts a new group table with the default groups.</source>
-        <translation>No se puede leer el archivo de grupos "%1" (%2). Se ha conservado como "%3" y Orvane empieza una tabla de grupos nueva con los grupos predeterminados.</translation>
+        <source>The group file &quot;%1&quot; cannot be read (%2). It was kept as &quot;%3&quot; and Orvane starts a new group table with the default groups.</source>
+        <translation>No se puede leer el archivo de grupos &quot;%1&quot; (%2). Se ha conservado como &quot;%3&quot; y Orvane empieza una tabla de grupos nueva con los grupos predeterminados.</translation>
     </message>
     <message>
         <source>The groups cannot be opened: %1</source>
         <translation>No se pueden abrir los grupos: %1</translation>
     </message>
     <message>
-        <source>The groups cannot be saved to "%1": %2</source>
-        <translation>No se pueden guardar los grupos en "%1": %2</translation>
+        <source>The groups cannot be saved to &quot;%1&quot;: %2</source>
+        <translation>No se pueden guardar los grupos en &quot;%1&quot;: %2</translation>
     </message>
     <message>
-        <source>The albums and lists of the group "%1" could not be moved to "%2": %3</source>
-        <translation>No se han podido pasar los álbumes y las listas del grupo "%1" a "%2": %3</translation>
+        <source>The albums and lists of the group &quot;%1&quot; could not be moved to &quot;%2&quot;: %3</source>
+        <translation>No se han podido pasar los álbumes y las listas del grupo &quot;%1&quot; a &quot;%2&quot;: %3</translation>
     </message>
     <message>
         <source>This Group is being used in Organizer. Cannot Delete this Group.</source>
         <translation>Este grupo se está usando en el organizador. No se puede eliminar.</translation>
     </message>
     <message>
-        <source>Delete the group "%1"?</source>
-        <translation>¿Desea eliminar el grupo "%1"?</translation>
+        <source>Delete the group &quot;%1&quot;?</source>
+        <translation>¿Desea eliminar el grupo &quot;%1&quot;?</translation>
     </message>
 </context>
 <context>
@@ -9333,8 +9333,8 @@ No: guardarla recodificada, conservando todos los píxeles.</translation>
         <translation>Estado: la carpeta, la imagen, el álbum o la presentación actual</translation>
     </message>
     <message>
-        <source>The settings file "%1" was not read: %2. Orvane uses the default settings.</source>
-        <translation>No se ha leído el archivo de configuración "%1": %2. Orvane usa la configuración predeterminada.</translation>
+        <source>The settings file &quot;%1&quot; was not read: %2. Orvane uses the default settings.</source>
+        <translation>No se ha leído el archivo de configuración &quot;%1&quot;: %2. Orvane usa la configuración predeterminada.</translation>
     </message>
     <message>
         <source>Options</source>
@@ -9592,7 +9592,7 @@ No: guardarla recodificada, conservando todos los píxeles.</translation>
         <translation>Tamaño</translation>
     </message>
     <message>
-        <source>The sliders change the picture's size</source>
+        <source>The sliders change the picture&apos;s size</source>
         <translation>Los controles deslizantes cambian el tamaño de la imagen</translation>
     </message>
     <message>
@@ -9733,16 +9733,16 @@ No: guardarla recodificada, conservando todos los píxeles.</translation>
         <translation>No hay ningún álbum de fotos que imprimir. Primero cree un álbum en la pestaña Organizar.</translation>
     </message>
     <message>
-        <source>The album "%1" has no pictures to print.</source>
-        <translation>El álbum "%1" no tiene imágenes que imprimir.</translation>
+        <source>The album &quot;%1&quot; has no pictures to print.</source>
+        <translation>El álbum &quot;%1&quot; no tiene imágenes que imprimir.</translation>
     </message>
     <message>
         <source>There is no slide show to print. Make a slide show on the Slide Show tab first.</source>
         <translation>No hay ninguna presentación que imprimir. Primero cree una presentación en la pestaña Presentación.</translation>
     </message>
     <message>
-        <source>The slide show "%1" has no pictures or music to print.</source>
-        <translation>La presentación "%1" no tiene imágenes ni música que imprimir.</translation>
+        <source>The slide show &quot;%1&quot; has no pictures or music to print.</source>
+        <translation>La presentación &quot;%1&quot; no tiene imágenes ni música que imprimir.</translation>
     </message>
     <message>
         <source>Printing...</source>
@@ -9845,7 +9845,7 @@ No: guardarla recodificada, conservando todos los píxeles.</translation>
         <translation>Imagen de la presentación 3D</translation>
     </message>
     <message>
-        <source>The show's picture on a turning %1</source>
+        <source>The show&apos;s picture on a turning %1</source>
         <translation>La imagen de la presentación sobre %1 que gira</translation>
     </message>
     <message>
@@ -9954,8 +9954,8 @@ No: guardarla recodificada, conservando todos los píxeles.</translation>
         <translation>Páginas de opciones</translation>
     </message>
     <message>
-        <source>The settings file "%1" cannot be read (%2). Orvane uses the default settings and leaves the file as it is until you confirm the options.</source>
-        <translation>No se puede leer el archivo de configuración "%1" (%2). Orvane usa la configuración predeterminada y deja el archivo como está hasta que confirme las opciones.</translation>
+        <source>The settings file &quot;%1&quot; cannot be read (%2). Orvane uses the default settings and leaves the file as it is until you confirm the options.</source>
+        <translation>No se puede leer el archivo de configuración &quot;%1&quot; (%2). Orvane usa la configuración predeterminada y deja el archivo como está hasta que confirme las opciones.</translation>
     </message>
     <message>
         <source>The settings cannot be saved: %1</source>
@@ -9978,8 +9978,8 @@ No: guardarla recodificada, conservando todos los píxeles.</translation>
         <translation>Guardar Favorites.cds en una carpeta pública para transferir álbumes de fotos</translation>
     </message>
     <message>
-        <source>There are no Photo Albums to copy yet: "%1" does not exist.</source>
-        <translation>Aún no hay álbumes de fotos que copiar: "%1" no existe.</translation>
+        <source>There are no Photo Albums to copy yet: &quot;%1&quot; does not exist.</source>
+        <translation>Aún no hay álbumes de fotos que copiar: &quot;%1&quot; no existe.</translation>
     </message>
     <message>
         <source>The Photo Albums cannot be copied: %1</source>
@@ -9994,8 +9994,8 @@ No: guardarla recodificada, conservando todos los píxeles.</translation>
         <translation>Los otros equipos de su red local verán su nombre de usuario y podrán ofrecerle fotos y archivos. ¿Desea buscar equipos en la red local?</translation>
     </message>
     <message>
-        <source>The Folder "%1" for received Files does not exist and cannot be created. Please, choose another Folder.</source>
-        <translation>La carpeta "%1" para los archivos recibidos no existe y no se puede crear. Elija otra carpeta.</translation>
+        <source>The Folder &quot;%1&quot; for received Files does not exist and cannot be created. Please, choose another Folder.</source>
+        <translation>La carpeta &quot;%1&quot; para los archivos recibidos no existe y no se puede crear. Elija otra carpeta.</translation>
     </message>
     <message>
         <source>File: %1 AlreadyExists. Do you want to Replace the File ?</source>
@@ -10210,7 +10210,7 @@ Abra una vez la ventana que crea la tabla (Configuración de correo para EMailCf
         <translation>Idioma:</translation>
     </message>
     <message>
-        <source>The language of Orvane's windows, from its next start</source>
+        <source>The language of Orvane&apos;s windows, from its next start</source>
         <translation>El idioma de las ventanas de Orvane, a partir del próximo inicio</translation>
     </message>
     <message>
@@ -10667,16 +10667,16 @@ Responda Sí solo si ambos equipos muestran el mismo código.</translation>
         <translation>No se ha podido apartar y se deja como está; los cambios que haga ahora no se guardarán.</translation>
     </message>
     <message>
-        <source>It was kept as "%1".</source>
-        <translation>Se ha conservado como "%1".</translation>
+        <source>It was kept as &quot;%1&quot;.</source>
+        <translation>Se ha conservado como &quot;%1&quot;.</translation>
     </message>
     <message>
         <source>Organizer</source>
         <translation>Organizador</translation>
     </message>
     <message>
-        <source>The organizer file "%1" could not be read (%2). %3 A new, empty organizer was started.</source>
-        <translation>No se ha podido leer el archivo del organizador "%1" (%2). %3 Se ha empezado un organizador nuevo y vacío.</translation>
+        <source>The organizer file &quot;%1&quot; could not be read (%2). %3 A new, empty organizer was started.</source>
+        <translation>No se ha podido leer el archivo del organizador &quot;%1&quot; (%2). %3 Se ha empezado un organizador nuevo y vacío.</translation>
     </message>
     <message>
         <source>Slide Shows</source>
@@ -10703,8 +10703,8 @@ Responda Sí solo si ambos equipos muestran el mismo código.</translation>
         <translation>Correo</translation>
     </message>
     <message>
-        <source>The mail account file "%1" could not be read (%2). %3 The accounts start empty.</source>
-        <translation>No se ha podido leer el archivo de cuentas de correo "%1" (%2). %3 Las cuentas empiezan vacías.</translation>
+        <source>The mail account file &quot;%1&quot; could not be read (%2). %3 The accounts start empty.</source>
+        <translation>No se ha podido leer el archivo de cuentas de correo &quot;%1&quot; (%2). %3 Las cuentas empiezan vacías.</translation>
     </message>
     <message>
         <source>The mail accounts cannot be read: %1</source>
@@ -10719,27 +10719,27 @@ Responda Sí solo si ambos equipos muestran el mismo código.</translation>
         <translation>No se puede abrir la fototeca: %1. Las marcas y etiquetas se siguen leyendo y escribiendo en las imágenes.</translation>
     </message>
     <message>
-        <source>The library's folders cannot be saved: %1</source>
+        <source>The library&apos;s folders cannot be saved: %1</source>
         <translation>No se pueden guardar las carpetas de la fototeca: %1</translation>
     </message>
 </context>
 <context>
     <name>Table</name>
     <message>
-        <source>Cannot open table file '%1': the file does not exist</source>
-        <translation>No se puede abrir el archivo de tabla '%1': el archivo no existe</translation>
+        <source>Cannot open table file &apos;%1&apos;: the file does not exist</source>
+        <translation>No se puede abrir el archivo de tabla &apos;%1&apos;: el archivo no existe</translation>
     </message>
     <message>
-        <source>Cannot open table file '%1': %2</source>
-        <translation>No se puede abrir el archivo de tabla '%1': %2</translation>
+        <source>Cannot open table file &apos;%1&apos;: %2</source>
+        <translation>No se puede abrir el archivo de tabla &apos;%1&apos;: %2</translation>
     </message>
     <message>
         <source>the file is too large (%1 bytes; a table file holds at most %2 MB)</source>
         <translation>el archivo es demasiado grande (%1 bytes; un archivo de tabla admite como máximo %2 MB)</translation>
     </message>
     <message>
-        <source>Cannot write table file '%1': the unreadable file there cannot be moved aside</source>
-        <translation>No se puede escribir el archivo de tabla '%1': el archivo ilegible que hay allí no se puede apartar</translation>
+        <source>Cannot write table file &apos;%1&apos;: the unreadable file there cannot be moved aside</source>
+        <translation>No se puede escribir el archivo de tabla &apos;%1&apos;: el archivo ilegible que hay allí no se puede apartar</translation>
     </message>
     <message>
         <source>the packet is too large (%1 bytes; a table holds at most %2 MB)</source>
@@ -10750,12 +10750,12 @@ Responda Sí solo si ambos equipos muestran el mismo código.</translation>
         <translation>una definición de campo no tiene nombre</translation>
     </message>
     <message>
-        <source>field '%1' has the unsupported type '%2'</source>
-        <translation>el campo '%1' tiene el tipo no admitido '%2'</translation>
+        <source>field &apos;%1&apos; has the unsupported type &apos;%2&apos;</source>
+        <translation>el campo &apos;%1&apos; tiene el tipo no admitido &apos;%2&apos;</translation>
     </message>
     <message>
-        <source>field '%1' has the invalid width '%2'</source>
-        <translation>el campo '%1' tiene el ancho no válido '%2'</translation>
+        <source>field &apos;%1&apos; has the invalid width &apos;%2&apos;</source>
+        <translation>el campo &apos;%1&apos; tiene el ancho no válido &apos;%2&apos;</translation>
     </message>
     <message>
         <source>not a table file (no DATAPACKET element)</source>
@@ -10770,36 +10770,36 @@ Responda Sí solo si ambos equipos muestran el mismo código.</translation>
         <translation>la tabla no tiene campos</translation>
     </message>
     <message>
-        <source>row %1: '%2' is not a valid value for field '%3'</source>
-        <translation>fila %1: '%2' no es un valor válido para el campo '%3'</translation>
+        <source>row %1: &apos;%2&apos; is not a valid value for field &apos;%3&apos;</source>
+        <translation>fila %1: &apos;%2&apos; no es un valor válido para el campo &apos;%3&apos;</translation>
     </message>
     <message>
         <source>the file is empty</source>
         <translation>el archivo está vacío</translation>
     </message>
     <message>
-        <source>Cannot read table file '%1': %2</source>
-        <translation>No se puede leer el archivo de tabla '%1': %2</translation>
+        <source>Cannot read table file &apos;%1&apos;: %2</source>
+        <translation>No se puede leer el archivo de tabla &apos;%1&apos;: %2</translation>
     </message>
     <message>
         <source>The table is too large to be written: a table file holds at most %1 MB, and %2 of its %3 rows fit within that</source>
         <translation>La tabla es demasiado grande para escribirla: un archivo de tabla admite como máximo %1 MB, y caben %2 de sus %3 filas</translation>
     </message>
     <message>
-        <source>Table file '%1' was changed by another program since it was read; it was not written over, and the changes made here could not be kept beside it</source>
-        <translation>Otro programa ha cambiado el archivo de tabla '%1' desde que se leyó; no se ha sobrescrito, y los cambios hechos aquí no se han podido guardar junto a él</translation>
+        <source>Table file &apos;%1&apos; was changed by another program since it was read; it was not written over, and the changes made here could not be kept beside it</source>
+        <translation>Otro programa ha cambiado el archivo de tabla &apos;%1&apos; desde que se leyó; no se ha sobrescrito, y los cambios hechos aquí no se han podido guardar junto a él</translation>
     </message>
     <message>
-        <source>Table file '%1' was changed by another program since it was read; it was not written over, and the changes made here were kept in '%2'</source>
-        <translation>Otro programa ha cambiado el archivo de tabla '%1' desde que se leyó; no se ha sobrescrito, y los cambios hechos aquí se han guardado en '%2'</translation>
+        <source>Table file &apos;%1&apos; was changed by another program since it was read; it was not written over, and the changes made here were kept in &apos;%2&apos;</source>
+        <translation>Otro programa ha cambiado el archivo de tabla &apos;%1&apos; desde que se leyó; no se ha sobrescrito, y los cambios hechos aquí se han guardado en &apos;%2&apos;</translation>
     </message>
     <message>
-        <source>The text for field '%1' is too long (%2 characters)</source>
-        <translation>El texto del campo '%1' es demasiado largo (%2 caracteres)</translation>
+        <source>The text for field &apos;%1&apos; is too long (%2 characters)</source>
+        <translation>El texto del campo &apos;%1&apos; es demasiado largo (%2 caracteres)</translation>
     </message>
     <message>
-        <source>Cannot write table file '%1': %2</source>
-        <translation>No se puede escribir el archivo de tabla '%1': %2</translation>
+        <source>Cannot write table file &apos;%1&apos;: %2</source>
+        <translation>No se puede escribir el archivo de tabla &apos;%1&apos;: %2</translation>
     </message>
     <message>
         <source>the folder does not exist</source>
@@ -10814,8 +10814,8 @@ Responda Sí solo si ambos equipos muestran el mismo código.</translation>
         <translation>tiene %1 campos en lugar de %2</translation>
     </message>
     <message>
-        <source>field %1 is '%2' instead of '%3'</source>
-        <translation>el campo %1 es '%2' en lugar de '%3'</translation>
+        <source>field %1 is &apos;%2&apos; instead of &apos;%3&apos;</source>
+        <translation>el campo %1 es &apos;%2&apos; en lugar de &apos;%3&apos;</translation>
     </message>
 </context>
 <context>
@@ -11251,7 +11251,7 @@ Responda Sí solo si ambos equipos muestran el mismo código.</translation>
         <translation>Buscar duplicados...</translation>
     </message>
     <message>
-        <source>Groups of copies among the library's pictures, to keep one of each</source>
+        <source>Groups of copies among the library&apos;s pictures, to keep one of each</source>
         <translation>Grupos de copias entre las imágenes de la fototeca, para conservar una de cada</translation>
     </message>
 </context>
@@ -11373,7 +11373,7 @@ Responda Sí solo si ambos equipos muestran el mismo código.</translation>
         <translation>El otro equipo no ha dicho quién es.</translation>
     </message>
     <message>
-        <source>Warning: the other computer (%1) presents a different certificate than the one you trusted before. The connection was refused; if that computer's program was reinstalled, pair it again.</source>
+        <source>Warning: the other computer (%1) presents a different certificate than the one you trusted before. The connection was refused; if that computer&apos;s program was reinstalled, pair it again.</source>
         <translation>Advertencia: el otro equipo (%1) presenta un certificado distinto del que usted aceptó antes. Se ha rechazado la conexión; si se ha reinstalado el programa de ese equipo, vuelva a emparejarlo.</translation>
     </message>
     <message>
@@ -11440,7 +11440,7 @@ Responda Sí solo si ambos equipos muestran el mismo código.</translation>
 <context>
     <name>TransitionRenderer</name>
     <message>
-        <source>offscreen OpenGL needs the application's thread</source>
+        <source>offscreen OpenGL needs the application&apos;s thread</source>
         <translation>OpenGL fuera de pantalla necesita el hilo de la aplicación</translation>
     </message>
     <message>
@@ -11497,16 +11497,16 @@ Responda Sí solo si ambos equipos muestran el mismo código.</translation>
 <context>
     <name>UndoSteps</name>
     <message>
-        <source>The undo step "%1" could not be saved: %2</source>
-        <translation>No se ha podido guardar el paso de deshacer "%1": %2</translation>
+        <source>The undo step &quot;%1&quot; could not be saved: %2</source>
+        <translation>No se ha podido guardar el paso de deshacer &quot;%1&quot;: %2</translation>
     </message>
     <message>
-        <source>The undo step "%1" was not saved: %2</source>
-        <translation>No se ha guardado el paso de deshacer "%1": %2</translation>
+        <source>The undo step &quot;%1&quot; was not saved: %2</source>
+        <translation>No se ha guardado el paso de deshacer &quot;%1&quot;: %2</translation>
     </message>
     <message>
-        <source>The undo step "%1" could not be deleted: %2</source>
-        <translation>No se ha podido eliminar el paso de deshacer "%1": %2</translation>
+        <source>The undo step &quot;%1&quot; could not be deleted: %2</source>
+        <translation>No se ha podido eliminar el paso de deshacer &quot;%1&quot;: %2</translation>
     </message>
 </context>
 <context>
@@ -11618,7 +11618,7 @@ Responda Sí solo si ambos equipos muestran el mismo código.</translation>
         <translation>La entrada %1 es demasiado grande (%2 bytes; como máximo %3).</translation>
     </message>
     <message>
-        <source>The archive's entries are too large together (more than %1 bytes).</source>
+        <source>The archive&apos;s entries are too large together (more than %1 bytes).</source>
         <translation>Las entradas del archivo comprimido son demasiado grandes en conjunto (más de %1 bytes).</translation>
     </message>
     <message>
@@ -12002,8 +12002,8 @@ Responda Sí solo si ambos equipos muestran el mismo código.</translation>
         <translation>Solo se eliminan las imágenes cuya copia se ha comprobado; antes se le pregunta</translation>
     </message>
     <message>
-        <source>Album "%1"</source>
-        <translation>Álbum "%1"</translation>
+        <source>Album &quot;%1&quot;</source>
+        <translation>Álbum &quot;%1&quot;</translation>
     </message>
     <message>
         <source>Make an album of the import</source>

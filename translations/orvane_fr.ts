@@ -17,7 +17,7 @@
     </message>
     <message>
         <source>Use the chosen album</source>
-        <translation>Utiliser l'album choisi</translation>
+        <translation>Utiliser l&apos;album choisi</translation>
     </message>
     <message>
         <source>Cancel</source>
@@ -29,17 +29,17 @@
     </message>
     <message>
         <source>There is no photo album yet: make one on the Organize tab first</source>
-        <translation>Il n'y a encore aucun album photo : créez-en d'abord un dans l'onglet Organiser</translation>
+        <translation>Il n&apos;y a encore aucun album photo&#xa0;: créez-en d&apos;abord un dans l&apos;onglet Organiser</translation>
     </message>
     <message>
         <source>; 1 file of the album is not on disk and was skipped</source>
-        <translation>; 1 fichier de l'album est absent du disque et a été ignoré</translation>
+        <translation>; 1 fichier de l&apos;album est absent du disque et a été ignoré</translation>
     </message>
     <message numerus="yes">
         <source>; %n files of the album are not on disk and were skipped</source>
         <translation>
-            <numerusform>; %n fichier de l'album est absent du disque et a été ignoré</numerusform>
-            <numerusform>; %n fichiers de l'album sont absents du disque et ont été ignorés</numerusform>
+            <numerusform>; %n fichier de l&apos;album est absent du disque et a été ignoré</numerusform>
+            <numerusform>; %n fichiers de l&apos;album sont absents du disque et ont été ignorés</numerusform>
         </translation>
     </message>
 </context>
@@ -47,30 +47,30 @@
     <name>AlbumZip</name>
     <message>
         <source>%1: the file is missing</source>
-        <translation>%1 : le fichier est manquant</translation>
+        <translation>%1&#xa0;: le fichier est manquant</translation>
     </message>
 </context>
 <context>
     <name>AtomicFile</name>
     <message>
         <source>cannot write the file: it is a folder</source>
-        <translation>impossible d'écrire le fichier : c'est un dossier</translation>
+        <translation>impossible d&apos;écrire le fichier&#xa0;: c&apos;est un dossier</translation>
     </message>
     <message>
         <source>cannot create the file: %1</source>
-        <translation>impossible de créer le fichier : %1</translation>
+        <translation>impossible de créer le fichier&#xa0;: %1</translation>
     </message>
     <message>
         <source>cannot write the file</source>
-        <translation>impossible d'écrire le fichier</translation>
+        <translation>impossible d&apos;écrire le fichier</translation>
     </message>
     <message>
         <source>cannot write the file: %1</source>
-        <translation>impossible d'écrire le fichier : %1</translation>
+        <translation>impossible d&apos;écrire le fichier&#xa0;: %1</translation>
     </message>
     <message>
         <source>cannot replace the file: %1</source>
-        <translation>impossible de remplacer le fichier : %1</translation>
+        <translation>impossible de remplacer le fichier&#xa0;: %1</translation>
     </message>
 </context>
 <context>
@@ -81,7 +81,7 @@
     </message>
     <message>
         <source>The attachment could not be saved as %1: %2.</source>
-        <translation>La pièce jointe n'a pas pu être enregistrée sous %1 : %2.</translation>
+        <translation>La pièce jointe n&apos;a pas pu être enregistrée sous %1&#xa0;: %2.</translation>
     </message>
 </context>
 <context>
@@ -92,7 +92,7 @@
     </message>
     <message>
         <source>Files to work through; open them with the Open button</source>
-        <translation>Fichiers à traiter ; ouvrez-les avec le bouton Ouvrir</translation>
+        <translation>Fichiers à traiter&#xa0;; ouvrez-les avec le bouton Ouvrir</translation>
     </message>
     <message>
         <source>Batch</source>
@@ -100,7 +100,7 @@
     </message>
     <message>
         <source>Save Files to Location:</source>
-        <translation>Enregistrer les fichiers dans :</translation>
+        <translation>Enregistrer les fichiers dans&#xa0;:</translation>
     </message>
     <message>
         <source>Save files to location</source>
@@ -108,7 +108,7 @@
     </message>
     <message>
         <source>Double Click to locate Folder or File Location</source>
-        <translation>Double-cliquez pour choisir le dossier ou l'emplacement du fichier</translation>
+        <translation>Double-cliquez pour choisir le dossier ou l&apos;emplacement du fichier</translation>
     </message>
     <message>
         <source>Locate folder or file</source>
@@ -124,7 +124,7 @@
     </message>
     <message>
         <source>List the pictures of a photo album to work through</source>
-        <translation>Lister les images d'un album photo à traiter</translation>
+        <translation>Lister les images d&apos;un album photo à traiter</translation>
     </message>
     <message>
         <source>Mode</source>
@@ -152,7 +152,7 @@
     </message>
     <message>
         <source>Copy the files under the name with a running number, then delete them</source>
-        <translation>Copier les fichiers sous le nom suivi d'un numéro, puis les supprimer</translation>
+        <translation>Copier les fichiers sous le nom suivi d&apos;un numéro, puis les supprimer</translation>
     </message>
     <message>
         <source>Send</source>
@@ -184,7 +184,7 @@
     </message>
     <message>
         <source>Lay up to twelve pictures out on one sheet</source>
-        <translation>Disposer jusqu'à douze images sur une même planche</translation>
+        <translation>Disposer jusqu&apos;à douze images sur une même planche</translation>
     </message>
     <message>
         <source>Convert</source>
@@ -245,7 +245,7 @@
     </message>
     <message>
         <source>Stop after the files being written</source>
-        <translation>S'arrêter après les fichiers en cours d'écriture</translation>
+        <translation>S&apos;arrêter après les fichiers en cours d&apos;écriture</translation>
     </message>
     <message>
         <source>Cancel</source>
@@ -253,20 +253,20 @@
     </message>
     <message>
         <source>A batch run is going on: add the files when it has ended</source>
-        <translation>Un traitement par lot est en cours : ajoutez les fichiers quand il sera terminé</translation>
+        <translation>Un traitement par lot est en cours&#xa0;: ajoutez les fichiers quand il sera terminé</translation>
     </message>
     <message numerus="yes">
         <source>%n file was already in the list and listed once</source>
         <translation>
-            <numerusform>%n fichier était déjà dans la liste et n'y figure qu'une fois</numerusform>
-            <numerusform>%n fichiers étaient déjà dans la liste et n'y figurent qu'une fois</numerusform>
+            <numerusform>%n fichier était déjà dans la liste et n&apos;y figure qu&apos;une fois</numerusform>
+            <numerusform>%n fichiers étaient déjà dans la liste et n&apos;y figurent qu&apos;une fois</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n files were already in the list and listed once</source>
         <translation>
-            <numerusform>%n fichier était déjà dans la liste et n'y figure qu'une fois</numerusform>
-            <numerusform>%n fichiers étaient déjà dans la liste et n'y figurent qu'une fois</numerusform>
+            <numerusform>%n fichier était déjà dans la liste et n&apos;y figure qu&apos;une fois</numerusform>
+            <numerusform>%n fichiers étaient déjà dans la liste et n&apos;y figurent qu&apos;une fois</numerusform>
         </translation>
     </message>
     <message>
@@ -279,7 +279,7 @@
     </message>
     <message>
         <source>You have not Selected any Files, Click the Open button and use the Shift or Ctrl Keys to select Multiple Files.</source>
-        <translation>Vous n'avez sélectionné aucun fichier. Cliquez sur le bouton Ouvrir et utilisez les touches Maj ou Ctrl pour sélectionner plusieurs fichiers.</translation>
+        <translation>Vous n&apos;avez sélectionné aucun fichier. Cliquez sur le bouton Ouvrir et utilisez les touches Maj ou Ctrl pour sélectionner plusieurs fichiers.</translation>
     </message>
     <message>
         <source>Double Click the field below to locate the folder to copy, move or rename the files.</source>
@@ -291,7 +291,7 @@
     </message>
     <message>
         <source>Cancelled: the merge sheet was not made</source>
-        <translation>Annulé : la planche n'a pas été créée</translation>
+        <translation>Annulé&#xa0;: la planche n&apos;a pas été créée</translation>
     </message>
     <message>
         <source>Merge sheet of %1</source>
@@ -313,15 +313,15 @@
     </message>
     <message>
         <source>left out (cannot be read): %1</source>
-        <translation>écartées (illisibles) : %1</translation>
+        <translation>écartées (illisibles)&#xa0;: %1</translation>
     </message>
     <message>
         <source>not wholly on the sheet (too large for the room left): %1</source>
-        <translation>pas entièrement sur la planche (trop grandes pour la place restante) : %1</translation>
+        <translation>pas entièrement sur la planche (trop grandes pour la place restante)&#xa0;: %1</translation>
     </message>
     <message>
         <source>shown only (%1 is not a sheet format)</source>
-        <translation>affichée seulement (%1 n'est pas un format de planche)</translation>
+        <translation>affichée seulement (%1 n&apos;est pas un format de planche)</translation>
     </message>
     <message>
         <source>not saved</source>
@@ -337,7 +337,7 @@
     </message>
     <message>
         <source>The merge sheet was not made: %1 is a folder</source>
-        <translation>La planche n'a pas été créée : %1 est un dossier</translation>
+        <translation>La planche n&apos;a pas été créée&#xa0;: %1 est un dossier</translation>
     </message>
     <message>
         <source>%1 is one of the listed pictures. Enter another name for the merge sheet.</source>
@@ -345,47 +345,47 @@
     </message>
     <message>
         <source>The merge sheet was not made: %1 is a listed picture</source>
-        <translation>La planche n'a pas été créée : %1 est une image listée</translation>
+        <translation>La planche n&apos;a pas été créée&#xa0;: %1 est une image listée</translation>
     </message>
     <message>
         <source>%1 already exists. Do you want to replace it?</source>
-        <translation>%1 existe déjà. Voulez-vous le remplacer ?</translation>
+        <translation>%1 existe déjà. Voulez-vous le remplacer&#xa0;?</translation>
     </message>
     <message>
         <source>The merge sheet was not made: %1 was kept</source>
-        <translation>La planche n'a pas été créée : %1 a été conservé</translation>
+        <translation>La planche n&apos;a pas été créée&#xa0;: %1 a été conservé</translation>
     </message>
     <message>
         <source>Cancelling: the files being written are finished first</source>
-        <translation>Annulation : les fichiers en cours d'écriture sont d'abord terminés</translation>
+        <translation>Annulation&#xa0;: les fichiers en cours d&apos;écriture sont d&apos;abord terminés</translation>
     </message>
     <message>
         <source>Nothing was written: %1</source>
-        <translation>Rien n'a été écrit : %1</translation>
+        <translation>Rien n&apos;a été écrit&#xa0;: %1</translation>
     </message>
     <message>
         <source>Nothing was written: files of the same name are in %1</source>
-        <translation>Rien n'a été écrit : des fichiers du même nom se trouvent dans %1</translation>
+        <translation>Rien n&apos;a été écrit&#xa0;: des fichiers du même nom se trouvent dans %1</translation>
     </message>
     <message>
         <source>%1 of %2 moved to %3</source>
-        <translation>Déplacement vers %3 : %1 sur %2</translation>
+        <translation>Déplacement vers %3&#xa0;: %1 sur %2</translation>
     </message>
     <message>
         <source>%1 of %2 renamed to %3</source>
-        <translation>Renommage en %3 : %1 sur %2</translation>
+        <translation>Renommage en %3&#xa0;: %1 sur %2</translation>
     </message>
     <message>
         <source>%1 of %2 written to %3</source>
-        <translation>Écriture dans %3 : %1 sur %2</translation>
+        <translation>Écriture dans %3&#xa0;: %1 sur %2</translation>
     </message>
     <message>
         <source>%1 of %2 converted to %4 to %3</source>
-        <translation>Conversion en %4 dans %3 : %1 sur %2</translation>
+        <translation>Conversion en %4 dans %3&#xa0;: %1 sur %2</translation>
     </message>
     <message>
         <source>%1 of %2 copied to %3</source>
-        <translation>Copie dans %3 : %1 sur %2</translation>
+        <translation>Copie dans %3&#xa0;: %1 sur %2</translation>
     </message>
     <message numerus="yes">
         <source>%n file</source>
@@ -411,15 +411,15 @@
     </message>
     <message>
         <source>skipped (already there): %1</source>
-        <translation>ignorés (déjà présents) : %1</translation>
+        <translation>ignorés (déjà présents)&#xa0;: %1</translation>
     </message>
     <message>
         <source>Cancelled: %1</source>
-        <translation>Annulé : %1</translation>
+        <translation>Annulé&#xa0;: %1</translation>
     </message>
     <message>
         <source>no source file was deleted</source>
-        <translation>aucun fichier source n'a été supprimé</translation>
+        <translation>aucun fichier source n&apos;a été supprimé</translation>
     </message>
     <message>
         <source>stopped at %1</source>
@@ -458,18 +458,18 @@
     </message>
     <message>
         <source>A file of the same name is already in %1:</source>
-        <translation>Un fichier du même nom existe déjà dans %1 :</translation>
+        <translation>Un fichier du même nom existe déjà dans %1&#xa0;:</translation>
     </message>
     <message numerus="yes">
         <source>%n files of the same name are already in %1:</source>
         <translation>
-            <numerusform>%n fichier du même nom existe déjà dans %1 :</numerusform>
-            <numerusform>%n fichiers du même nom existent déjà dans %1 :</numerusform>
+            <numerusform>%n fichier du même nom existe déjà dans %1&#xa0;:</numerusform>
+            <numerusform>%n fichiers du même nom existent déjà dans %1&#xa0;:</numerusform>
         </translation>
     </message>
     <message>
         <source>Replace them, keep both (the new files get a number added to their name), or skip these files?</source>
-        <translation>Les remplacer, conserver les deux (un numéro est ajouté au nom des nouveaux fichiers) ou ignorer ces fichiers ?</translation>
+        <translation>Les remplacer, conserver les deux (un numéro est ajouté au nom des nouveaux fichiers) ou ignorer ces fichiers&#xa0;?</translation>
     </message>
     <message>
         <source>Replace</source>
@@ -501,7 +501,7 @@
     </message>
     <message>
         <source>A batch run is going on: choose the album when it has ended</source>
-        <translation>Un traitement par lot est en cours : choisissez l'album quand il sera terminé</translation>
+        <translation>Un traitement par lot est en cours&#xa0;: choisissez l&apos;album quand il sera terminé</translation>
     </message>
     <message>
         <source>Use Album</source>
@@ -509,21 +509,21 @@
     </message>
     <message>
         <source>List the pictures of this photo album in the batch list:</source>
-        <translation>Lister les images de cet album photo dans la liste du lot :</translation>
+        <translation>Lister les images de cet album photo dans la liste du lot&#xa0;:</translation>
     </message>
     <message>
-        <source>The album "%1" has no picture to list%2</source>
-        <translation>L'album « %1 » ne contient aucune image à lister%2</translation>
+        <source>The album &quot;%1&quot; has no picture to list%2</source>
+        <translation>L&apos;album «&#xa0;%1&#xa0;» ne contient aucune image à lister%2</translation>
     </message>
     <message>
-        <source>The batch list holds the picture of the album "%1"%2</source>
-        <translation>La liste du lot contient l'image de l'album « %1 »%2</translation>
+        <source>The batch list holds the picture of the album &quot;%1&quot;%2</source>
+        <translation>La liste du lot contient l&apos;image de l&apos;album «&#xa0;%1&#xa0;»%2</translation>
     </message>
     <message numerus="yes">
-        <source>The batch list holds the %n pictures of the album "%1"%2</source>
+        <source>The batch list holds the %n pictures of the album &quot;%1&quot;%2</source>
         <translation>
-            <numerusform>La liste du lot contient l'image de l'album « %1 »%2</numerusform>
-            <numerusform>La liste du lot contient les %n images de l'album « %1 »%2</numerusform>
+            <numerusform>La liste du lot contient l&apos;image de l&apos;album «&#xa0;%1&#xa0;»%2</numerusform>
+            <numerusform>La liste du lot contient les %n images de l&apos;album «&#xa0;%1&#xa0;»%2</numerusform>
         </translation>
     </message>
     <message>
@@ -596,10 +596,10 @@
     </message>
     <message>
         <source>Album title</source>
-        <translation>Titre de l'album</translation>
+        <translation>Titre de l&apos;album</translation>
     </message>
     <message>
-        <source>The title of the pages (and the zip file's name)</source>
+        <source>The title of the pages (and the zip file&apos;s name)</source>
         <translation>Le titre des pages (et le nom du fichier zip)</translation>
     </message>
     <message>
@@ -620,11 +620,11 @@
     </message>
     <message>
         <source>Title:</source>
-        <translation>Titre :</translation>
+        <translation>Titre&#xa0;:</translation>
     </message>
     <message>
         <source>Album style</source>
-        <translation>Style de l'album</translation>
+        <translation>Style de l&apos;album</translation>
     </message>
     <message>
         <source>Classic pages of thumbnail tables, or one page with a grid that fits any screen and a full-screen viewer</source>
@@ -640,11 +640,11 @@
     </message>
     <message>
         <source>Style:</source>
-        <translation>Style :</translation>
+        <translation>Style&#xa0;:</translation>
     </message>
     <message>
         <source>Album description</source>
-        <translation>Description de l'album</translation>
+        <translation>Description de l&apos;album</translation>
     </message>
     <message>
         <source>Text under the title of the modern page</source>
@@ -652,23 +652,23 @@
     </message>
     <message>
         <source>Description:</source>
-        <translation>Description :</translation>
+        <translation>Description&#xa0;:</translation>
     </message>
     <message>
         <source>Height:</source>
-        <translation>Hauteur :</translation>
+        <translation>Hauteur&#xa0;:</translation>
     </message>
     <message>
         <source>Width:</source>
-        <translation>Largeur :</translation>
+        <translation>Largeur&#xa0;:</translation>
     </message>
     <message>
-        <source>Thumbnails keep the picture's proportions</source>
-        <translation>Les miniatures conservent les proportions de l'image</translation>
+        <source>Thumbnails keep the picture&apos;s proportions</source>
+        <translation>Les miniatures conservent les proportions de l&apos;image</translation>
     </message>
     <message>
         <source>Maintain Picture Aspect Ratio (Height/Width)</source>
-        <translation>Conserver les proportions de l'image (hauteur/largeur)</translation>
+        <translation>Conserver les proportions de l&apos;image (hauteur/largeur)</translation>
     </message>
     <message>
         <source>Create HTML Pages for Local or Web Use</source>
@@ -696,11 +696,11 @@
     </message>
     <message>
         <source>Background colour</source>
-        <translation>Couleur d'arrière-plan</translation>
+        <translation>Couleur d&apos;arrière-plan</translation>
     </message>
     <message>
         <source>Background colour of the pages</source>
-        <translation>Couleur d'arrière-plan des pages</translation>
+        <translation>Couleur d&apos;arrière-plan des pages</translation>
     </message>
     <message>
         <source>Text colour</source>
@@ -732,7 +732,7 @@
     </message>
     <message>
         <source>Cancelled: %1 made, no HTML page written</source>
-        <translation>Annulé : %1 créées, aucune page HTML écrite</translation>
+        <translation>Annulé&#xa0;: %1 créées, aucune page HTML écrite</translation>
     </message>
     <message numerus="yes">
         <source>%n thumbnail</source>
@@ -750,7 +750,7 @@
     </message>
     <message>
         <source>Error Creating HTML Page - %1</source>
-        <translation>Erreur lors de la création de la page HTML : %1</translation>
+        <translation>Erreur lors de la création de la page HTML&#xa0;: %1</translation>
     </message>
     <message>
         <source>%1 Pictures Added - %2   %3   of   %4 Total Files to %5 HTML Pages</source>
@@ -758,7 +758,7 @@
     </message>
     <message>
         <source>cannot be read: %1</source>
-        <translation>illisibles : %1</translation>
+        <translation>illisibles&#xa0;: %1</translation>
     </message>
     <message>
         <source>Batch preview</source>
@@ -790,7 +790,7 @@
     </message>
     <message>
         <source>Apply %1</source>
-        <translation>Appliquer : %1</translation>
+        <translation>Appliquer&#xa0;: %1</translation>
     </message>
     <message>
         <source>Keep the %1 adjustment for the next one</source>
@@ -821,11 +821,11 @@
     </message>
     <message>
         <source>Two files of the batch would be written to the same file: %1 (from %2 and %3).</source>
-        <translation>Deux fichiers du lot seraient écrits dans le même fichier : %1 (à partir de %2 et de %3).</translation>
+        <translation>Deux fichiers du lot seraient écrits dans le même fichier&#xa0;: %1 (à partir de %2 et de %3).</translation>
     </message>
     <message>
         <source>cannot be written</source>
-        <translation>impossible d'écrire</translation>
+        <translation>impossible d&apos;écrire</translation>
     </message>
     <message>
         <source>Cannot create the folder %1</source>
@@ -836,11 +836,11 @@
     <name>BoundedFiles</name>
     <message>
         <source>the file does not exist</source>
-        <translation>le fichier n'existe pas</translation>
+        <translation>le fichier n&apos;existe pas</translation>
     </message>
     <message>
         <source>it is not a file</source>
-        <translation>ce n'est pas un fichier</translation>
+        <translation>ce n&apos;est pas un fichier</translation>
     </message>
     <message>
         <source>it is larger than %1 (%2)</source>
@@ -848,44 +848,44 @@
     </message>
     <message>
         <source>it cannot be read: %1</source>
-        <translation>il est illisible : %1</translation>
+        <translation>il est illisible&#xa0;: %1</translation>
     </message>
     <message>
         <source>it is not a settings file</source>
-        <translation>ce n'est pas un fichier de paramètres</translation>
+        <translation>ce n&apos;est pas un fichier de paramètres</translation>
     </message>
     <message>
         <source>it is not a style sheet (it holds binary data)</source>
-        <translation>ce n'est pas une feuille de style (il contient des données binaires)</translation>
+        <translation>ce n&apos;est pas une feuille de style (il contient des données binaires)</translation>
     </message>
     <message>
         <source>it is not a style sheet (it holds no style rules)</source>
-        <translation>ce n'est pas une feuille de style (il ne contient aucune règle de style)</translation>
+        <translation>ce n&apos;est pas une feuille de style (il ne contient aucune règle de style)</translation>
     </message>
 </context>
 <context>
     <name>CameraModuleLoader</name>
     <message>
         <source>The camera cannot be used: the module %1</source>
-        <translation>La caméra ne peut pas être utilisée : le module %1</translation>
+        <translation>La caméra ne peut pas être utilisée&#xa0;: le module %1</translation>
     </message>
 </context>
 <context>
     <name>CatalogModel</name>
     <message>
         <source>%1: the photo catalogue is not open</source>
-        <translation>%1 : le catalogue de photos n'est pas ouvert</translation>
+        <translation>%1&#xa0;: le catalogue de photos n&apos;est pas ouvert</translation>
     </message>
 </context>
 <context>
     <name>CloudArea</name>
     <message>
         <source>Please provide a valid application ID for the Storage component</source>
-        <translation>Veuillez indiquer un identifiant d'application valide pour le composant de stockage</translation>
+        <translation>Veuillez indiquer un identifiant d&apos;application valide pour le composant de stockage</translation>
     </message>
     <message>
         <source>Please provide a valid application ID for the client component</source>
-        <translation>Veuillez indiquer un identifiant d'application valide pour le composant client</translation>
+        <translation>Veuillez indiquer un identifiant d&apos;application valide pour le composant client</translation>
     </message>
     <message>
         <source>Cloud services</source>
@@ -938,7 +938,7 @@
     </message>
     <message>
         <source>Download Selected Album</source>
-        <translation>Télécharger l'album sélectionné</translation>
+        <translation>Télécharger l&apos;album sélectionné</translation>
     </message>
     <message>
         <source>Add</source>
@@ -974,11 +974,11 @@
     </message>
     <message>
         <source>Add to album</source>
-        <translation>Ajouter à l'album</translation>
+        <translation>Ajouter à l&apos;album</translation>
     </message>
     <message>
         <source>Add the Received Photo to the Photo Album</source>
-        <translation>Ajouter la photo reçue à l'album photo</translation>
+        <translation>Ajouter la photo reçue à l&apos;album photo</translation>
     </message>
     <message>
         <source>Slide show</source>
@@ -994,39 +994,39 @@
     </message>
     <message>
         <source>Please wait: %1</source>
-        <translation>Veuillez patienter : %1</translation>
+        <translation>Veuillez patienter&#xa0;: %1</translation>
     </message>
     <message>
         <source>Cancelled: %1</source>
-        <translation>Annulé : %1</translation>
+        <translation>Annulé&#xa0;: %1</translation>
     </message>
     <message>
         <source>Cloud</source>
         <translation>Cloud</translation>
     </message>
     <message>
-        <source>"%1" cannot be opened as a picture: %2</source>
-        <translation>« %1 » ne peut pas être ouvert comme image : %2</translation>
+        <source>&quot;%1&quot; cannot be opened as a picture: %2</source>
+        <translation>«&#xa0;%1&#xa0;» ne peut pas être ouvert comme image&#xa0;: %2</translation>
     </message>
     <message>
         <source>Downloading the album %1</source>
-        <translation>Téléchargement de l'album %1</translation>
+        <translation>Téléchargement de l&apos;album %1</translation>
     </message>
     <message>
-        <source>"%1" is not a picture.</source>
-        <translation>« %1 » n'est pas une image.</translation>
+        <source>&quot;%1&quot; is not a picture.</source>
+        <translation>«&#xa0;%1&#xa0;» n&apos;est pas une image.</translation>
     </message>
     <message>
-        <source>"%1" cannot be written.</source>
-        <translation>« %1 » ne peut pas être écrit.</translation>
+        <source>&quot;%1&quot; cannot be written.</source>
+        <translation>«&#xa0;%1&#xa0;» ne peut pas être écrit.</translation>
     </message>
     <message>
-        <source>%1 of %2 photos of "%3" downloaded into %4; %5 could not be downloaded (%6)</source>
-        <translation>%1 photos sur %2 de « %3 » téléchargées dans %4 ; %5 n'ont pas pu être téléchargées (%6)</translation>
+        <source>%1 of %2 photos of &quot;%3&quot; downloaded into %4; %5 could not be downloaded (%6)</source>
+        <translation>%1 photos sur %2 de «&#xa0;%3&#xa0;» téléchargées dans %4&#xa0;; %5 n&apos;ont pas pu être téléchargées (%6)</translation>
     </message>
     <message>
-        <source>%1 of %2 photos of "%3" downloaded into %4</source>
-        <translation>%1 photos sur %2 de « %3 » téléchargées dans %4</translation>
+        <source>%1 of %2 photos of &quot;%3&quot; downloaded into %4</source>
+        <translation>%1 photos sur %2 de «&#xa0;%3&#xa0;» téléchargées dans %4</translation>
     </message>
 </context>
 <context>
@@ -1037,15 +1037,15 @@
     </message>
     <message>
         <source>%1 refused the request: %2</source>
-        <translation>%1 a refusé la demande : %2</translation>
+        <translation>%1 a refusé la demande&#xa0;: %2</translation>
     </message>
     <message>
         <source>%1 no longer accepts the stored sign-in; please connect again.</source>
-        <translation>%1 n'accepte plus la connexion enregistrée ; veuillez vous reconnecter.</translation>
+        <translation>%1 n&apos;accepte plus la connexion enregistrée&#xa0;; veuillez vous reconnecter.</translation>
     </message>
     <message>
         <source>The sign-in cannot listen on 127.0.0.1 port %1: %2</source>
-        <translation>La connexion ne peut pas écouter sur le port %1 de 127.0.0.1 : %2</translation>
+        <translation>La connexion ne peut pas écouter sur le port %1 de 127.0.0.1&#xa0;: %2</translation>
     </message>
     <message>
         <source>You can close this page and return to Orvane.</source>
@@ -1069,7 +1069,7 @@
     <message>
         <source>%1: %2</source>
         <comment>a cloud service: the account signed in</comment>
-        <translation>%1 : %2</translation>
+        <translation>%1&#xa0;: %2</translation>
     </message>
     <message>
         <source>Listing the photos of %1</source>
@@ -1077,7 +1077,7 @@
     </message>
     <message>
         <source>Loading the picture</source>
-        <translation>Chargement de l'image</translation>
+        <translation>Chargement de l&apos;image</translation>
     </message>
     <message>
         <source>Loading %1</source>
@@ -1109,15 +1109,15 @@
     </message>
     <message>
         <source>Uploading the album %1 to %2</source>
-        <translation>Envoi de l'album %1 vers %2</translation>
+        <translation>Envoi de l&apos;album %1 vers %2</translation>
     </message>
     <message>
-        <source>%1 photos of "%2" uploaded to %3; %4 failed</source>
-        <translation>%1 photos de « %2 » envoyées vers %3 ; %4 en échec</translation>
+        <source>%1 photos of &quot;%2&quot; uploaded to %3; %4 failed</source>
+        <translation>%1 photos de «&#xa0;%2&#xa0;» envoyées vers %3&#xa0;; %4 en échec</translation>
     </message>
     <message>
-        <source>%1 photos of "%2" uploaded to %3</source>
-        <translation>%1 photos de « %2 » envoyées vers %3</translation>
+        <source>%1 photos of &quot;%2&quot; uploaded to %3</source>
+        <translation>%1 photos de «&#xa0;%2&#xa0;» envoyées vers %3</translation>
     </message>
     <message>
         <source>Connect</source>
@@ -1146,7 +1146,7 @@
     </message>
     <message>
         <source>Upload the Photo to Send to Google Photos</source>
-        <translation>Envoyer la « Photo à envoyer » vers Google Photos</translation>
+        <translation>Envoyer la «&#xa0;Photo à envoyer&#xa0;» vers Google Photos</translation>
     </message>
     <message>
         <source>Download from Google Photos</source>
@@ -1206,7 +1206,7 @@
     </message>
     <message>
         <source>Do you want to Upload this Photo Album - %1 to Google Photos ?</source>
-        <translation>Voulez-vous envoyer l'album photo « %1 » vers Google Photos ?</translation>
+        <translation>Voulez-vous envoyer l&apos;album photo «&#xa0;%1&#xa0;» vers Google Photos&#xa0;?</translation>
     </message>
     <message>
         <source>flickr</source>
@@ -1223,7 +1223,7 @@
     </message>
     <message>
         <source>Upload the Photo to Send to the selected set</source>
-        <translation>Envoyer la « Photo à envoyer » vers l'ensemble sélectionné</translation>
+        <translation>Envoyer la «&#xa0;Photo à envoyer&#xa0;» vers l&apos;ensemble sélectionné</translation>
     </message>
     <message>
         <source>Download from flickr</source>
@@ -1264,7 +1264,7 @@
     </message>
     <message>
         <source>Do you want to Upload this Photo Album - %1 to flickr Photos ?</source>
-        <translation>Voulez-vous envoyer l'album photo « %1 » vers flickr ?</translation>
+        <translation>Voulez-vous envoyer l&apos;album photo «&#xa0;%1&#xa0;» vers flickr&#xa0;?</translation>
     </message>
     <message>
         <source>Facebook</source>
@@ -1281,7 +1281,7 @@
     </message>
     <message>
         <source>Upload the Photo to Send to Facebook</source>
-        <translation>Envoyer la « Photo à envoyer » vers Facebook</translation>
+        <translation>Envoyer la «&#xa0;Photo à envoyer&#xa0;» vers Facebook</translation>
     </message>
     <message>
         <source>Download from Facebook</source>
@@ -1325,7 +1325,7 @@
     </message>
     <message>
         <source>Likes</source>
-        <translation>J'aime</translation>
+        <translation>J&apos;aime</translation>
     </message>
     <message>
         <source>From</source>
@@ -1346,7 +1346,7 @@
     </message>
     <message>
         <source>Do you want to Upload this Photo Album - %1 to FaceBook Photo Album ?</source>
-        <translation>Voulez-vous envoyer l'album photo « %1 » vers un album photo Facebook ?</translation>
+        <translation>Voulez-vous envoyer l&apos;album photo «&#xa0;%1&#xa0;» vers un album photo Facebook&#xa0;?</translation>
     </message>
     <message>
         <source>DropBox</source>
@@ -1407,7 +1407,7 @@
     <message>
         <source>%1 Another program may be using it; close it and connect again.</source>
         <comment>%1: why the port cannot be opened</comment>
-        <translation>%1 Un autre programme l'utilise peut-être ; fermez-le et reconnectez-vous.</translation>
+        <translation>%1 Un autre programme l&apos;utilise peut-être&#xa0;; fermez-le et reconnectez-vous.</translation>
     </message>
     <message>
         <source>Starting the %1 sign-in</source>
@@ -1420,16 +1420,16 @@ If no browser page opened, open this address:
 %2</source>
         <translation>Connectez-vous à %1 dans votre navigateur web et autorisez Orvane à utiliser vos photos. Cette fenêtre se ferme lorsque %1 répond.
 
-Si aucune page ne s'est ouverte dans le navigateur, ouvrez cette adresse :
+Si aucune page ne s&apos;est ouverte dans le navigateur, ouvrez cette adresse&#xa0;:
 %2</translation>
     </message>
     <message>
         <source>The sign-in to %1 was declined; Orvane was not allowed to use the account.</source>
-        <translation>La connexion à %1 a été refusée ; Orvane n'a pas été autorisé à utiliser le compte.</translation>
+        <translation>La connexion à %1 a été refusée&#xa0;; Orvane n&apos;a pas été autorisé à utiliser le compte.</translation>
     </message>
     <message>
         <source>The sign-in to %1 was not completed; please connect again.</source>
-        <translation>La connexion à %1 n'a pas abouti ; veuillez vous reconnecter.</translation>
+        <translation>La connexion à %1 n&apos;a pas abouti&#xa0;; veuillez vous reconnecter.</translation>
     </message>
     <message>
         <source>Signing in to %1</source>
@@ -1444,7 +1444,7 @@ Si aucune page ne s'est ouverte dans le navigateur, ouvrez cette adresse :
     </message>
     <message>
         <source>the picture is too large (%1)</source>
-        <translation>l'image est trop grande (%1)</translation>
+        <translation>l&apos;image est trop grande (%1)</translation>
     </message>
     <message>
         <source>not a readable AVIF picture</source>
@@ -1456,31 +1456,31 @@ Si aucune page ne s'est ouverte dans le navigateur, ouvrez cette adresse :
     </message>
     <message>
         <source>the AVIF picture is damaged (%1)</source>
-        <translation>l'image AVIF est endommagée (%1)</translation>
+        <translation>l&apos;image AVIF est endommagée (%1)</translation>
     </message>
     <message>
         <source>not enough memory for the picture</source>
-        <translation>mémoire insuffisante pour l'image</translation>
+        <translation>mémoire insuffisante pour l&apos;image</translation>
     </message>
     <message>
         <source>the AVIF picture cannot be converted (%1)</source>
-        <translation>l'image AVIF ne peut pas être convertie (%1)</translation>
+        <translation>l&apos;image AVIF ne peut pas être convertie (%1)</translation>
     </message>
     <message>
         <source>cannot start the AVIF encoder</source>
-        <translation>impossible de démarrer l'encodeur AVIF</translation>
+        <translation>impossible de démarrer l&apos;encodeur AVIF</translation>
     </message>
     <message>
         <source>the AVIF encoder failed (%1)</source>
-        <translation>l'encodeur AVIF a échoué (%1)</translation>
+        <translation>l&apos;encodeur AVIF a échoué (%1)</translation>
     </message>
     <message>
         <source>camera RAW pictures cannot be written: save the picture as JPEG, PNG, TIFF or another picture format</source>
-        <translation>les images RAW d'appareil photo ne peuvent pas être écrites : enregistrez l'image en JPEG, PNG, TIFF ou dans un autre format d'image</translation>
+        <translation>les images RAW d&apos;appareil photo ne peuvent pas être écrites&#xa0;: enregistrez l&apos;image en JPEG, PNG, TIFF ou dans un autre format d&apos;image</translation>
     </message>
     <message>
         <source>cannot open the file: %1</source>
-        <translation>impossible d'ouvrir le fichier : %1</translation>
+        <translation>impossible d&apos;ouvrir le fichier&#xa0;: %1</translation>
     </message>
     <message>
         <source>the file is too large</source>
@@ -1496,15 +1496,15 @@ Si aucune page ne s'est ouverte dans le navigateur, ouvrez cette adresse :
     </message>
     <message>
         <source>the file does not exist</source>
-        <translation>le fichier n'existe pas</translation>
+        <translation>le fichier n&apos;existe pas</translation>
     </message>
     <message>
         <source>not a file</source>
-        <translation>ce n'est pas un fichier</translation>
+        <translation>ce n&apos;est pas un fichier</translation>
     </message>
     <message>
         <source>not a known picture format</source>
-        <translation>format d'image inconnu</translation>
+        <translation>format d&apos;image inconnu</translation>
     </message>
     <message>
         <source>empty thumbnail box</source>
@@ -1516,27 +1516,27 @@ Si aucune page ne s'est ouverte dans le navigateur, ouvrez cette adresse :
     </message>
     <message>
         <source>there is no picture to write</source>
-        <translation>il n'y a aucune image à écrire</translation>
+        <translation>il n&apos;y a aucune image à écrire</translation>
     </message>
     <message>
         <source>no codec writes this format</source>
-        <translation>aucun codec n'écrit ce format</translation>
+        <translation>aucun codec n&apos;écrit ce format</translation>
     </message>
     <message>
         <source>the file name has no extension</source>
-        <translation>le nom de fichier n'a pas d'extension</translation>
+        <translation>le nom de fichier n&apos;a pas d&apos;extension</translation>
     </message>
     <message>
         <source>no codec writes the extension %1</source>
-        <translation>aucun codec n'écrit l'extension %1</translation>
+        <translation>aucun codec n&apos;écrit l&apos;extension %1</translation>
     </message>
     <message>
         <source>cannot write %1</source>
-        <translation>impossible d'écrire %1</translation>
+        <translation>impossible d&apos;écrire %1</translation>
     </message>
     <message>
         <source>damaged: only part could be read</source>
-        <translation>endommagée : seule une partie a pu être lue</translation>
+        <translation>endommagée&#xa0;: seule une partie a pu être lue</translation>
     </message>
     <message>
         <source>the reading was cancelled</source>
@@ -1544,11 +1544,11 @@ Si aucune page ne s'est ouverte dans le navigateur, ouvrez cette adresse :
     </message>
     <message>
         <source>the picture could not be decoded</source>
-        <translation>l'image n'a pas pu être décodée</translation>
+        <translation>l&apos;image n&apos;a pas pu être décodée</translation>
     </message>
     <message>
         <source>the picture is damaged: nothing of it could be read</source>
-        <translation>l'image est endommagée : rien n'a pu en être lu</translation>
+        <translation>l&apos;image est endommagée&#xa0;: rien n&apos;a pu en être lu</translation>
     </message>
     <message>
         <source>cannot start the HEIF decoder</source>
@@ -1560,27 +1560,27 @@ Si aucune page ne s'est ouverte dans le navigateur, ouvrez cette adresse :
     </message>
     <message>
         <source>the HEIF picture is damaged (%1)</source>
-        <translation>l'image HEIF est endommagée (%1)</translation>
+        <translation>l&apos;image HEIF est endommagée (%1)</translation>
     </message>
     <message>
         <source>the HEIF picture is damaged</source>
-        <translation>l'image HEIF est endommagée</translation>
+        <translation>l&apos;image HEIF est endommagée</translation>
     </message>
     <message>
         <source>the HEIF picture is damaged (a tile of its grid cannot be read)</source>
-        <translation>l'image HEIF est endommagée (une tuile de sa grille est illisible)</translation>
+        <translation>l&apos;image HEIF est endommagée (une tuile de sa grille est illisible)</translation>
     </message>
     <message>
         <source>no HEIC encoder is installed (%1)</source>
-        <translation>aucun encodeur HEIC n'est installé (%1)</translation>
+        <translation>aucun encodeur HEIC n&apos;est installé (%1)</translation>
     </message>
     <message>
         <source>the HEIC encoder failed (%1)</source>
-        <translation>l'encodeur HEIC a échoué (%1)</translation>
+        <translation>l&apos;encodeur HEIC a échoué (%1)</translation>
     </message>
     <message>
         <source>the HEIC encoder cannot hold a picture of %1 x %2 pixels: choose another format</source>
-        <translation>l'encodeur HEIC ne peut pas traiter une image de %1 × %2 pixels : choisissez un autre format</translation>
+        <translation>l&apos;encodeur HEIC ne peut pas traiter une image de %1 × %2 pixels&#xa0;: choisissez un autre format</translation>
     </message>
     <message>
         <source>not a readable JPEG 2000 picture</source>
@@ -1588,7 +1588,7 @@ Si aucune page ne s'est ouverte dans le navigateur, ouvrez cette adresse :
     </message>
     <message>
         <source>not a JPEG 2000 picture</source>
-        <translation>ce n'est pas une image JPEG 2000</translation>
+        <translation>ce n&apos;est pas une image JPEG 2000</translation>
     </message>
     <message>
         <source>cannot start the JPEG 2000 decoder</source>
@@ -1596,7 +1596,7 @@ Si aucune page ne s'est ouverte dans le navigateur, ouvrez cette adresse :
     </message>
     <message>
         <source>the picture is too large (%1 x %2 in %3 components)</source>
-        <translation>l'image est trop grande (%1 × %2 en %3 composantes)</translation>
+        <translation>l&apos;image est trop grande (%1 × %2 en %3 composantes)</translation>
     </message>
     <message>
         <source>unsupported JPEG 2000 component layout</source>
@@ -1608,19 +1608,19 @@ Si aucune page ne s'est ouverte dans le navigateur, ouvrez cette adresse :
     </message>
     <message>
         <source>not enough memory for the JPEG 2000 picture</source>
-        <translation>mémoire insuffisante pour l'image JPEG 2000</translation>
+        <translation>mémoire insuffisante pour l&apos;image JPEG 2000</translation>
     </message>
     <message>
         <source>cannot write JPEG 2000</source>
-        <translation>impossible d'écrire en JPEG 2000</translation>
+        <translation>impossible d&apos;écrire en JPEG 2000</translation>
     </message>
     <message>
         <source>cannot write JPEG 2000: %1</source>
-        <translation>impossible d'écrire en JPEG 2000 : %1</translation>
+        <translation>impossible d&apos;écrire en JPEG 2000&#xa0;: %1</translation>
     </message>
     <message>
         <source>not a readable JPEG picture: %1</source>
-        <translation>image JPEG illisible : %1</translation>
+        <translation>image JPEG illisible&#xa0;: %1</translation>
     </message>
     <message>
         <source>cannot read the file again</source>
@@ -1636,15 +1636,15 @@ Si aucune page ne s'est ouverte dans le navigateur, ouvrez cette adresse :
     </message>
     <message>
         <source>the JPEG XL picture is damaged</source>
-        <translation>l'image JPEG XL est endommagée</translation>
+        <translation>l&apos;image JPEG XL est endommagée</translation>
     </message>
     <message>
         <source>the JPEG XL encoder failed (%1)</source>
-        <translation>l'encodeur JPEG XL a échoué (%1)</translation>
+        <translation>l&apos;encodeur JPEG XL a échoué (%1)</translation>
     </message>
     <message>
         <source>not a JPEG XR picture</source>
-        <translation>ce n'est pas une image JPEG XR</translation>
+        <translation>ce n&apos;est pas une image JPEG XR</translation>
     </message>
     <message>
         <source>cannot start the JPEG XR decoder</source>
@@ -1664,11 +1664,11 @@ Si aucune page ne s'est ouverte dans le navigateur, ouvrez cette adresse :
     </message>
     <message>
         <source>not enough memory for the JPEG XR picture</source>
-        <translation>mémoire insuffisante pour l'image JPEG XR</translation>
+        <translation>mémoire insuffisante pour l&apos;image JPEG XR</translation>
     </message>
     <message>
         <source>cannot write JPEG XR</source>
-        <translation>impossible d'écrire en JPEG XR</translation>
+        <translation>impossible d&apos;écrire en JPEG XR</translation>
     </message>
     <message>
         <source>no ImageMagick decoder for this format</source>
@@ -1676,15 +1676,15 @@ Si aucune page ne s'est ouverte dans le navigateur, ouvrez cette adresse :
     </message>
     <message>
         <source>not a readable %1 picture: %2</source>
-        <translation>image %1 illisible : %2</translation>
+        <translation>image %1 illisible&#xa0;: %2</translation>
     </message>
     <message>
         <source>the picture is too large for ImageMagick on this system (%1 x %2; its policy allows at most %3 x %4 and %5 megapixels)</source>
-        <translation>l'image est trop grande pour ImageMagick sur ce système (%1 × %2 ; sa politique autorise au plus %3 × %4 et %5 mégapixels)</translation>
+        <translation>l&apos;image est trop grande pour ImageMagick sur ce système (%1 × %2&#xa0;; sa politique autorise au plus %3 × %4 et %5 mégapixels)</translation>
     </message>
     <message>
         <source>cannot write %1: %2</source>
-        <translation>impossible d'écrire %1 : %2</translation>
+        <translation>impossible d&apos;écrire %1&#xa0;: %2</translation>
     </message>
     <message>
         <source>this build cannot read or write %1 pictures</source>
@@ -1692,15 +1692,15 @@ Si aucune page ne s'est ouverte dans le navigateur, ouvrez cette adresse :
     </message>
     <message>
         <source>cannot read or write %1 pictures: the module %2</source>
-        <translation>impossible de lire ou d'écrire les images %1 : le module %2</translation>
+        <translation>impossible de lire ou d&apos;écrire les images %1&#xa0;: le module %2</translation>
     </message>
     <message>
         <source>the picture has no size</source>
-        <translation>l'image n'a pas de taille</translation>
+        <translation>l&apos;image n&apos;a pas de taille</translation>
     </message>
     <message>
         <source>the picture is too large (%1 x %2; at most %3 x %4 and %5 megapixels)</source>
-        <translation>l'image est trop grande (%1 × %2 ; au plus %3 × %4 et %5 mégapixels)</translation>
+        <translation>l&apos;image est trop grande (%1 × %2&#xa0;; au plus %3 × %4 et %5 mégapixels)</translation>
     </message>
     <message>
         <source>not a readable PNG picture</source>
@@ -1712,23 +1712,23 @@ Si aucune page ne s'est ouverte dans le navigateur, ouvrez cette adresse :
     </message>
     <message>
         <source>not a %1 picture</source>
-        <translation>ce n'est pas une image %1</translation>
+        <translation>ce n&apos;est pas une image %1</translation>
     </message>
     <message>
         <source>not a readable camera RAW picture</source>
-        <translation>image RAW d'appareil photo illisible</translation>
+        <translation>image RAW d&apos;appareil photo illisible</translation>
     </message>
     <message>
         <source>not a readable camera RAW picture (%1)</source>
-        <translation>image RAW d'appareil photo illisible (%1)</translation>
+        <translation>image RAW d&apos;appareil photo illisible (%1)</translation>
     </message>
     <message>
         <source>the camera RAW picture is damaged (%1)</source>
-        <translation>l'image RAW d'appareil photo est endommagée (%1)</translation>
+        <translation>l&apos;image RAW d&apos;appareil photo est endommagée (%1)</translation>
     </message>
     <message>
         <source>the camera RAW picture cannot be developed (%1)</source>
-        <translation>l'image RAW d'appareil photo ne peut pas être développée (%1)</translation>
+        <translation>l&apos;image RAW d&apos;appareil photo ne peut pas être développée (%1)</translation>
     </message>
     <message>
         <source>not a readable WebP picture</source>
@@ -1740,23 +1740,23 @@ Si aucune page ne s'est ouverte dans le navigateur, ouvrez cette adresse :
     </message>
     <message>
         <source>the WebP animation is damaged: its first frame cannot be read</source>
-        <translation>l'animation WebP est endommagée : sa première image est illisible</translation>
+        <translation>l&apos;animation WebP est endommagée&#xa0;: sa première image est illisible</translation>
     </message>
     <message>
         <source>the WebP picture is damaged (libwebp error %1)</source>
-        <translation>l'image WebP est endommagée (erreur libwebp %1)</translation>
+        <translation>l&apos;image WebP est endommagée (erreur libwebp %1)</translation>
     </message>
     <message>
         <source>WebP holds at most %1 x %1 pixels: choose another format</source>
-        <translation>le WebP contient au plus %1 × %1 pixels : choisissez un autre format</translation>
+        <translation>le WebP contient au plus %1 × %1 pixels&#xa0;: choisissez un autre format</translation>
     </message>
     <message>
         <source>cannot start the WebP encoder</source>
-        <translation>impossible de démarrer l'encodeur WebP</translation>
+        <translation>impossible de démarrer l&apos;encodeur WebP</translation>
     </message>
     <message>
         <source>the WebP encoder failed (libwebp error %1)</source>
-        <translation>l'encodeur WebP a échoué (erreur libwebp %1)</translation>
+        <translation>l&apos;encodeur WebP a échoué (erreur libwebp %1)</translation>
     </message>
     <message>
         <source>WMF holds pictures up to 32767 pixels a side</source>
@@ -1837,7 +1837,7 @@ Si aucune page ne s'est ouverte dans le navigateur, ouvrez cette adresse :
     </message>
     <message>
         <source>Line to Draw: drag from start to end</source>
-        <translation>Ligne à tracer : faites glisser du début à la fin</translation>
+        <translation>Ligne à tracer&#xa0;: faites glisser du début à la fin</translation>
     </message>
     <message>
         <source>Rectangle</source>
@@ -1849,7 +1849,7 @@ Si aucune page ne s'est ouverte dans le navigateur, ouvrez cette adresse :
     </message>
     <message>
         <source>Rectangle to Draw: drag from corner to corner</source>
-        <translation>Rectangle à tracer : faites glisser d'un coin à l'autre</translation>
+        <translation>Rectangle à tracer&#xa0;: faites glisser d&apos;un coin à l&apos;autre</translation>
     </message>
     <message>
         <source>Rounded Rectangle</source>
@@ -1861,7 +1861,7 @@ Si aucune page ne s'est ouverte dans le navigateur, ouvrez cette adresse :
     </message>
     <message>
         <source>Rectangle with rounded corners to Draw: drag from corner to corner</source>
-        <translation>Rectangle à coins arrondis à tracer : faites glisser d'un coin à l'autre</translation>
+        <translation>Rectangle à coins arrondis à tracer&#xa0;: faites glisser d&apos;un coin à l&apos;autre</translation>
     </message>
     <message>
         <source>Ellipse</source>
@@ -1873,7 +1873,7 @@ Si aucune page ne s'est ouverte dans le navigateur, ouvrez cette adresse :
     </message>
     <message>
         <source>Circle or Ellipse to Draw: drag across it from corner to corner</source>
-        <translation>Cercle ou ellipse à tracer : faites glisser en diagonale d'un coin à l'autre</translation>
+        <translation>Cercle ou ellipse à tracer&#xa0;: faites glisser en diagonale d&apos;un coin à l&apos;autre</translation>
     </message>
     <message>
         <source>Arc</source>
@@ -1885,7 +1885,7 @@ Si aucune page ne s'est ouverte dans le navigateur, ouvrez cette adresse :
     </message>
     <message>
         <source>Arc to Draw: press at its centre, release where its radii end</source>
-        <translation>Arc à tracer : appuyez en son centre, relâchez là où se terminent ses rayons</translation>
+        <translation>Arc à tracer&#xa0;: appuyez en son centre, relâchez là où se terminent ses rayons</translation>
     </message>
     <message>
         <source>Dots</source>
@@ -1897,7 +1897,7 @@ Si aucune page ne s'est ouverte dans le navigateur, ouvrez cette adresse :
     </message>
     <message>
         <source>Add Dot to Photo: click or drag</source>
-        <translation>Ajouter un point à la photo : cliquez ou faites glisser</translation>
+        <translation>Ajouter un point à la photo&#xa0;: cliquez ou faites glisser</translation>
     </message>
     <message>
         <source>Draw on Photo</source>
@@ -1921,23 +1921,23 @@ Si aucune page ne s'est ouverte dans le navigateur, ouvrez cette adresse :
     </message>
     <message>
         <source>Select Pen Color:</source>
-        <translation>Couleur du crayon :</translation>
+        <translation>Couleur du crayon&#xa0;:</translation>
     </message>
     <message>
         <source>Arc start angle</source>
-        <translation>Angle de départ de l'arc</translation>
+        <translation>Angle de départ de l&apos;arc</translation>
     </message>
     <message>
         <source>Where the arc starts, in degrees</source>
-        <translation>Point de départ de l'arc, en degrés</translation>
+        <translation>Point de départ de l&apos;arc, en degrés</translation>
     </message>
     <message>
         <source>Arc sweep angle</source>
-        <translation>Angle d'ouverture de l'arc</translation>
+        <translation>Angle d&apos;ouverture de l&apos;arc</translation>
     </message>
     <message>
         <source>How far the arc turns, in degrees</source>
-        <translation>Ouverture de l'arc, en degrés</translation>
+        <translation>Ouverture de l&apos;arc, en degrés</translation>
     </message>
     <message>
         <source>Fill Rectangle or Circle</source>
@@ -1949,18 +1949,18 @@ Si aucune page ne s'est ouverte dans le navigateur, ouvrez cette adresse :
     </message>
     <message>
         <source>Edit Image or Photo - Double Click or Right Click</source>
-        <translation>Modifier l'image ou la photo : double-clic ou clic droit</translation>
+        <translation>Modifier l&apos;image ou la photo&#xa0;: double-clic ou clic droit</translation>
     </message>
     <message>
         <source>Pen width %1</source>
-        <translation>Épaisseur du crayon : %1</translation>
+        <translation>Épaisseur du crayon&#xa0;: %1</translation>
     </message>
 </context>
 <context>
     <name>DropboxClient</name>
     <message>
         <source>Dropbox opened no upload session.</source>
-        <translation>Dropbox n'a ouvert aucune session d'envoi.</translation>
+        <translation>Dropbox n&apos;a ouvert aucune session d&apos;envoi.</translation>
     </message>
 </context>
 <context>
@@ -1971,7 +1971,7 @@ Si aucune page ne s'est ouverte dans le navigateur, ouvrez cette adresse :
     </message>
     <message>
         <source>Dropbox item details</source>
-        <translation>Détails de l'élément Dropbox</translation>
+        <translation>Détails de l&apos;élément Dropbox</translation>
     </message>
     <message>
         <source>Details</source>
@@ -1991,7 +1991,7 @@ Si aucune page ne s'est ouverte dans le navigateur, ouvrez cette adresse :
     </message>
     <message>
         <source>Dropbox of %1: %2 MB of %3 MB used</source>
-        <translation>Dropbox de %1 : %2 Mo utilisés sur %3 Mo</translation>
+        <translation>Dropbox de %1&#xa0;: %2 Mo utilisés sur %3 Mo</translation>
     </message>
     <message>
         <source>Loading %1</source>
@@ -2071,7 +2071,7 @@ Si aucune page ne s'est ouverte dans le navigateur, ouvrez cette adresse :
     </message>
     <message>
         <source>Divider between the picture and the tools</source>
-        <translation>Séparateur entre l'image et les outils</translation>
+        <translation>Séparateur entre l&apos;image et les outils</translation>
     </message>
     <message>
         <source>Edit tools</source>
@@ -2114,11 +2114,11 @@ Si aucune page ne s'est ouverte dans le navigateur, ouvrez cette adresse :
     </message>
     <message>
         <source>Increase Picture Size</source>
-        <translation>Agrandir l'image</translation>
+        <translation>Agrandir l&apos;image</translation>
     </message>
     <message>
         <source>Decrease Picture Size</source>
-        <translation>Réduire l'image</translation>
+        <translation>Réduire l&apos;image</translation>
     </message>
     <message>
         <source>Zoom In</source>
@@ -2139,11 +2139,11 @@ Si aucune page ne s'est ouverte dans le navigateur, ouvrez cette adresse :
     </message>
     <message>
         <source>Actual Size (100 %)</source>
-        <translation>Taille réelle (100 %)</translation>
+        <translation>Taille réelle (100&#xa0;%)</translation>
     </message>
     <message>
         <source>Fit to the Picture Area</source>
-        <translation>Ajuster à la zone d'image</translation>
+        <translation>Ajuster à la zone d&apos;image</translation>
     </message>
     <message>
         <source>Zoom</source>
@@ -2151,11 +2151,11 @@ Si aucune page ne s'est ouverte dans le navigateur, ouvrez cette adresse :
     </message>
     <message>
         <source>Ctrl+1: show the picture at 100 %; Ctrl+0: fit it to the picture area</source>
-        <translation>Ctrl+1 : afficher l'image à 100 % ; Ctrl+0 : l'ajuster à la zone d'image</translation>
+        <translation>Ctrl+1&#xa0;: afficher l&apos;image à 100&#xa0;%&#xa0;; Ctrl+0&#xa0;: l&apos;ajuster à la zone d&apos;image</translation>
     </message>
     <message>
-        <source>Cannot open file "%1". The file does not exist.</source>
-        <translation>Impossible d'ouvrir le fichier « %1 ». Le fichier n'existe pas.</translation>
+        <source>Cannot open file &quot;%1&quot;. The file does not exist.</source>
+        <translation>Impossible d&apos;ouvrir le fichier «&#xa0;%1&#xa0;». Le fichier n&apos;existe pas.</translation>
     </message>
     <message>
         <source>Permanently Save Edits to Photo</source>
@@ -2175,11 +2175,11 @@ Si aucune page ne s'est ouverte dans le navigateur, ouvrez cette adresse :
     </message>
     <message>
         <source>Open or save a picture before adding it to a photo album.</source>
-        <translation>Ouvrez ou enregistrez une image avant de l'ajouter à un album photo.</translation>
+        <translation>Ouvrez ou enregistrez une image avant de l&apos;ajouter à un album photo.</translation>
     </message>
     <message>
         <source>Make a photo album on the Organize tab first.</source>
-        <translation>Créez d'abord un album photo dans l'onglet Organiser.</translation>
+        <translation>Créez d&apos;abord un album photo dans l&apos;onglet Organiser.</translation>
     </message>
     <message>
         <source>%1 added to %2</source>
@@ -2188,7 +2188,7 @@ Si aucune page ne s'est ouverte dans le navigateur, ouvrez cette adresse :
     <message>
         <source>%1 %</source>
         <comment>a zoom in per cent</comment>
-        <translation>%1 %</translation>
+        <translation>%1&#xa0;%</translation>
     </message>
     <message>
         <source>Zoom %1 (fitted)</source>
@@ -2199,28 +2199,28 @@ Si aucune page ne s'est ouverte dans le navigateur, ouvrez cette adresse :
         <translation>Zoom %1</translation>
     </message>
     <message>
-        <source>Cannot load "%1".</source>
-        <translation>Impossible de charger « %1 ».</translation>
+        <source>Cannot load &quot;%1&quot;.</source>
+        <translation>Impossible de charger «&#xa0;%1&#xa0;».</translation>
     </message>
     <message>
-        <source>Cannot load "%1": not a picture</source>
-        <translation>Impossible de charger « %1 » : ce n'est pas une image</translation>
+        <source>Cannot load &quot;%1&quot;: not a picture</source>
+        <translation>Impossible de charger «&#xa0;%1&#xa0;»&#xa0;: ce n&apos;est pas une image</translation>
     </message>
     <message>
-        <source>Opening "%1" was cancelled</source>
-        <translation>L'ouverture de « %1 » a été annulée</translation>
+        <source>Opening &quot;%1&quot; was cancelled</source>
+        <translation>L&apos;ouverture de «&#xa0;%1&#xa0;» a été annulée</translation>
     </message>
     <message>
         <source>not enough memory for the picture</source>
-        <translation>mémoire insuffisante pour l'image</translation>
+        <translation>mémoire insuffisante pour l&apos;image</translation>
     </message>
     <message>
-        <source>Cannot load "%1": %2</source>
-        <translation>Impossible de charger « %1 » : %2</translation>
+        <source>Cannot load &quot;%1&quot;: %2</source>
+        <translation>Impossible de charger «&#xa0;%1&#xa0;»&#xa0;: %2</translation>
     </message>
     <message>
         <source>not a picture</source>
-        <translation>ce n'est pas une image</translation>
+        <translation>ce n&apos;est pas une image</translation>
     </message>
     <message>
         <source>Cancel</source>
@@ -2228,31 +2228,31 @@ Si aucune page ne s'est ouverte dans le navigateur, ouvrez cette adresse :
     </message>
     <message>
         <source>Cancel opening the picture</source>
-        <translation>Annuler l'ouverture de l'image</translation>
+        <translation>Annuler l&apos;ouverture de l&apos;image</translation>
     </message>
     <message>
         <source>Stop reading the picture (Esc)</source>
-        <translation>Arrêter la lecture de l'image (Échap)</translation>
+        <translation>Arrêter la lecture de l&apos;image (Échap)</translation>
     </message>
     <message>
         <source>Do you want to Save Changes to the %1 ?</source>
-        <translation>Voulez-vous enregistrer les modifications de « %1 » ?</translation>
+        <translation>Voulez-vous enregistrer les modifications de «&#xa0;%1&#xa0;»&#xa0;?</translation>
     </message>
     <message>
         <source>Do you want to Save Changes to the File - %1 ?</source>
-        <translation>Voulez-vous enregistrer les modifications du fichier « %1 » ?</translation>
+        <translation>Voulez-vous enregistrer les modifications du fichier «&#xa0;%1&#xa0;»&#xa0;?</translation>
     </message>
     <message>
         <source>Save Picture or Create New Picture</source>
-        <translation>Enregistrer l'image ou créer une nouvelle image</translation>
+        <translation>Enregistrer l&apos;image ou créer une nouvelle image</translation>
     </message>
     <message>
         <source>Save</source>
         <translation>Enregistrer</translation>
     </message>
     <message>
-        <source>"%1" was saved. %2</source>
-        <translation>« %1 » a été enregistré. %2</translation>
+        <source>&quot;%1&quot; was saved. %2</source>
+        <translation>«&#xa0;%1&#xa0;» a été enregistré. %2</translation>
     </message>
 </context>
 <context>
@@ -2260,12 +2260,12 @@ Si aucune page ne s'est ouverte dans le navigateur, ouvrez cette adresse :
     <message>
         <source>%1: on</source>
         <comment>a lamp switched on</comment>
-        <translation>%1 : activé</translation>
+        <translation>%1&#xa0;: activé</translation>
     </message>
     <message>
         <source>%1: off</source>
         <comment>a lamp switched off</comment>
-        <translation>%1 : désactivé</translation>
+        <translation>%1&#xa0;: désactivé</translation>
     </message>
 </context>
 <context>
@@ -2313,7 +2313,7 @@ Si aucune page ne s'est ouverte dans le navigateur, ouvrez cette adresse :
     </message>
     <message>
         <source>Move Edit Tools to the other Side</source>
-        <translation>Placer les outils de retouche de l'autre côté</translation>
+        <translation>Placer les outils de retouche de l&apos;autre côté</translation>
     </message>
     <message>
         <source>Rotation angle</source>
@@ -2342,7 +2342,7 @@ Si aucune page ne s'est ouverte dans le navigateur, ouvrez cette adresse :
     </message>
     <message>
         <source>Keep the proportions of the picture</source>
-        <translation>Conserver les proportions de l'image</translation>
+        <translation>Conserver les proportions de l&apos;image</translation>
     </message>
     <message>
         <source>Flip vertically</source>
@@ -2350,7 +2350,7 @@ Si aucune page ne s'est ouverte dans le navigateur, ouvrez cette adresse :
     </message>
     <message>
         <source>Off: flip left to right; on: flip top to bottom</source>
-        <translation>Désactivé : retourner de gauche à droite ; activé : retourner de haut en bas</translation>
+        <translation>Désactivé&#xa0;: retourner de gauche à droite&#xa0;; activé&#xa0;: retourner de haut en bas</translation>
     </message>
 </context>
 <context>
@@ -2398,11 +2398,11 @@ Si aucune page ne s'est ouverte dans le navigateur, ouvrez cette adresse :
     </message>
     <message>
         <source>&amp;Size:</source>
-        <translation>&amp;Taille :</translation>
+        <translation>&amp;Taille&#xa0;:</translation>
     </message>
     <message>
         <source>Frame rate</source>
-        <translation>Fréquence d'images</translation>
+        <translation>Fréquence d&apos;images</translation>
     </message>
     <message>
         <source>Frames per second of the video</source>
@@ -2414,19 +2414,19 @@ Si aucune page ne s'est ouverte dans le navigateur, ouvrez cette adresse :
     </message>
     <message>
         <source>&amp;Frame rate:</source>
-        <translation>&amp;Fréquence d'images :</translation>
+        <translation>&amp;Fréquence d&apos;images&#xa0;:</translation>
     </message>
     <message>
         <source>Format</source>
         <translation>Format</translation>
     </message>
     <message>
-        <source>The video's file format and codecs</source>
+        <source>The video&apos;s file format and codecs</source>
         <translation>Le format de fichier et les codecs de la vidéo</translation>
     </message>
     <message>
         <source>F&amp;ormat:</source>
-        <translation>F&amp;ormat :</translation>
+        <translation>F&amp;ormat&#xa0;:</translation>
     </message>
     <message>
         <source>Quality</source>
@@ -2434,11 +2434,11 @@ Si aucune page ne s'est ouverte dans le navigateur, ouvrez cette adresse :
     </message>
     <message>
         <source>0 to 100: higher gives a sharper picture and a larger file</source>
-        <translation>De 0 à 100 : plus la valeur est élevée, plus l'image est nette et le fichier volumineux</translation>
+        <translation>De 0 à 100&#xa0;: plus la valeur est élevée, plus l&apos;image est nette et le fichier volumineux</translation>
     </message>
     <message>
         <source>&amp;Quality:</source>
-        <translation>&amp;Qualité :</translation>
+        <translation>&amp;Qualité&#xa0;:</translation>
     </message>
     <message>
         <source>File name</source>
@@ -2446,7 +2446,7 @@ Si aucune page ne s'est ouverte dans le navigateur, ouvrez cette adresse :
     </message>
     <message>
         <source>Where the video is saved</source>
-        <translation>L'emplacement où la vidéo est enregistrée</translation>
+        <translation>L&apos;emplacement où la vidéo est enregistrée</translation>
     </message>
     <message>
         <source>Browse</source>
@@ -2462,11 +2462,11 @@ Si aucune page ne s'est ouverte dans le navigateur, ouvrez cette adresse :
     </message>
     <message>
         <source>File &amp;name:</source>
-        <translation>&amp;Nom du fichier :</translation>
+        <translation>&amp;Nom du fichier&#xa0;:</translation>
     </message>
     <message>
         <source>Export progress</source>
-        <translation>Progression de l'export</translation>
+        <translation>Progression de l&apos;export</translation>
     </message>
     <message>
         <source>Time left</source>
@@ -2474,7 +2474,7 @@ Si aucune page ne s'est ouverte dans le navigateur, ouvrez cette adresse :
     </message>
     <message>
         <source>Export status</source>
-        <translation>État de l'export</translation>
+        <translation>État de l&apos;export</translation>
     </message>
     <message>
         <source>%1 pictures, %2 long.</source>
@@ -2498,7 +2498,7 @@ Si aucune page ne s'est ouverte dans le navigateur, ouvrez cette adresse :
     </message>
     <message>
         <source>Stop the export; no file is left behind</source>
-        <translation>Arrêter l'export ; aucun fichier n'est laissé</translation>
+        <translation>Arrêter l&apos;export&#xa0;; aucun fichier n&apos;est laissé</translation>
     </message>
     <message>
         <source>&amp;Cancel</source>
@@ -2526,23 +2526,23 @@ Si aucune page ne s'est ouverte dans le navigateur, ouvrez cette adresse :
     </message>
     <message>
         <source>The folder %1 does not exist. Choose another place with Browse.</source>
-        <translation>Le dossier %1 n'existe pas. Choisissez un autre emplacement avec Parcourir.</translation>
+        <translation>Le dossier %1 n&apos;existe pas. Choisissez un autre emplacement avec Parcourir.</translation>
     </message>
     <message>
         <source>%1 is a folder. Enter a file name.</source>
         <translation>%1 est un dossier. Saisissez un nom de fichier.</translation>
     </message>
     <message>
-        <source>This computer's FFmpeg cannot write this format (it lacks %1). Choose another format.</source>
+        <source>This computer&apos;s FFmpeg cannot write this format (it lacks %1). Choose another format.</source>
         <translation>Le FFmpeg de cet ordinateur ne peut pas écrire ce format (il lui manque %1). Choisissez un autre format.</translation>
     </message>
     <message>
         <source>%1 already exists. Do you want to replace it?</source>
-        <translation>%1 existe déjà. Voulez-vous le remplacer ?</translation>
+        <translation>%1 existe déjà. Voulez-vous le remplacer&#xa0;?</translation>
     </message>
     <message>
         <source>Time left: being worked out</source>
-        <translation>Temps restant : en cours de calcul</translation>
+        <translation>Temps restant&#xa0;: en cours de calcul</translation>
     </message>
     <message>
         <source>Writing %1 ...</source>
@@ -2554,11 +2554,11 @@ Si aucune page ne s'est ouverte dans le navigateur, ouvrez cette adresse :
     </message>
     <message>
         <source>Frame %1 of %2 (%3%)</source>
-        <translation>Image %1 sur %2 (%3 %)</translation>
+        <translation>Image %1 sur %2 (%3&#xa0;%)</translation>
     </message>
     <message>
         <source>Time left: %1</source>
-        <translation>Temps restant : %1</translation>
+        <translation>Temps restant&#xa0;: %1</translation>
     </message>
     <message>
         <source>Saved %1 (%2).</source>
@@ -2566,33 +2566,33 @@ Si aucune page ne s'est ouverte dans le navigateur, ouvrez cette adresse :
     </message>
     <message>
         <source>Passed over because they cannot be read: %1.</source>
-        <translation>Ignorées car illisibles : %1.</translation>
+        <translation>Ignorées car illisibles&#xa0;: %1.</translation>
     </message>
     <message>
         <source>Cancelled. No video file was written.</source>
-        <translation>Annulé. Aucun fichier vidéo n'a été écrit.</translation>
+        <translation>Annulé. Aucun fichier vidéo n&apos;a été écrit.</translation>
     </message>
     <message>
         <source>The video could not be written: %1</source>
-        <translation>La vidéo n'a pas pu être écrite : %1</translation>
+        <translation>La vidéo n&apos;a pas pu être écrite&#xa0;: %1</translation>
     </message>
 </context>
 <context>
     <name>FacebookClient</name>
     <message>
         <source>Facebook no longer lets programs upload photos or create albums on your profile. Please upload the photo on facebook.com or in the Facebook app.</source>
-        <translation>Facebook ne permet plus aux programmes d'envoyer des photos ni de créer des albums sur votre profil. Veuillez envoyer la photo sur facebook.com ou dans l'application Facebook.</translation>
+        <translation>Facebook ne permet plus aux programmes d&apos;envoyer des photos ni de créer des albums sur votre profil. Veuillez envoyer la photo sur facebook.com ou dans l&apos;application Facebook.</translation>
     </message>
 </context>
 <context>
     <name>FfmpegVideoWriter</name>
     <message>
         <source>The encoder refused a frame</source>
-        <translation>L'encodeur a refusé une image</translation>
+        <translation>L&apos;encodeur a refusé une image</translation>
     </message>
     <message>
         <source>The encoder failed</source>
-        <translation>L'encodeur a échoué</translation>
+        <translation>L&apos;encodeur a échoué</translation>
     </message>
     <message>
         <source>The video file cannot be written</source>
@@ -2600,7 +2600,7 @@ Si aucune page ne s'est ouverte dans le navigateur, ouvrez cette adresse :
     </message>
     <message>
         <source>This FFmpeg has no %1 encoder</source>
-        <translation>Ce FFmpeg n'a pas d'encodeur %1</translation>
+        <translation>Ce FFmpeg n&apos;a pas d&apos;encodeur %1</translation>
     </message>
     <message>
         <source>Out of memory</source>
@@ -2608,27 +2608,27 @@ Si aucune page ne s'est ouverte dans le navigateur, ouvrez cette adresse :
     </message>
     <message>
         <source>The %1 encoder cannot start</source>
-        <translation>L'encodeur %1 ne peut pas démarrer</translation>
+        <translation>L&apos;encodeur %1 ne peut pas démarrer</translation>
     </message>
     <message>
-        <source>No colour conversion to the video's format</source>
+        <source>No colour conversion to the video&apos;s format</source>
         <translation>Aucune conversion de couleurs vers le format de la vidéo</translation>
     </message>
     <message>
         <source>The sound encoder takes no sample format we can give</source>
-        <translation>L'encodeur audio n'accepte aucun format d'échantillon disponible</translation>
+        <translation>L&apos;encodeur audio n&apos;accepte aucun format d&apos;échantillon disponible</translation>
     </message>
     <message>
-        <source>The video's width and height must be even and at least 16</source>
-        <translation>La largeur et la hauteur de la vidéo doivent être paires et d'au moins 16</translation>
+        <source>The video&apos;s width and height must be even and at least 16</source>
+        <translation>La largeur et la hauteur de la vidéo doivent être paires et d&apos;au moins 16</translation>
     </message>
     <message>
         <source>The frame rate must be 1 to 120</source>
-        <translation>La fréquence d'images doit être comprise entre 1 et 120</translation>
+        <translation>La fréquence d&apos;images doit être comprise entre 1 et 120</translation>
     </message>
     <message>
         <source>No %1 writer in this FFmpeg</source>
-        <translation>Pas de module d'écriture %1 dans ce FFmpeg</translation>
+        <translation>Pas de module d&apos;écriture %1 dans ce FFmpeg</translation>
     </message>
     <message>
         <source>The video file cannot be made</source>
@@ -2640,11 +2640,11 @@ Si aucune page ne s'est ouverte dans le navigateur, ouvrez cette adresse :
     </message>
     <message>
         <source>The video is not open</source>
-        <translation>La vidéo n'est pas ouverte</translation>
+        <translation>La vidéo n&apos;est pas ouverte</translation>
     </message>
     <message>
         <source>The video has no sound stream</source>
-        <translation>La vidéo n'a pas de flux audio</translation>
+        <translation>La vidéo n&apos;a pas de flux audio</translation>
     </message>
     <message>
         <source>The video file cannot be finished</source>
@@ -2699,7 +2699,7 @@ Si aucune page ne s'est ouverte dans le navigateur, ouvrez cette adresse :
     </message>
     <message>
         <source>Camera RAW (DNG, CR2, CR3, NEF, ARW, ORF, RAF, RW2, PEF, SRW)</source>
-        <translation>RAW d'appareil photo (DNG, CR2, CR3, NEF, ARW, ORF, RAF, RW2, PEF, SRW)</translation>
+        <translation>RAW d&apos;appareil photo (DNG, CR2, CR3, NEF, ARW, ORF, RAF, RW2, PEF, SRW)</translation>
     </message>
 </context>
 <context>
@@ -2718,7 +2718,7 @@ Si aucune page ne s'est ouverte dans le navigateur, ouvrez cette adresse :
     </message>
     <message>
         <source>Words of the caption, tags, file name, camera or album names; the start of a word is enough</source>
-        <translation>Mots de la légende, mots-clés, nom de fichier, appareil photo ou noms d'albums ; le début d'un mot suffit</translation>
+        <translation>Mots de la légende, mots-clés, nom de fichier, appareil photo ou noms d&apos;albums&#xa0;; le début d&apos;un mot suffit</translation>
     </message>
     <message>
         <source>Search pictures…</source>
@@ -2746,7 +2746,7 @@ Si aucune page ne s'est ouverte dans le navigateur, ouvrez cette adresse :
     </message>
     <message>
         <source>Pictures with at least this many stars</source>
-        <translation>Images ayant au moins ce nombre d'étoiles</translation>
+        <translation>Images ayant au moins ce nombre d&apos;étoiles</translation>
     </message>
     <message>
         <source>Any rating</source>
@@ -2799,7 +2799,7 @@ Si aucune page ne s'est ouverte dans le navigateur, ouvrez cette adresse :
     </message>
     <message>
         <source>The tag chosen in the tag tree; click to stop filtering by it</source>
-        <translation>Le mot-clé choisi dans l'arborescence des mots-clés ; cliquez pour ne plus filtrer dessus</translation>
+        <translation>Le mot-clé choisi dans l&apos;arborescence des mots-clés&#xa0;; cliquez pour ne plus filtrer dessus</translation>
     </message>
     <message>
         <source>Clear</source>
@@ -2823,7 +2823,7 @@ Si aucune page ne s'est ouverte dans le navigateur, ouvrez cette adresse :
     </message>
     <message>
         <source>Keep this search under a name in the Organize tab; it lists what matches each time it is opened</source>
-        <translation>Conserver cette recherche sous un nom dans l'onglet Organiser ; elle liste les images correspondantes à chaque ouverture</translation>
+        <translation>Conserver cette recherche sous un nom dans l&apos;onglet Organiser&#xa0;; elle liste les images correspondantes à chaque ouverture</translation>
     </message>
     <message>
         <source>Taken from</source>
@@ -2835,7 +2835,7 @@ Si aucune page ne s'est ouverte dans le navigateur, ouvrez cette adresse :
     </message>
     <message>
         <source>Taken until</source>
-        <translation>Prises jusqu'au</translation>
+        <translation>Prises jusqu&apos;au</translation>
     </message>
     <message>
         <source>Taken on or before this day</source>
@@ -2846,8 +2846,8 @@ Si aucune page ne s'est ouverte dans le navigateur, ouvrez cette adresse :
         <translation>Appareil photo</translation>
     </message>
     <message>
-        <source>A part of the camera's make or model</source>
-        <translation>Une partie de la marque ou du modèle de l'appareil photo</translation>
+        <source>A part of the camera&apos;s make or model</source>
+        <translation>Une partie de la marque ou du modèle de l&apos;appareil photo</translation>
     </message>
     <message>
         <source>File format</source>
@@ -2891,7 +2891,7 @@ Si aucune page ne s'est ouverte dans le navigateur, ouvrez cette adresse :
     </message>
     <message>
         <source>Show or hide the tag tree</source>
-        <translation>Afficher ou masquer l'arborescence des mots-clés</translation>
+        <translation>Afficher ou masquer l&apos;arborescence des mots-clés</translation>
     </message>
     <message>
         <source>Timeline</source>
@@ -2903,7 +2903,7 @@ Si aucune page ne s'est ouverte dans le navigateur, ouvrez cette adresse :
     </message>
     <message>
         <source>Tag: %1 ✕</source>
-        <translation>Mot-clé : %1 ✕</translation>
+        <translation>Mot-clé&#xa0;: %1 ✕</translation>
     </message>
     <message>
         <source>Tag %1</source>
@@ -2961,7 +2961,7 @@ Si aucune page ne s'est ouverte dans le navigateur, ouvrez cette adresse :
     <name>FilterDescription</name>
     <message>
         <source>The picture to filter</source>
-        <translation>L'image à filtrer</translation>
+        <translation>L&apos;image à filtrer</translation>
     </message>
     <message>
         <source>The second picture</source>
@@ -2973,11 +2973,11 @@ Si aucune page ne s'est ouverte dans le navigateur, ouvrez cette adresse :
     </message>
     <message>
         <source>Centre of the effect</source>
-        <translation>Centre de l'effet</translation>
+        <translation>Centre de l&apos;effet</translation>
     </message>
     <message>
-        <source>Width to height ratio of the effect's circle</source>
-        <translation>Rapport largeur/hauteur du cercle de l'effet</translation>
+        <source>Width to height ratio of the effect&apos;s circle</source>
+        <translation>Rapport largeur/hauteur du cercle de l&apos;effet</translation>
     </message>
     <message>
         <source>Seed of the random pattern</source>
@@ -2993,7 +2993,7 @@ Si aucune page ne s'est ouverte dans le navigateur, ouvrez cette adresse :
     </message>
     <message>
         <source>Smears the picture along a direction, as in a moving camera</source>
-        <translation>Étale l'image dans une direction, comme un appareil en mouvement</translation>
+        <translation>Étale l&apos;image dans une direction, comme un appareil en mouvement</translation>
     </message>
     <message>
         <source>Direction of the blur in degrees</source>
@@ -3033,7 +3033,7 @@ Si aucune page ne s'est ouverte dans le navigateur, ouvrez cette adresse :
     </message>
     <message>
         <source>Negative of the picture</source>
-        <translation>Négatif de l'image</translation>
+        <translation>Négatif de l&apos;image</translation>
     </message>
     <message>
         <source>Turns brightness into opacity (of Second when given)</source>
@@ -3057,7 +3057,7 @@ Si aucune page ne s'est ouverte dans le navigateur, ouvrez cette adresse :
     </message>
     <message>
         <source>Strength of the picture</source>
-        <translation>Force de l'image</translation>
+        <translation>Force de l&apos;image</translation>
     </message>
     <message>
         <source>Colour saturation of the glow</source>
@@ -3065,7 +3065,7 @@ Si aucune page ne s'est ouverte dans le navigateur, ouvrez cette adresse :
     </message>
     <message>
         <source>Colour saturation of the picture</source>
-        <translation>Saturation des couleurs de l'image</translation>
+        <translation>Saturation des couleurs de l&apos;image</translation>
     </message>
     <message>
         <source>Brightness and contrast</source>
@@ -3085,11 +3085,11 @@ Si aucune page ne s'est ouverte dans le navigateur, ouvrez cette adresse :
     </message>
     <message>
         <source>Strength of the gloom</source>
-        <translation>Force de l'assombrissement</translation>
+        <translation>Force de l&apos;assombrissement</translation>
     </message>
     <message>
         <source>Colour saturation of the gloom</source>
-        <translation>Saturation des couleurs de l'assombrissement</translation>
+        <translation>Saturation des couleurs de l&apos;assombrissement</translation>
     </message>
     <message>
         <source>Turns all hues around the colour wheel</source>
@@ -3101,7 +3101,7 @@ Si aucune page ne s'est ouverte dans le navigateur, ouvrez cette adresse :
     </message>
     <message>
         <source>Draws Target over the picture</source>
-        <translation>Dessine la cible par-dessus l'image</translation>
+        <translation>Dessine la cible par-dessus l&apos;image</translation>
     </message>
     <message>
         <source>Swirl in rings turning in alternate directions</source>
@@ -3109,7 +3109,7 @@ Si aucune page ne s'est ouverte dans le navigateur, ouvrez cette adresse :
     </message>
     <message>
         <source>Number of rings</source>
-        <translation>Nombre d'anneaux</translation>
+        <translation>Nombre d&apos;anneaux</translation>
     </message>
     <message>
         <source>Turn of each ring (radians)</source>
@@ -3121,7 +3121,7 @@ Si aucune page ne s'est ouverte dans le navigateur, ouvrez cette adresse :
     </message>
     <message>
         <source>Number of bands over the picture height</source>
-        <translation>Nombre de bandes sur la hauteur de l'image</translation>
+        <translation>Nombre de bandes sur la hauteur de l&apos;image</translation>
     </message>
     <message>
         <source>Contrast of the bands</source>
@@ -3141,7 +3141,7 @@ Si aucune page ne s'est ouverte dans le navigateur, ouvrez cette adresse :
     </message>
     <message>
         <source>Pulls the picture towards the centre</source>
-        <translation>Attire l'image vers le centre</translation>
+        <translation>Attire l&apos;image vers le centre</translation>
     </message>
     <message>
         <source>Radius of the pinch in pixels</source>
@@ -3153,7 +3153,7 @@ Si aucune page ne s'est ouverte dans le navigateur, ouvrez cette adresse :
     </message>
     <message>
         <source>Rings as on water</source>
-        <translation>Ronds dans l'eau</translation>
+        <translation>Ronds dans l&apos;eau</translation>
     </message>
     <message>
         <source>Height of the ripples in pixels</source>
@@ -3181,7 +3181,7 @@ Si aucune page ne s'est ouverte dans le navigateur, ouvrez cette adresse :
     </message>
     <message>
         <source>Whirls the picture around a centre</source>
-        <translation>Fait tourbillonner l'image autour d'un centre</translation>
+        <translation>Fait tourbillonner l&apos;image autour d&apos;un centre</translation>
     </message>
     <message>
         <source>Turn at the centre (radians)</source>
@@ -3189,7 +3189,7 @@ Si aucune page ne s'est ouverte dans le navigateur, ouvrez cette adresse :
     </message>
     <message>
         <source>Waves across the picture</source>
-        <translation>Vagues sur toute l'image</translation>
+        <translation>Vagues sur toute l&apos;image</translation>
     </message>
     <message>
         <source>Phase of the waves</source>
@@ -3197,7 +3197,7 @@ Si aucune page ne s'est ouverte dans le navigateur, ouvrez cette adresse :
     </message>
     <message>
         <source>Length of a wave in pixels</source>
-        <translation>Longueur d'une vague en pixels</translation>
+        <translation>Longueur d&apos;une vague en pixels</translation>
     </message>
     <message>
         <source>Bends the left and right sides along two curves</source>
@@ -3237,19 +3237,19 @@ Si aucune page ne s'est ouverte dans le navigateur, ouvrez cette adresse :
     </message>
     <message>
         <source>Fills the picture with a colour</source>
-        <translation>Remplit l'image d'une couleur</translation>
+        <translation>Remplit l&apos;image d&apos;une couleur</translation>
     </message>
     <message>
         <source>Fill colour</source>
         <translation>Couleur de remplissage</translation>
     </message>
     <message>
-        <source>Paints the picture's shape in one colour, keeping its transparency</source>
-        <translation>Peint la forme de l'image d'une seule couleur, en gardant sa transparence</translation>
+        <source>Paints the picture&apos;s shape in one colour, keeping its transparency</source>
+        <translation>Peint la forme de l&apos;image d&apos;une seule couleur, en gardant sa transparence</translation>
     </message>
     <message>
         <source>Turns and scales the picture about a centre</source>
-        <translation>Fait pivoter et met à l'échelle l'image autour d'un centre</translation>
+        <translation>Fait pivoter et met à l&apos;échelle l&apos;image autour d&apos;un centre</translation>
     </message>
     <message>
         <source>Turn in degrees (clockwise)</source>
@@ -3257,7 +3257,7 @@ Si aucune page ne s'est ouverte dans le navigateur, ouvrez cette adresse :
     </message>
     <message>
         <source>Scale factor</source>
-        <translation>Facteur d'échelle</translation>
+        <translation>Facteur d&apos;échelle</translation>
     </message>
     <message>
         <source>Cuts out a rectangle</source>
@@ -3272,8 +3272,8 @@ Si aucune page ne s'est ouverte dans le navigateur, ouvrez cette adresse :
         <translation>Coin inférieur droit</translation>
     </message>
     <message>
-        <source>Moves the picture's corners</source>
-        <translation>Déplace les coins de l'image</translation>
+        <source>Moves the picture&apos;s corners</source>
+        <translation>Déplace les coins de l&apos;image</translation>
     </message>
     <message>
         <source>Where the top left corner goes</source>
@@ -3304,8 +3304,8 @@ Si aucune page ne s'est ouverte dans le navigateur, ouvrez cette adresse :
         <translation>Distance du relief en pixels</translation>
     </message>
     <message>
-        <source>Coloured glow around the picture's shape</source>
-        <translation>Lueur colorée autour de la forme de l'image</translation>
+        <source>Coloured glow around the picture&apos;s shape</source>
+        <translation>Lueur colorée autour de la forme de l&apos;image</translation>
     </message>
     <message>
         <source>Size of the glow in pixels</source>
@@ -3316,8 +3316,8 @@ Si aucune page ne s'est ouverte dans le navigateur, ouvrez cette adresse :
         <translation>Couleur de la lueur</translation>
     </message>
     <message>
-        <source>Coloured glow inside the picture's edges</source>
-        <translation>Lueur colorée à l'intérieur des bords de l'image</translation>
+        <source>Coloured glow inside the picture&apos;s edges</source>
+        <translation>Lueur colorée à l&apos;intérieur des bords de l&apos;image</translation>
     </message>
     <message>
         <source>Pencil drawing on white paper</source>
@@ -3337,11 +3337,11 @@ Si aucune page ne s'est ouverte dans le navigateur, ouvrez cette adresse :
     </message>
     <message>
         <source>Number of blocks across the picture</source>
-        <translation>Nombre de blocs sur la largeur de l'image</translation>
+        <translation>Nombre de blocs sur la largeur de l&apos;image</translation>
     </message>
     <message>
         <source>Mirror image below the picture</source>
-        <translation>Image en miroir sous l'image</translation>
+        <translation>Image en miroir sous l&apos;image</translation>
     </message>
     <message>
         <source>Opacity of the reflection</source>
@@ -3377,7 +3377,7 @@ Si aucune page ne s'est ouverte dans le navigateur, ouvrez cette adresse :
     </message>
     <message>
         <source>Repeats the picture in tiles</source>
-        <translation>Répète l'image en mosaïque</translation>
+        <translation>Répète l&apos;image en mosaïque</translation>
     </message>
     <message>
         <source>Tiles from top to bottom</source>
@@ -3389,15 +3389,15 @@ Si aucune page ne s'est ouverte dans le navigateur, ouvrez cette adresse :
     </message>
     <message>
         <source>Shift of every other row of tiles</source>
-        <translation>Décalage d'une rangée de tuiles sur deux</translation>
+        <translation>Décalage d&apos;une rangée de tuiles sur deux</translation>
     </message>
     <message>
         <source>Shift of every other column of tiles</source>
-        <translation>Décalage d'une colonne de tuiles sur deux</translation>
+        <translation>Décalage d&apos;une colonne de tuiles sur deux</translation>
     </message>
     <message>
         <source>Rings of swirl carry one picture into the other</source>
-        <translation>Des anneaux tourbillonnants font passer d'une image à l'autre</translation>
+        <translation>Des anneaux tourbillonnants font passer d&apos;une image à l&apos;autre</translation>
     </message>
     <message>
         <source>Turn of the rings</source>
@@ -3425,14 +3425,14 @@ Si aucune page ne s'est ouverte dans le navigateur, ouvrez cette adresse :
     </message>
     <message>
         <source>Over-exposes to white and back</source>
-        <translation>Surexpose jusqu'au blanc, puis revient</translation>
+        <translation>Surexpose jusqu&apos;au blanc, puis revient</translation>
     </message>
     <message>
         <source>A growing circle reveals the new picture</source>
         <translation>Un cercle grandissant dévoile la nouvelle image</translation>
     </message>
     <message>
-        <source>Softness of the circle's rim</source>
+        <source>Softness of the circle&apos;s rim</source>
         <translation>Douceur du bord du cercle</translation>
     </message>
     <message>
@@ -3441,7 +3441,7 @@ Si aucune page ne s'est ouverte dans le navigateur, ouvrez cette adresse :
     </message>
     <message>
         <source>Crumples the picture like paper</source>
-        <translation>Froisse l'image comme du papier</translation>
+        <translation>Froisse l&apos;image comme du papier</translation>
     </message>
     <message>
         <source>Depth of the creases</source>
@@ -3453,7 +3453,7 @@ Si aucune page ne s'est ouverte dans le navigateur, ouvrez cette adresse :
     </message>
     <message>
         <source>The picture falls away in strips</source>
-        <translation>L'image tombe en bandes</translation>
+        <translation>L&apos;image tombe en bandes</translation>
     </message>
     <message>
         <source>Cross-fade</source>
@@ -3461,7 +3461,7 @@ Si aucune page ne s'est ouverte dans le navigateur, ouvrez cette adresse :
     </message>
     <message>
         <source>A soft line sweeps across</source>
-        <translation>Une ligne douce balaie l'image</translation>
+        <translation>Une ligne douce balaie l&apos;image</translation>
     </message>
     <message>
         <source>Where the line starts</source>
@@ -3469,7 +3469,7 @@ Si aucune page ne s'est ouverte dans le navigateur, ouvrez cette adresse :
     </message>
     <message>
         <source>Where the line moves to</source>
-        <translation>Point d'arrivée de la ligne</translation>
+        <translation>Point d&apos;arrivée de la ligne</translation>
     </message>
     <message>
         <source>Tilt of the line (1 = 45 degrees)</source>
@@ -3501,7 +3501,7 @@ Si aucune page ne s'est ouverte dans le navigateur, ouvrez cette adresse :
     </message>
     <message>
         <source>Colours flare up and settle</source>
-        <translation>Les couleurs s'embrasent puis s'apaisent</translation>
+        <translation>Les couleurs s&apos;embrasent puis s&apos;apaisent</translation>
     </message>
     <message>
         <source>A growing diamond reveals the new picture</source>
@@ -3513,7 +3513,7 @@ Si aucune page ne s'est ouverte dans le navigateur, ouvrez cette adresse :
     </message>
     <message>
         <source>The new picture pushes the old one out</source>
-        <translation>La nouvelle image pousse l'ancienne</translation>
+        <translation>La nouvelle image pousse l&apos;ancienne</translation>
     </message>
     <message>
         <source>Direction of the slide as a vector (x, y)</source>
@@ -3521,7 +3521,7 @@ Si aucune page ne s'est ouverte dans le navigateur, ouvrez cette adresse :
     </message>
     <message>
         <source>Turns the page from a corner</source>
-        <translation>Tourne la page à partir d'un coin</translation>
+        <translation>Tourne la page à partir d&apos;un coin</translation>
     </message>
     <message>
         <source>Where the corner is pulled to</source>
@@ -3532,12 +3532,12 @@ Si aucune page ne s'est ouverte dans le navigateur, ouvrez cette adresse :
         <translation>Le coin qui tourne</translation>
     </message>
     <message>
-        <source>Depth of the page's shadow</source>
-        <translation>Profondeur de l'ombre de la page</translation>
+        <source>Depth of the page&apos;s shadow</source>
+        <translation>Profondeur de l&apos;ombre de la page</translation>
     </message>
     <message>
         <source>Whirls from one picture into the other</source>
-        <translation>Passe d'une image à l'autre en tourbillonnant</translation>
+        <translation>Passe d&apos;une image à l&apos;autre en tourbillonnant</translation>
     </message>
     <message>
         <source>Turn at the middle of the way</source>
@@ -3545,7 +3545,7 @@ Si aucune page ne s'est ouverte dans le navigateur, ouvrez cette adresse :
     </message>
     <message>
         <source>Melts through a water surface</source>
-        <translation>Fond à travers une surface d'eau</translation>
+        <translation>Fond à travers une surface d&apos;eau</translation>
     </message>
     <message>
         <source>Height of the waves</source>
@@ -3557,7 +3557,7 @@ Si aucune page ne s'est ouverte dans le navigateur, ouvrez cette adresse :
     </message>
     <message>
         <source>The picture wobbles into the next</source>
-        <translation>L'image ondoie vers la suivante</translation>
+        <translation>L&apos;image ondoie vers la suivante</translation>
     </message>
     <message>
         <source>Optional picture on the back of the page</source>
@@ -3911,11 +3911,11 @@ Si aucune page ne s'est ouverte dans le navigateur, ouvrez cette adresse :
     </message>
     <message>
         <source>GloomIntensity</source>
-        <translation>Intensité de l'assombrissement</translation>
+        <translation>Intensité de l&apos;assombrissement</translation>
     </message>
     <message>
         <source>GloomSaturation</source>
-        <translation>Saturation de l'assombrissement</translation>
+        <translation>Saturation de l&apos;assombrissement</translation>
     </message>
     <message>
         <source>Hue</source>
@@ -3975,7 +3975,7 @@ Si aucune page ne s'est ouverte dans le navigateur, ouvrez cette adresse :
     </message>
     <message>
         <source>WaveSize</source>
-        <translation>Longueur d'onde</translation>
+        <translation>Longueur d&apos;onde</translation>
     </message>
     <message>
         <source>LeftStart</source>
@@ -4138,15 +4138,15 @@ Si aucune page ne s'est ouverte dans le navigateur, ouvrez cette adresse :
     <name>FlickrClient</name>
     <message>
         <source>flickr did not start the sign-in.</source>
-        <translation>flickr n'a pas lancé la connexion.</translation>
+        <translation>flickr n&apos;a pas lancé la connexion.</translation>
     </message>
     <message>
         <source>flickr did not accept the sign-in.</source>
-        <translation>flickr n'a pas accepté la connexion.</translation>
+        <translation>flickr n&apos;a pas accepté la connexion.</translation>
     </message>
     <message>
         <source>flickr gave no access token.</source>
-        <translation>flickr n'a fourni aucun jeton d'accès.</translation>
+        <translation>flickr n&apos;a fourni aucun jeton d&apos;accès.</translation>
     </message>
     <message>
         <source>Not signed in to flickr.</source>
@@ -4154,7 +4154,7 @@ Si aucune page ne s'est ouverte dans le navigateur, ouvrez cette adresse :
     </message>
     <message>
         <source>flickr refused the request: %1</source>
-        <translation>flickr a refusé la demande : %1</translation>
+        <translation>flickr a refusé la demande&#xa0;: %1</translation>
     </message>
     <message>
         <source>no reason given</source>
@@ -4162,29 +4162,29 @@ Si aucune page ne s'est ouverte dans le navigateur, ouvrez cette adresse :
     </message>
     <message>
         <source>flickr has no picture for photo %1.</source>
-        <translation>flickr n'a aucune image pour la photo %1.</translation>
+        <translation>flickr n&apos;a aucune image pour la photo %1.</translation>
     </message>
     <message>
         <source>flickr refused the upload: %1</source>
-        <translation>flickr a refusé l'envoi : %1</translation>
+        <translation>flickr a refusé l&apos;envoi&#xa0;: %1</translation>
     </message>
 </context>
 <context>
     <name>FrameSource</name>
     <message>
         <source>No camera was found on this computer. Connect a camera (or allow this program to use it) and open the Camera window again.</source>
-        <translation>Aucune caméra n'a été trouvée sur cet ordinateur. Branchez une caméra (ou autorisez ce programme à l'utiliser) et rouvrez la fenêtre Caméra.</translation>
+        <translation>Aucune caméra n&apos;a été trouvée sur cet ordinateur. Branchez une caméra (ou autorisez ce programme à l&apos;utiliser) et rouvrez la fenêtre Caméra.</translation>
     </message>
 </context>
 <context>
     <name>GooglePhotosClient</name>
     <message>
         <source>Google Photos gave no upload token.</source>
-        <translation>Google Photos n'a fourni aucun jeton d'envoi.</translation>
+        <translation>Google Photos n&apos;a fourni aucun jeton d&apos;envoi.</translation>
     </message>
     <message>
-        <source>Google Photos did not add "%1": %2</source>
-        <translation>Google Photos n'a pas ajouté « %1 » : %2</translation>
+        <source>Google Photos did not add &quot;%1&quot;: %2</source>
+        <translation>Google Photos n&apos;a pas ajouté «&#xa0;%1&#xa0;»&#xa0;: %2</translation>
     </message>
     <message>
         <source>no reason given</source>
@@ -4192,7 +4192,7 @@ Si aucune page ne s'est ouverte dans le navigateur, ouvrez cette adresse :
     </message>
     <message>
         <source>Google Photos opened no picker session.</source>
-        <translation>Google Photos n'a ouvert aucune session de sélection.</translation>
+        <translation>Google Photos n&apos;a ouvert aucune session de sélection.</translation>
     </message>
 </context>
 <context>
@@ -4258,7 +4258,7 @@ Si aucune page ne s'est ouverte dans le navigateur, ouvrez cette adresse :
     </message>
     <message>
         <source>cannot create a folder in %1: %2</source>
-        <translation>impossible de créer un dossier dans %1 : %2</translation>
+        <translation>impossible de créer un dossier dans %1&#xa0;: %2</translation>
     </message>
     <message>
         <source>ReSizing File - %1 To %2</source>
@@ -4273,15 +4273,15 @@ Si aucune page ne s'est ouverte dans le navigateur, ouvrez cette adresse :
     </message>
     <message>
         <source>The address %1 redirects more than %2 times.</source>
-        <translation>L'adresse %1 redirige plus de %2 fois.</translation>
+        <translation>L&apos;adresse %1 redirige plus de %2 fois.</translation>
     </message>
     <message>
         <source>The address %1 redirects to something that is not a web address; it was not followed.</source>
-        <translation>L'adresse %1 redirige vers quelque chose qui n'est pas une adresse web ; la redirection n'a pas été suivie.</translation>
+        <translation>L&apos;adresse %1 redirige vers quelque chose qui n&apos;est pas une adresse web&#xa0;; la redirection n&apos;a pas été suivie.</translation>
     </message>
     <message>
         <source>The address %1 redirects from a secure to an insecure address; it was not followed.</source>
-        <translation>L'adresse %1 redirige d'une adresse sécurisée vers une adresse non sécurisée ; la redirection n'a pas été suivie.</translation>
+        <translation>L&apos;adresse %1 redirige d&apos;une adresse sécurisée vers une adresse non sécurisée&#xa0;; la redirection n&apos;a pas été suivie.</translation>
     </message>
     <message>
         <source>The transfer was cancelled.</source>
@@ -4297,27 +4297,27 @@ Si aucune page ne s'est ouverte dans le navigateur, ouvrez cette adresse :
     </message>
     <message>
         <source>The server at %1 sent an answer whose header is larger than %2 KB; the transfer was ended.</source>
-        <translation>Le serveur %1 a envoyé une réponse dont l'en-tête dépasse %2 Ko ; le transfert a été arrêté.</translation>
+        <translation>Le serveur %1 a envoyé une réponse dont l&apos;en-tête dépasse %2 Ko&#xa0;; le transfert a été arrêté.</translation>
     </message>
     <message>
         <source>The server at %1 did not complete the header of its answer within %2 seconds.</source>
-        <translation>Le serveur %1 n'a pas terminé l'en-tête de sa réponse en %2 secondes.</translation>
+        <translation>Le serveur %1 n&apos;a pas terminé l&apos;en-tête de sa réponse en %2 secondes.</translation>
     </message>
     <message>
         <source>The server at %1 did not answer within %2 seconds.</source>
-        <translation>Le serveur %1 n'a pas répondu en %2 secondes.</translation>
+        <translation>Le serveur %1 n&apos;a pas répondu en %2 secondes.</translation>
     </message>
     <message>
         <source>The answer from %1 could not be unpacked: its compressed data is damaged.</source>
-        <translation>La réponse de %1 n'a pas pu être décompressée : ses données compressées sont endommagées.</translation>
+        <translation>La réponse de %1 n&apos;a pas pu être décompressée&#xa0;: ses données compressées sont endommagées.</translation>
     </message>
     <message>
         <source>The answer from %1 could not be unpacked: it expands to more than the limit of %2 MB.</source>
-        <translation>La réponse de %1 n'a pas pu être décompressée : elle dépasse la limite de %2 Mo une fois décompressée.</translation>
+        <translation>La réponse de %1 n&apos;a pas pu être décompressée&#xa0;: elle dépasse la limite de %2 Mo une fois décompressée.</translation>
     </message>
     <message>
         <source>The answer from %1 could not be unpacked: it expands to more than %2 times its size, which no real answer does.</source>
-        <translation>La réponse de %1 n'a pas pu être décompressée : elle dépasse %2 fois sa taille une fois décompressée, ce qu'aucune vraie réponse ne fait.</translation>
+        <translation>La réponse de %1 n&apos;a pas pu être décompressée&#xa0;: elle dépasse %2 fois sa taille une fois décompressée, ce qu&apos;aucune vraie réponse ne fait.</translation>
     </message>
     <message>
         <source>The server at %1 refused the connection (nothing answers at that address and port).</source>
@@ -4329,7 +4329,7 @@ Si aucune page ne s'est ouverte dans le navigateur, ouvrez cette adresse :
     </message>
     <message>
         <source>The server at %1 did not answer in time.</source>
-        <translation>Le serveur %1 n'a pas répondu à temps.</translation>
+        <translation>Le serveur %1 n&apos;a pas répondu à temps.</translation>
     </message>
     <message>
         <source>The connection to %1 failed.</source>
@@ -4337,19 +4337,19 @@ Si aucune page ne s'est ouverte dans le navigateur, ouvrez cette adresse :
     </message>
     <message>
         <source>The secure connection to %1 failed: %2</source>
-        <translation>La connexion sécurisée à %1 a échoué : %2</translation>
+        <translation>La connexion sécurisée à %1 a échoué&#xa0;: %2</translation>
     </message>
     <message>
         <source>The transfer from %1 failed: %2</source>
-        <translation>Le transfert depuis %1 a échoué : %2</translation>
+        <translation>Le transfert depuis %1 a échoué&#xa0;: %2</translation>
     </message>
     <message>
-        <source>The server %1 answered "%2%3" for %4.</source>
-        <translation>Le serveur %1 a répondu « %2%3 » pour %4.</translation>
+        <source>The server %1 answered &quot;%2%3&quot; for %4.</source>
+        <translation>Le serveur %1 a répondu «&#xa0;%2%3&#xa0;» pour %4.</translation>
     </message>
     <message>
         <source>The answer from %1 could not be unpacked: its compressed data is damaged or cut short.</source>
-        <translation>La réponse de %1 n'a pas pu être décompressée : ses données compressées sont endommagées ou tronquées.</translation>
+        <translation>La réponse de %1 n&apos;a pas pu être décompressée&#xa0;: ses données compressées sont endommagées ou tronquées.</translation>
     </message>
 </context>
 <context>
@@ -4363,8 +4363,8 @@ Si aucune page ne s'est ouverte dans le navigateur, ouvrez cette adresse :
         <translation>Annulé.</translation>
     </message>
     <message>
-        <source>libgphoto2 does not know the camera "%1".</source>
-        <translation>libgphoto2 ne connaît pas l'appareil « %1 ».</translation>
+        <source>libgphoto2 does not know the camera &quot;%1&quot;.</source>
+        <translation>libgphoto2 ne connaît pas l&apos;appareil «&#xa0;%1&#xa0;».</translation>
     </message>
     <message>
         <source>No port %1.</source>
@@ -4372,11 +4372,11 @@ Si aucune page ne s'est ouverte dans le navigateur, ouvrez cette adresse :
     </message>
     <message>
         <source>Cannot open %1 at %2: %3</source>
-        <translation>Impossible d'ouvrir %1 sur %2 : %3</translation>
+        <translation>Impossible d&apos;ouvrir %1 sur %2&#xa0;: %3</translation>
     </message>
     <message>
         <source>Cannot read %1: %2</source>
-        <translation>Impossible de lire %1 : %2</translation>
+        <translation>Impossible de lire %1&#xa0;: %2</translation>
     </message>
     <message>
         <source>Out of memory.</source>
@@ -4384,19 +4384,15 @@ Si aucune page ne s'est ouverte dans le navigateur, ouvrez cette adresse :
     </message>
     <message>
         <source>%1 is not a folder.</source>
-        <translation>%1 n'est pas un dossier.</translation>
+        <translation>%1 n&apos;est pas un dossier.</translation>
     </message>
     <message>
         <source>Another camera is open; close it first.</source>
-        <translation>Un autre appareil est ouvert ; fermez-le d'abord.</translation>
-    </message>
-    <message>
-        <source>usb:</source>
-        <translation>usb:</translation>
+        <translation>Un autre appareil est ouvert&#xa0;; fermez-le d&apos;abord.</translation>
     </message>
     <message>
         <source>No camera or phone found on USB.</source>
-        <translation>Aucun appareil photo ni téléphone trouvé sur l'USB.</translation>
+        <translation>Aucun appareil photo ni téléphone trouvé sur l&apos;USB.</translation>
     </message>
     <message>
         <source>No camera or phone found at %1.</source>
@@ -4411,7 +4407,7 @@ Si aucune page ne s'est ouverte dans le navigateur, ouvrez cette adresse :
     </message>
     <message>
         <source>Cannot open %1: %2</source>
-        <translation>Impossible d'ouvrir %1 : %2</translation>
+        <translation>Impossible d&apos;ouvrir %1&#xa0;: %2</translation>
     </message>
     <message>
         <source>%1 is damaged and cannot be set aside.</source>
@@ -4419,7 +4415,7 @@ Si aucune page ne s'est ouverte dans le navigateur, ouvrez cette adresse :
     </message>
     <message>
         <source>The list of imported files is not open.</source>
-        <translation>La liste des fichiers importés n'est pas ouverte.</translation>
+        <translation>La liste des fichiers importés n&apos;est pas ouverte.</translation>
     </message>
 </context>
 <context>
@@ -4430,7 +4426,7 @@ Si aucune page ne s'est ouverte dans le navigateur, ouvrez cette adresse :
     </message>
     <message>
         <source>a { without its } or the other way round</source>
-        <translation>une { sans sa }, ou l'inverse</translation>
+        <translation>une { sans sa }, ou l&apos;inverse</translation>
     </message>
     <message>
         <source>a name cannot hold a /</source>
@@ -4438,7 +4434,7 @@ Si aucune page ne s'est ouverte dans le navigateur, ouvrez cette adresse :
     </message>
     <message>
         <source>the folders are made under the destination: no / at the start</source>
-        <translation>les dossiers sont créés sous la destination : pas de / au début</translation>
+        <translation>les dossiers sont créés sous la destination&#xa0;: pas de / au début</translation>
     </message>
     <message>
         <source>no . or .. in the folders</source>
@@ -4454,23 +4450,23 @@ Si aucune page ne s'est ouverte dans le navigateur, ouvrez cette adresse :
     </message>
     <message>
         <source>Cannot make the folder %1: %2</source>
-        <translation>Impossible de créer le dossier %1 : %2</translation>
+        <translation>Impossible de créer le dossier %1&#xa0;: %2</translation>
     </message>
     <message>
         <source>Cannot write into %1: %2</source>
-        <translation>Impossible d'écrire dans %1 : %2</translation>
+        <translation>Impossible d&apos;écrire dans %1&#xa0;: %2</translation>
     </message>
     <message>
         <source>The templates do not work: %1</source>
-        <translation>Les modèles ne fonctionnent pas : %1</translation>
+        <translation>Les modèles ne fonctionnent pas&#xa0;: %1</translation>
     </message>
     <message>
         <source>Cannot write %1: %2</source>
-        <translation>Impossible d'écrire %1 : %2</translation>
+        <translation>Impossible d&apos;écrire %1&#xa0;: %2</translation>
     </message>
     <message>
         <source>%1 is not remembered as imported: %2</source>
-        <translation>%1 n'est pas mémorisé comme importé : %2</translation>
+        <translation>%1 n&apos;est pas mémorisé comme importé&#xa0;: %2</translation>
     </message>
     <message>
         <source>%1 file imported (%2)</source>
@@ -4494,11 +4490,11 @@ Si aucune page ne s'est ouverte dans le navigateur, ouvrez cette adresse :
     </message>
     <message>
         <source>%1 deleted from the device</source>
-        <translation>%1 supprimés de l'appareil</translation>
+        <translation>%1 supprimés de l&apos;appareil</translation>
     </message>
     <message>
         <source>%1 could not be deleted from the device</source>
-        <translation>%1 n'ont pas pu être supprimés de l'appareil</translation>
+        <translation>%1 n&apos;ont pas pu être supprimés de l&apos;appareil</translation>
     </message>
     <message>
         <source>; cancelled</source>
@@ -4523,11 +4519,11 @@ Si aucune page ne s'est ouverte dans le navigateur, ouvrez cette adresse :
     </message>
     <message>
         <source>Picture information</source>
-        <translation>Informations sur l'image</translation>
+        <translation>Informations sur l&apos;image</translation>
     </message>
     <message>
         <source>Details of the chosen picture, with its caption and keywords</source>
-        <translation>Détails de l'image choisie, avec sa légende et ses mots-clés</translation>
+        <translation>Détails de l&apos;image choisie, avec sa légende et ses mots-clés</translation>
     </message>
     <message>
         <source>Information</source>
@@ -4535,16 +4531,16 @@ Si aucune page ne s'est ouverte dans le navigateur, ouvrez cette adresse :
     </message>
     <message>
         <source>%1:</source>
-        <comment>a field's caption: File:</comment>
-        <translation>%1 :</translation>
+        <comment>a field&apos;s caption: File:</comment>
+        <translation>%1&#xa0;:</translation>
     </message>
     <message>
         <source>File</source>
         <translation>Fichier</translation>
     </message>
     <message>
-        <source>The picture's file name</source>
-        <translation>Le nom du fichier de l'image</translation>
+        <source>The picture&apos;s file name</source>
+        <translation>Le nom du fichier de l&apos;image</translation>
     </message>
     <message>
         <source>Size</source>
@@ -4560,7 +4556,7 @@ Si aucune page ne s'est ouverte dans le navigateur, ouvrez cette adresse :
     </message>
     <message>
         <source>Width and height, as shown</source>
-        <translation>Largeur et hauteur, telles qu'affichées</translation>
+        <translation>Largeur et hauteur, telles qu&apos;affichées</translation>
     </message>
     <message>
         <source>Date taken</source>
@@ -4575,8 +4571,8 @@ Si aucune page ne s'est ouverte dans le navigateur, ouvrez cette adresse :
         <translation>Appareil photo</translation>
     </message>
     <message>
-        <source>The camera's make and model</source>
-        <translation>Marque et modèle de l'appareil photo</translation>
+        <source>The camera&apos;s make and model</source>
+        <translation>Marque et modèle de l&apos;appareil photo</translation>
     </message>
     <message>
         <source>Lens</source>
@@ -4584,7 +4580,7 @@ Si aucune page ne s'est ouverte dans le navigateur, ouvrez cette adresse :
     </message>
     <message>
         <source>The lens the picture was taken with</source>
-        <translation>L'objectif utilisé pour la photo</translation>
+        <translation>L&apos;objectif utilisé pour la photo</translation>
     </message>
     <message>
         <source>Exposure</source>
@@ -4600,7 +4596,7 @@ Si aucune page ne s'est ouverte dans le navigateur, ouvrez cette adresse :
     </message>
     <message>
         <source>Where the picture was taken: latitude and longitude in degrees</source>
-        <translation>Lieu de la prise de vue : latitude et longitude en degrés</translation>
+        <translation>Lieu de la prise de vue&#xa0;: latitude et longitude en degrés</translation>
     </message>
     <message>
         <source>Show the position in the web browser</source>
@@ -4615,20 +4611,20 @@ Si aucune page ne s'est ouverte dans le navigateur, ouvrez cette adresse :
         <translation>Légende</translation>
     </message>
     <message>
-        <source>A caption kept in the picture's file</source>
-        <translation>Une légende conservée dans le fichier de l'image</translation>
+        <source>A caption kept in the picture&apos;s file</source>
+        <translation>Une légende conservée dans le fichier de l&apos;image</translation>
     </message>
     <message>
         <source>Caption:</source>
-        <translation>Légende :</translation>
+        <translation>Légende&#xa0;:</translation>
     </message>
     <message>
         <source>Keywords</source>
         <translation>Mots-clés</translation>
     </message>
     <message>
-        <source>Keywords kept in the picture's file, separated by commas</source>
-        <translation>Mots-clés conservés dans le fichier de l'image, séparés par des virgules</translation>
+        <source>Keywords kept in the picture&apos;s file, separated by commas</source>
+        <translation>Mots-clés conservés dans le fichier de l&apos;image, séparés par des virgules</translation>
     </message>
     <message>
         <source>holiday, family</source>
@@ -4636,11 +4632,11 @@ Si aucune page ne s'est ouverte dans le navigateur, ouvrez cette adresse :
     </message>
     <message>
         <source>Keywords:</source>
-        <translation>Mots-clés :</translation>
+        <translation>Mots-clés&#xa0;:</translation>
     </message>
     <message>
-        <source>Write the caption and keywords into the picture's file</source>
-        <translation>Écrire la légende et les mots-clés dans le fichier de l'image</translation>
+        <source>Write the caption and keywords into the picture&apos;s file</source>
+        <translation>Écrire la légende et les mots-clés dans le fichier de l&apos;image</translation>
     </message>
     <message>
         <source>Save Caption and Keywords</source>
@@ -4660,16 +4656,16 @@ Si aucune page ne s'est ouverte dans le navigateur, ouvrez cette adresse :
     </message>
     <message>
         <source>Keywords: %1</source>
-        <translation>Mots-clés : %1</translation>
+        <translation>Mots-clés&#xa0;: %1</translation>
     </message>
     <message>
-        <source>Save the caption and keywords you typed for "%1"?</source>
-        <translation>Enregistrer la légende et les mots-clés saisis pour « %1 » ?</translation>
+        <source>Save the caption and keywords you typed for &quot;%1&quot;?</source>
+        <translation>Enregistrer la légende et les mots-clés saisis pour «&#xa0;%1&#xa0;»&#xa0;?</translation>
     </message>
     <message>
         <source>%1: %2</source>
         <comment>a field and its value</comment>
-        <translation>%1 : %2</translation>
+        <translation>%1&#xa0;: %2</translation>
     </message>
     <message>
         <source>unknown</source>
@@ -4689,15 +4685,15 @@ Si aucune page ne s'est ouverte dans le navigateur, ouvrez cette adresse :
     </message>
     <message>
         <source>The file is read-only: its caption and keywords cannot be changed.</source>
-        <translation>Le fichier est en lecture seule : sa légende et ses mots-clés ne peuvent pas être modifiés.</translation>
+        <translation>Le fichier est en lecture seule&#xa0;: sa légende et ses mots-clés ne peuvent pas être modifiés.</translation>
     </message>
     <message>
         <source>The caption and keywords were not saved.</source>
-        <translation>La légende et les mots-clés n'ont pas été enregistrés.</translation>
+        <translation>La légende et les mots-clés n&apos;ont pas été enregistrés.</translation>
     </message>
     <message>
-        <source>The caption and keywords of "%1" could not be saved: %2</source>
-        <translation>La légende et les mots-clés de « %1 » n'ont pas pu être enregistrés : %2</translation>
+        <source>The caption and keywords of &quot;%1&quot; could not be saved: %2</source>
+        <translation>La légende et les mots-clés de «&#xa0;%1&#xa0;» n&apos;ont pas pu être enregistrés&#xa0;: %2</translation>
     </message>
     <message>
         <source>Caption and keywords saved.</source>
@@ -4708,11 +4704,11 @@ Si aucune page ne s'est ouverte dans le navigateur, ouvrez cette adresse :
     <name>KeepOne</name>
     <message>
         <source>%1 is gone; nothing was moved to the trash</source>
-        <translation>%1 a disparu ; rien n'a été mis à la corbeille</translation>
+        <translation>%1 a disparu&#xa0;; rien n&apos;a été mis à la corbeille</translation>
     </message>
     <message>
         <source>%1: the file is gone</source>
-        <translation>%1 : le fichier a disparu</translation>
+        <translation>%1&#xa0;: le fichier a disparu</translation>
     </message>
 </context>
 <context>
@@ -4738,18 +4734,18 @@ Si aucune page ne s'est ouverte dans le navigateur, ouvrez cette adresse :
     <name>KeyringSecrets</name>
     <message>
         <source>The keyring did not answer in time.</source>
-        <translation>Le trousseau n'a pas répondu à temps.</translation>
+        <translation>Le trousseau n&apos;a pas répondu à temps.</translation>
     </message>
 </context>
 <context>
     <name>LanIdentity</name>
     <message>
         <source>Cannot write %1</source>
-        <translation>Impossible d'écrire %1</translation>
+        <translation>Impossible d&apos;écrire %1</translation>
     </message>
     <message>
         <source>Cannot write %1: %2</source>
-        <translation>Impossible d'écrire %1 : %2</translation>
+        <translation>Impossible d&apos;écrire %1&#xa0;: %2</translation>
     </message>
     <message>
         <source>Cannot make a key pair.</source>
@@ -4761,7 +4757,7 @@ Si aucune page ne s'est ouverte dans le navigateur, ouvrez cette adresse :
     </message>
     <message>
         <source>Cannot write the certificate.</source>
-        <translation>Impossible d'écrire le certificat.</translation>
+        <translation>Impossible d&apos;écrire le certificat.</translation>
     </message>
     <message>
         <source>Cannot move the unreadable %1 aside.</source>
@@ -4788,7 +4784,7 @@ Si aucune page ne s'est ouverte dans le navigateur, ouvrez cette adresse :
     </message>
     <message>
         <source>Cancel indexing</source>
-        <translation>Annuler l'indexation</translation>
+        <translation>Annuler l&apos;indexation</translation>
     </message>
     <message>
         <source>Stop reading the pictures (what was read is kept)</source>
@@ -4796,23 +4792,23 @@ Si aucune page ne s'est ouverte dans le navigateur, ouvrez cette adresse :
     </message>
     <message>
         <source>Writing marks: %1 of %2</source>
-        <translation>Écriture des marques : %1 sur %2</translation>
+        <translation>Écriture des marques&#xa0;: %1 sur %2</translation>
     </message>
     <message>
         <source>Looking for pictures: %1 found</source>
-        <translation>Recherche d'images : %1 trouvées</translation>
+        <translation>Recherche d&apos;images&#xa0;: %1 trouvées</translation>
     </message>
     <message>
         <source>Indexing pictures: %1 of %2</source>
-        <translation>Indexation des images : %1 sur %2</translation>
+        <translation>Indexation des images&#xa0;: %1 sur %2</translation>
     </message>
 </context>
 <context>
     <name>LibraryView</name>
     <message>
-        <source>"%1"</source>
+        <source>&quot;%1&quot;</source>
         <comment>the words searched for, quoted</comment>
-        <translation>« %1 »</translation>
+        <translation>«&#xa0;%1&#xa0;»</translation>
     </message>
     <message>
         <source>%1+ stars</source>
@@ -4854,20 +4850,20 @@ Si aucune page ne s'est ouverte dans le navigateur, ouvrez cette adresse :
     <message>
         <source>%1: %2 (%3 picture)</source>
         <comment>where: what (how many found)</comment>
-        <translation>%1 : %2 (%3 image)</translation>
+        <translation>%1&#xa0;: %2 (%3 image)</translation>
     </message>
     <message>
         <source>%1: %2 (%3 pictures)</source>
         <comment>where: what (how many found)</comment>
-        <translation>%1 : %2 (%3 images)</translation>
+        <translation>%1&#xa0;: %2 (%3 images)</translation>
     </message>
     <message>
         <source>Not written: %1</source>
-        <translation>Non écrit : %1</translation>
+        <translation>Non écrit&#xa0;: %1</translation>
     </message>
     <message>
-        <source>%1 is not in the picture library: search "All pictures", or add the folder to the library in Options</source>
-        <translation>%1 n'est pas dans la photothèque : recherchez dans « Toutes les images » ou ajoutez le dossier à la photothèque dans les options</translation>
+        <source>%1 is not in the picture library: search &quot;All pictures&quot;, or add the folder to the library in Options</source>
+        <translation>%1 n&apos;est pas dans la photothèque&#xa0;: recherchez dans «&#xa0;Toutes les images&#xa0;» ou ajoutez le dossier à la photothèque dans les options</translation>
     </message>
     <message>
         <source>Tagging %1 picture with %2</source>
@@ -4883,7 +4879,7 @@ Si aucune page ne s'est ouverte dans le navigateur, ouvrez cette adresse :
     </message>
     <message>
         <source>Choose what the smart album should find first: words, marks, dates, a camera or a tag.</source>
-        <translation>Choisissez d'abord ce que l'album intelligent doit trouver : des mots, des marques, des dates, un appareil photo ou un mot-clé.</translation>
+        <translation>Choisissez d&apos;abord ce que l&apos;album intelligent doit trouver&#xa0;: des mots, des marques, des dates, un appareil photo ou un mot-clé.</translation>
     </message>
     <message>
         <source>Save as Smart Album</source>
@@ -4891,27 +4887,27 @@ Si aucune page ne s'est ouverte dans le navigateur, ouvrez cette adresse :
     </message>
     <message>
         <source>Name of the smart album:</source>
-        <translation>Nom de l'album intelligent :</translation>
+        <translation>Nom de l&apos;album intelligent&#xa0;:</translation>
     </message>
     <message>
-        <source>There is a smart album "%1" already. Replace its search?</source>
-        <translation>Un album intelligent « %1 » existe déjà. Remplacer sa recherche ?</translation>
+        <source>There is a smart album &quot;%1&quot; already. Replace its search?</source>
+        <translation>Un album intelligent «&#xa0;%1&#xa0;» existe déjà. Remplacer sa recherche&#xa0;?</translation>
     </message>
     <message>
         <source>The smart album was not saved: %1</source>
-        <translation>L'album intelligent n'a pas été enregistré : %1</translation>
+        <translation>L&apos;album intelligent n&apos;a pas été enregistré&#xa0;: %1</translation>
     </message>
     <message>
-        <source>Smart album "%1" saved</source>
-        <translation>Album intelligent « %1 » enregistré</translation>
+        <source>Smart album &quot;%1&quot; saved</source>
+        <translation>Album intelligent «&#xa0;%1&#xa0;» enregistré</translation>
     </message>
     <message>
         <source>The picture library is still being opened; the search runs once it is.</source>
-        <translation>La photothèque est encore en cours d'ouverture ; la recherche sera lancée dès qu'elle sera prête.</translation>
+        <translation>La photothèque est encore en cours d&apos;ouverture&#xa0;; la recherche sera lancée dès qu&apos;elle sera prête.</translation>
     </message>
     <message>
         <source>The search could not be run: %1</source>
-        <translation>La recherche n'a pas pu être lancée : %1</translation>
+        <translation>La recherche n&apos;a pas pu être lancée&#xa0;: %1</translation>
     </message>
 </context>
 <context>
@@ -4934,7 +4930,7 @@ Si aucune page ne s'est ouverte dans le navigateur, ouvrez cette adresse :
     </message>
     <message>
         <source>a flip across the other diagonal</source>
-        <translation>un retournement selon l'autre diagonale</translation>
+        <translation>un retournement selon l&apos;autre diagonale</translation>
     </message>
     <message>
         <source>a quarter turn clockwise</source>
@@ -4966,7 +4962,7 @@ Si aucune page ne s'est ouverte dans le navigateur, ouvrez cette adresse :
     </message>
     <message>
         <source>The picture is %1 x %2 pixels, which is not a multiple of the JPEG block size (%3 x %4), so it cannot be turned without re-encoding. Trimming the %5 lets it be turned without any loss.</source>
-        <translation>L'image mesure %1 × %2 pixels, ce qui n'est pas un multiple de la taille des blocs JPEG (%3 × %4) : elle ne peut donc pas être pivotée sans réencodage. Rogner %5 permet de la faire pivoter sans aucune perte.</translation>
+        <translation>L&apos;image mesure %1 × %2 pixels, ce qui n&apos;est pas un multiple de la taille des blocs JPEG (%3 × %4)&#xa0;: elle ne peut donc pas être pivotée sans réencodage. Rogner %5 permet de la faire pivoter sans aucune perte.</translation>
     </message>
     <message>
         <source> and the </source>
@@ -4974,34 +4970,34 @@ Si aucune page ne s'est ouverte dans le navigateur, ouvrez cette adresse :
     </message>
     <message>
         <source>The JPEG transformer could not be started.</source>
-        <translation>Le transformateur JPEG n'a pas pu être démarré.</translation>
+        <translation>Le transformateur JPEG n&apos;a pas pu être démarré.</translation>
     </message>
     <message>
         <source>Not a JPEG picture.</source>
-        <translation>Ce n'est pas une image JPEG.</translation>
+        <translation>Ce n&apos;est pas une image JPEG.</translation>
     </message>
     <message>
         <source>Not a JPEG picture: %1</source>
-        <translation>Ce n'est pas une image JPEG : %1</translation>
+        <translation>Ce n&apos;est pas une image JPEG&#xa0;: %1</translation>
     </message>
     <message>
         <source>The picture is too large to turn.</source>
-        <translation>L'image est trop grande pour être pivotée.</translation>
+        <translation>L&apos;image est trop grande pour être pivotée.</translation>
     </message>
     <message>
         <source>The picture could not be turned: %1</source>
-        <translation>L'image n'a pas pu être pivotée : %1</translation>
+        <translation>L&apos;image n&apos;a pas pu être pivotée&#xa0;: %1</translation>
     </message>
     <message>
         <source>The turned picture could not be read back.</source>
-        <translation>L'image pivotée n'a pas pu être relue.</translation>
+        <translation>L&apos;image pivotée n&apos;a pas pu être relue.</translation>
     </message>
 </context>
 <context>
     <name>MailArea</name>
     <message>
         <source>Mail toolbar</source>
-        <translation>Barre d'outils de messagerie</translation>
+        <translation>Barre d&apos;outils de messagerie</translation>
     </message>
     <message>
         <source>Mail tools</source>
@@ -5050,7 +5046,7 @@ Si aucune page ne s'est ouverte dans le navigateur, ouvrez cette adresse :
     </message>
     <message>
         <source>Reply to the EMail shown</source>
-        <translation>Répondre à l'e-mail affiché</translation>
+        <translation>Répondre à l&apos;e-mail affiché</translation>
     </message>
     <message>
         <source>Forward</source>
@@ -5058,7 +5054,7 @@ Si aucune page ne s'est ouverte dans le navigateur, ouvrez cette adresse :
     </message>
     <message>
         <source>Forward the EMail shown</source>
-        <translation>Transférer l'e-mail affiché</translation>
+        <translation>Transférer l&apos;e-mail affiché</translation>
     </message>
     <message>
         <source>Delete</source>
@@ -5078,7 +5074,7 @@ Si aucune page ne s'est ouverte dans le navigateur, ouvrez cette adresse :
     </message>
     <message>
         <source>View EMail</source>
-        <translation>Afficher l'e-mail</translation>
+        <translation>Afficher l&apos;e-mail</translation>
     </message>
     <message>
         <source>Download</source>
@@ -5094,11 +5090,11 @@ Si aucune page ne s'est ouverte dans le navigateur, ouvrez cette adresse :
     </message>
     <message>
         <source>Stop receiving, sending or reading EMail</source>
-        <translation>Arrêter la réception, l'envoi ou la lecture des e-mails</translation>
+        <translation>Arrêter la réception, l&apos;envoi ou la lecture des e-mails</translation>
     </message>
     <message>
         <source>Cancel mail work</source>
-        <translation>Annuler l'opération de messagerie</translation>
+        <translation>Annuler l&apos;opération de messagerie</translation>
     </message>
     <message>
         <source>Message</source>
@@ -5106,23 +5102,23 @@ Si aucune page ne s'est ouverte dans le navigateur, ouvrez cette adresse :
     </message>
     <message>
         <source>From EMail Address:</source>
-        <translation>Adresse e-mail de l'expéditeur :</translation>
+        <translation>Adresse e-mail de l&apos;expéditeur&#xa0;:</translation>
     </message>
     <message>
         <source>To EMail Address:</source>
-        <translation>Adresse e-mail du destinataire :</translation>
+        <translation>Adresse e-mail du destinataire&#xa0;:</translation>
     </message>
     <message>
         <source>Cc:</source>
-        <translation>Cc :</translation>
+        <translation>Cc&#xa0;:</translation>
     </message>
     <message>
         <source>Subject:</source>
-        <translation>Objet :</translation>
+        <translation>Objet&#xa0;:</translation>
     </message>
     <message>
         <source>Messages:</source>
-        <translation>Message :</translation>
+        <translation>Message&#xa0;:</translation>
     </message>
     <message>
         <source>Message text</source>
@@ -5130,7 +5126,7 @@ Si aucune page ne s'est ouverte dans le navigateur, ouvrez cette adresse :
     </message>
     <message>
         <source>Attachments:</source>
-        <translation>Pièces jointes :</translation>
+        <translation>Pièces jointes&#xa0;:</translation>
     </message>
     <message>
         <source>Attachments</source>
@@ -5138,7 +5134,7 @@ Si aucune page ne s'est ouverte dans le navigateur, ouvrez cette adresse :
     </message>
     <message>
         <source>Double-click to open an attachment in the editor</source>
-        <translation>Double-cliquez pour ouvrir une pièce jointe dans l'éditeur</translation>
+        <translation>Double-cliquez pour ouvrir une pièce jointe dans l&apos;éditeur</translation>
     </message>
     <message>
         <source>Add</source>
@@ -5150,7 +5146,7 @@ Si aucune page ne s'est ouverte dans le navigateur, ouvrez cette adresse :
     </message>
     <message>
         <source>Add File as Attachment to EMail</source>
-        <translation>Joindre un fichier à l'e-mail</translation>
+        <translation>Joindre un fichier à l&apos;e-mail</translation>
     </message>
     <message>
         <source>Save</source>
@@ -5186,7 +5182,7 @@ Si aucune page ne s'est ouverte dans le navigateur, ouvrez cette adresse :
     </message>
     <message>
         <source>Parts of the shown EMail that are not listed</source>
-        <translation>Parties de l'e-mail affiché qui ne sont pas listées</translation>
+        <translation>Parties de l&apos;e-mail affiché qui ne sont pas listées</translation>
     </message>
     <message>
         <source>Mail</source>
@@ -5239,7 +5235,7 @@ Si aucune page ne s'est ouverte dans le navigateur, ouvrez cette adresse :
     </message>
     <message>
         <source>There is no sender address: choose an EMail account, or set one up with SetUp.</source>
-        <translation>Aucune adresse d'expéditeur : choisissez un compte e-mail ou configurez-en un avec Configurer.</translation>
+        <translation>Aucune adresse d&apos;expéditeur&#xa0;: choisissez un compte e-mail ou configurez-en un avec Configurer.</translation>
     </message>
     <message>
         <source>EMail</source>
@@ -5247,7 +5243,7 @@ Si aucune page ne s'est ouverte dans le navigateur, ouvrez cette adresse :
     </message>
     <message>
         <source>The attachments come to %1 MB. Many mail servers refuse messages over 25 MB. Send the message anyway?</source>
-        <translation>Les pièces jointes totalisent %1 Mo. De nombreux serveurs de messagerie refusent les messages de plus de 25 Mo. Envoyer quand même le message ?</translation>
+        <translation>Les pièces jointes totalisent %1 Mo. De nombreux serveurs de messagerie refusent les messages de plus de 25 Mo. Envoyer quand même le message&#xa0;?</translation>
     </message>
     <message>
         <source> - Reply Message Sent - </source>
@@ -5279,19 +5275,19 @@ Si aucune page ne s'est ouverte dans le navigateur, ouvrez cette adresse :
     </message>
     <message>
         <source>The Slide Show package could not be attached.</source>
-        <translation>Le paquet du diaporama n'a pas pu être joint.</translation>
+        <translation>Le paquet du diaporama n&apos;a pas pu être joint.</translation>
     </message>
     <message>
         <source>Open or save a picture before sending it.</source>
-        <translation>Ouvrez ou enregistrez une image avant de l'envoyer.</translation>
+        <translation>Ouvrez ou enregistrez une image avant de l&apos;envoyer.</translation>
     </message>
     <message>
         <source>This message is no longer on the server: press Receive to list the messages again.</source>
-        <translation>Ce message n'est plus sur le serveur : cliquez sur Recevoir pour afficher de nouveau la liste des messages.</translation>
+        <translation>Ce message n&apos;est plus sur le serveur&#xa0;: cliquez sur Recevoir pour afficher de nouveau la liste des messages.</translation>
     </message>
     <message>
-        <source>The message "%1"</source>
-        <translation>Le message « %1 »</translation>
+        <source>The message &quot;%1&quot;</source>
+        <translation>Le message «&#xa0;%1&#xa0;»</translation>
     </message>
     <message>
         <source>The message from %1</source>
@@ -5303,15 +5299,15 @@ Si aucune page ne s'est ouverte dans le navigateur, ouvrez cette adresse :
     </message>
     <message>
         <source>The message list is out of date (the connection to the mail server was renewed): press Receive, then choose the message again.</source>
-        <translation>La liste des messages n'est plus à jour (la connexion au serveur de messagerie a été renouvelée) : cliquez sur Recevoir, puis choisissez de nouveau le message.</translation>
+        <translation>La liste des messages n&apos;est plus à jour (la connexion au serveur de messagerie a été renouvelée)&#xa0;: cliquez sur Recevoir, puis choisissez de nouveau le message.</translation>
     </message>
     <message>
         <source>%1 could not be read: %2</source>
-        <translation>%1 n'a pas pu être lu : %2</translation>
+        <translation>%1 n&apos;a pas pu être lu&#xa0;: %2</translation>
     </message>
     <message>
         <source>Do You want to Add this Photo Album just Sent to your Favorites?</source>
-        <translation>Voulez-vous ajouter à vos favoris l'album photo qui vient d'être envoyé ?</translation>
+        <translation>Voulez-vous ajouter à vos favoris l&apos;album photo qui vient d&apos;être envoyé&#xa0;?</translation>
     </message>
     <message>
         <source>%1 is deleted on the server at the next Receive or Send.</source>
@@ -5322,23 +5318,23 @@ Si aucune page ne s'est ouverte dans le navigateur, ouvrez cette adresse :
     <name>MailConnection</name>
     <message>
         <source>No mail server is set for this account.</source>
-        <translation>Aucun serveur de messagerie n'est défini pour ce compte.</translation>
+        <translation>Aucun serveur de messagerie n&apos;est défini pour ce compte.</translation>
     </message>
     <message>
         <source>No port is set for the mail server %1.</source>
-        <translation>Aucun port n'est défini pour le serveur de messagerie %1.</translation>
+        <translation>Aucun port n&apos;est défini pour le serveur de messagerie %1.</translation>
     </message>
     <message>
         <source>TLS is not available on this computer, so %1 cannot be reached securely.</source>
-        <translation>TLS n'est pas disponible sur cet ordinateur : %1 ne peut donc pas être joint de manière sécurisée.</translation>
+        <translation>TLS n&apos;est pas disponible sur cet ordinateur&#xa0;: %1 ne peut donc pas être joint de manière sécurisée.</translation>
     </message>
     <message>
         <source>The mail server %1 did not answer within %2 seconds.</source>
-        <translation>Le serveur de messagerie %1 n'a pas répondu en %2 secondes.</translation>
+        <translation>Le serveur de messagerie %1 n&apos;a pas répondu en %2 secondes.</translation>
     </message>
     <message>
         <source>Could not connect to the mail server %1: %2.</source>
-        <translation>Impossible de se connecter au serveur de messagerie %1 : %2.</translation>
+        <translation>Impossible de se connecter au serveur de messagerie %1&#xa0;: %2.</translation>
     </message>
     <message>
         <source>The connection to the mail server is closed.</source>
@@ -5346,7 +5342,7 @@ Si aucune page ne s'est ouverte dans le navigateur, ouvrez cette adresse :
     </message>
     <message>
         <source>The mail server %1 sent data before the secure connection began; the connection was closed.</source>
-        <translation>Le serveur de messagerie %1 a envoyé des données avant le début de la connexion sécurisée ; la connexion a été fermée.</translation>
+        <translation>Le serveur de messagerie %1 a envoyé des données avant le début de la connexion sécurisée&#xa0;; la connexion a été fermée.</translation>
     </message>
     <message>
         <source>Cancelled</source>
@@ -5354,15 +5350,15 @@ Si aucune page ne s'est ouverte dans le navigateur, ouvrez cette adresse :
     </message>
     <message>
         <source>The mail server %1 could not prove its identity: %2. Nothing was sent. Check the server name, or ask the mail provider about its certificate.</source>
-        <translation>Le serveur de messagerie %1 n'a pas pu prouver son identité : %2. Rien n'a été envoyé. Vérifiez le nom du serveur ou interrogez le fournisseur de messagerie au sujet de son certificat.</translation>
+        <translation>Le serveur de messagerie %1 n&apos;a pas pu prouver son identité&#xa0;: %2. Rien n&apos;a été envoyé. Vérifiez le nom du serveur ou interrogez le fournisseur de messagerie au sujet de son certificat.</translation>
     </message>
     <message>
         <source>The mail server %1 did not complete a secure connection within %2 seconds.</source>
-        <translation>Le serveur de messagerie %1 n'a pas établi de connexion sécurisée en %2 secondes.</translation>
+        <translation>Le serveur de messagerie %1 n&apos;a pas établi de connexion sécurisée en %2 secondes.</translation>
     </message>
     <message>
         <source>A secure connection to the mail server %1 failed: %2.</source>
-        <translation>La connexion sécurisée au serveur de messagerie %1 a échoué : %2.</translation>
+        <translation>La connexion sécurisée au serveur de messagerie %1 a échoué&#xa0;: %2.</translation>
     </message>
     <message>
         <source>The mail server %1 closed the connection.</source>
@@ -5370,11 +5366,11 @@ Si aucune page ne s'est ouverte dans le navigateur, ouvrez cette adresse :
     </message>
     <message>
         <source>The connection to the mail server %1 was lost: %2.</source>
-        <translation>La connexion au serveur de messagerie %1 a été perdue : %2.</translation>
+        <translation>La connexion au serveur de messagerie %1 a été perdue&#xa0;: %2.</translation>
     </message>
     <message>
         <source>The mail server %1 sent a line longer than %2 bytes; the connection was closed.</source>
-        <translation>Le serveur de messagerie %1 a envoyé une ligne de plus de %2 octets ; la connexion a été fermée.</translation>
+        <translation>Le serveur de messagerie %1 a envoyé une ligne de plus de %2 octets&#xa0;; la connexion a été fermée.</translation>
     </message>
 </context>
 <context>
@@ -5389,7 +5385,7 @@ Si aucune page ne s'est ouverte dans le navigateur, ouvrez cette adresse :
     </message>
     <message>
         <source>Not shown: %1 of this message.</source>
-        <translation>Non affiché : %1 de ce message.</translation>
+        <translation>Non affiché&#xa0;: %1 de ce message.</translation>
     </message>
     <message>
         <source> and </source>
@@ -5397,7 +5393,7 @@ Si aucune page ne s'est ouverte dans le navigateur, ouvrez cette adresse :
     </message>
     <message>
         <source>The attachment %1 cannot be read: %2.</source>
-        <translation>La pièce jointe %1 est illisible : %2.</translation>
+        <translation>La pièce jointe %1 est illisible&#xa0;: %2.</translation>
     </message>
     <message>
         <source>The attachment %1 is larger than %2 MB.</source>
@@ -5408,7 +5404,7 @@ Si aucune page ne s'est ouverte dans le navigateur, ouvrez cette adresse :
     <name>MailWorker</name>
     <message>
         <source>The mail work failed.</source>
-        <translation>L'opération de messagerie a échoué.</translation>
+        <translation>L&apos;opération de messagerie a échoué.</translation>
     </message>
 </context>
 <context>
@@ -5426,8 +5422,8 @@ Si aucune page ne s'est ouverte dans le navigateur, ouvrez cette adresse :
         <translation>Diaporama photo</translation>
     </message>
     <message>
-        <source>The album's photo show or the captured picture</source>
-        <translation>Le diaporama de l'album ou l'image capturée</translation>
+        <source>The album&apos;s photo show or the captured picture</source>
+        <translation>Le diaporama de l&apos;album ou l&apos;image capturée</translation>
     </message>
     <message>
         <source>Vol</source>
@@ -5440,7 +5436,7 @@ Si aucune page ne s'est ouverte dans le navigateur, ouvrez cette adresse :
     </message>
     <message>
         <source>Volume: the top is loudest</source>
-        <translation>Volume : le haut est le plus fort</translation>
+        <translation>Volume&#xa0;: le haut est le plus fort</translation>
     </message>
     <message>
         <source>Position</source>
@@ -5448,7 +5444,7 @@ Si aucune page ne s'est ouverte dans le navigateur, ouvrez cette adresse :
     </message>
     <message>
         <source>Position in the playing file; drag to seek</source>
-        <translation>Position dans le fichier en cours de lecture ; faites glisser pour vous déplacer</translation>
+        <translation>Position dans le fichier en cours de lecture&#xa0;; faites glisser pour vous déplacer</translation>
     </message>
     <message>
         <source>Play</source>
@@ -5472,7 +5468,7 @@ Si aucune page ne s'est ouverte dans le navigateur, ouvrez cette adresse :
     </message>
     <message>
         <source>Show the next frame</source>
-        <translation>Afficher l'image suivante</translation>
+        <translation>Afficher l&apos;image suivante</translation>
     </message>
     <message>
         <source>Slower</source>
@@ -5496,7 +5492,7 @@ Si aucune page ne s'est ouverte dans le navigateur, ouvrez cette adresse :
     </message>
     <message>
         <source>Capture the picture on screen</source>
-        <translation>Capturer l'image affichée</translation>
+        <translation>Capturer l&apos;image affichée</translation>
     </message>
     <message>
         <source>Loop</source>
@@ -5520,7 +5516,7 @@ Si aucune page ne s'est ouverte dans le navigateur, ouvrez cette adresse :
     </message>
     <message>
         <source>Select Photo Album to Display with MP3 or instead of Video</source>
-        <translation>Choisir l'album photo à afficher avec le MP3 ou à la place de la vidéo</translation>
+        <translation>Choisir l&apos;album photo à afficher avec le MP3 ou à la place de la vidéo</translation>
     </message>
     <message>
         <source>Time per photo</source>
@@ -5528,7 +5524,7 @@ Si aucune page ne s'est ouverte dans le navigateur, ouvrez cette adresse :
     </message>
     <message>
         <source>Select Time for Photo to Show</source>
-        <translation>Choisir la durée d'affichage de chaque photo</translation>
+        <translation>Choisir la durée d&apos;affichage de chaque photo</translation>
     </message>
     <message>
         <source>%1 Seconds</source>
@@ -5560,22 +5556,22 @@ Si aucune page ne s'est ouverte dans le navigateur, ouvrez cette adresse :
     </message>
     <message>
         <source>Save current Multimedia File to Media Organizer</source>
-        <translation>Enregistrer le fichier multimédia actuel dans l'organiseur de médias</translation>
+        <translation>Enregistrer le fichier multimédia actuel dans l&apos;organiseur de médias</translation>
     </message>
     <message>
         <source>(passed over: %1)</source>
-        <translation>(ignoré : %1)</translation>
+        <translation>(ignoré&#xa0;: %1)</translation>
     </message>
     <message numerus="yes">
         <source>(passed over %n files, the last: %1)</source>
         <translation>
-            <numerusform>(%n fichier ignoré, le dernier : %1)</numerusform>
-            <numerusform>(%n fichiers ignorés, le dernier : %1)</numerusform>
+            <numerusform>(%n fichier ignoré, le dernier&#xa0;: %1)</numerusform>
+            <numerusform>(%n fichiers ignorés, le dernier&#xa0;: %1)</numerusform>
         </translation>
     </message>
     <message>
         <source>Cannot play %1 - going on with the next entry</source>
-        <translation>Impossible de lire %1 - passage à l'entrée suivante</translation>
+        <translation>Impossible de lire %1 - passage à l&apos;entrée suivante</translation>
     </message>
     <message>
         <source>Cannot play %1</source>
@@ -5587,15 +5583,15 @@ Si aucune page ne s'est ouverte dans le navigateur, ouvrez cette adresse :
     </message>
     <message>
         <source>No file of the list %1 could be played; the last: %2</source>
-        <translation>Aucun fichier de la liste %1 n'a pu être lu ; le dernier : %2</translation>
+        <translation>Aucun fichier de la liste %1 n&apos;a pu être lu&#xa0;; le dernier&#xa0;: %2</translation>
     </message>
     <message>
         <source>Cannot play %1: the file is not there.</source>
-        <translation>Impossible de lire %1 : le fichier est introuvable.</translation>
+        <translation>Impossible de lire %1&#xa0;: le fichier est introuvable.</translation>
     </message>
     <message>
         <source>Play a media file first, then add it to a play list.</source>
-        <translation>Lisez d'abord un fichier multimédia, puis ajoutez-le à une liste de lecture.</translation>
+        <translation>Lisez d&apos;abord un fichier multimédia, puis ajoutez-le à une liste de lecture.</translation>
     </message>
     <message>
         <source>Add Media</source>
@@ -5607,7 +5603,7 @@ Si aucune page ne s'est ouverte dans le navigateur, ouvrez cette adresse :
     </message>
     <message>
         <source>Do you want to Add this Media File - %1 to - %2 ?</source>
-        <translation>Voulez-vous ajouter le fichier multimédia « %1 » à « %2 » ?</translation>
+        <translation>Voulez-vous ajouter le fichier multimédia «&#xa0;%1&#xa0;» à «&#xa0;%2&#xa0;»&#xa0;?</translation>
     </message>
     <message>
         <source>Delete</source>
@@ -5615,11 +5611,11 @@ Si aucune page ne s'est ouverte dans le navigateur, ouvrez cette adresse :
     </message>
     <message>
         <source>Do you want to Delete this Video - %1 from Video List - %2 ?</source>
-        <translation>Voulez-vous supprimer la vidéo « %1 » de la liste vidéo « %2 » ?</translation>
+        <translation>Voulez-vous supprimer la vidéo «&#xa0;%1&#xa0;» de la liste vidéo «&#xa0;%2&#xa0;»&#xa0;?</translation>
     </message>
     <message>
         <source>There is no picture on screen to capture.</source>
-        <translation>Aucune image à l'écran à capturer.</translation>
+        <translation>Aucune image à l&apos;écran à capturer.</translation>
     </message>
     <message>
         <source>Captured to %1</source>
@@ -5635,85 +5631,85 @@ Si aucune page ne s'est ouverte dans le navigateur, ouvrez cette adresse :
     </message>
     <message>
         <source>The album %1 has no pictures to show; the music plays on its own.</source>
-        <translation>L'album %1 ne contient aucune image à afficher ; la musique joue seule.</translation>
+        <translation>L&apos;album %1 ne contient aucune image à afficher&#xa0;; la musique joue seule.</translation>
     </message>
     <message>
         <source>Cannot show %1</source>
-        <translation>Impossible d'afficher %1</translation>
+        <translation>Impossible d&apos;afficher %1</translation>
     </message>
     <message>
         <source>Cannot show %1: %2</source>
-        <translation>Impossible d'afficher %1 : %2</translation>
+        <translation>Impossible d&apos;afficher %1&#xa0;: %2</translation>
     </message>
 </context>
 <context>
     <name>MediaInput</name>
     <message>
         <source>The secure address %1 redirects to an insecure (http) address; it was not followed.</source>
-        <translation>L'adresse sécurisée %1 redirige vers une adresse non sécurisée (http) ; la redirection n'a pas été suivie.</translation>
+        <translation>L&apos;adresse sécurisée %1 redirige vers une adresse non sécurisée (http)&#xa0;; la redirection n&apos;a pas été suivie.</translation>
     </message>
     <message>
-        <source>The address %1 leads to the protocol "%2", which the player does not open.</source>
-        <translation>L'adresse %1 mène au protocole « %2 », que le lecteur n'ouvre pas.</translation>
+        <source>The address %1 leads to the protocol &quot;%2&quot;, which the player does not open.</source>
+        <translation>L&apos;adresse %1 mène au protocole «&#xa0;%2&#xa0;», que le lecteur n&apos;ouvre pas.</translation>
     </message>
     <message>
         <source>The secure connection to %1 failed: its certificate is not trusted.</source>
-        <translation>La connexion sécurisée à %1 a échoué : son certificat n'est pas approuvé.</translation>
+        <translation>La connexion sécurisée à %1 a échoué&#xa0;: son certificat n&apos;est pas approuvé.</translation>
     </message>
     <message>
         <source>No file name given</source>
         <translation>Aucun nom de fichier indiqué</translation>
     </message>
     <message>
-        <source>The address %1 uses the protocol "%2", which the player does not open (only http and https).</source>
-        <translation>L'adresse %1 utilise le protocole « %2 », que le lecteur n'ouvre pas (seulement http et https).</translation>
+        <source>The address %1 uses the protocol &quot;%2&quot;, which the player does not open (only http and https).</source>
+        <translation>L&apos;adresse %1 utilise le protocole «&#xa0;%2&#xa0;», que le lecteur n&apos;ouvre pas (seulement http et https).</translation>
     </message>
     <message>
         <source>File not found: %1</source>
-        <translation>Fichier introuvable : %1</translation>
+        <translation>Fichier introuvable&#xa0;: %1</translation>
     </message>
     <message>
         <source>Cannot read file: %1</source>
-        <translation>Impossible de lire le fichier : %1</translation>
+        <translation>Impossible de lire le fichier&#xa0;: %1</translation>
     </message>
     <message>
         <source>The file is empty: %1</source>
-        <translation>Le fichier est vide : %1</translation>
+        <translation>Le fichier est vide&#xa0;: %1</translation>
     </message>
     <message>
         <source>Option is not key=value: %1</source>
-        <translation>L'option n'est pas de la forme clé=valeur : %1</translation>
+        <translation>L&apos;option n&apos;est pas de la forme clé=valeur&#xa0;: %1</translation>
     </message>
     <message>
         <source>Opening was cancelled or timed out: %1</source>
-        <translation>L'ouverture a été annulée ou a expiré : %1</translation>
+        <translation>L&apos;ouverture a été annulée ou a expiré&#xa0;: %1</translation>
     </message>
     <message>
         <source>Not a media file: %1 (%2)</source>
-        <translation>Ce n'est pas un fichier multimédia : %1 (%2)</translation>
+        <translation>Ce n&apos;est pas un fichier multimédia&#xa0;: %1 (%2)</translation>
     </message>
     <message>
         <source>Cannot open %1: %2</source>
-        <translation>Impossible d'ouvrir %1 : %2</translation>
+        <translation>Impossible d&apos;ouvrir %1&#xa0;: %2</translation>
     </message>
     <message>
         <source>Not a media file: %1</source>
-        <translation>Ce n'est pas un fichier multimédia : %1</translation>
+        <translation>Ce n&apos;est pas un fichier multimédia&#xa0;: %1</translation>
     </message>
     <message>
         <source>Not a media file (no stream information): %1</source>
-        <translation>Ce n'est pas un fichier multimédia (aucune information de flux) : %1</translation>
+        <translation>Ce n&apos;est pas un fichier multimédia (aucune information de flux)&#xa0;: %1</translation>
     </message>
     <message>
         <source>Not a media file (no sound or picture): %1</source>
-        <translation>Ce n'est pas un fichier multimédia (ni son ni image) : %1</translation>
+        <translation>Ce n&apos;est pas un fichier multimédia (ni son ni image)&#xa0;: %1</translation>
     </message>
 </context>
 <context>
     <name>MediaModuleLoader</name>
     <message>
         <source>Video and sound files cannot be played or written: the module %1</source>
-        <translation>Les fichiers vidéo et audio ne peuvent être ni lus ni écrits : le module %1</translation>
+        <translation>Les fichiers vidéo et audio ne peuvent être ni lus ni écrits&#xa0;: le module %1</translation>
     </message>
 </context>
 <context>
@@ -5761,12 +5757,12 @@ Si aucune page ne s'est ouverte dans le navigateur, ouvrez cette adresse :
     </message>
     <message>
         <source>Open Pictures To Merge with Picture Above</source>
-        <translation>Ouvrir les images à fusionner avec l'image ci-dessus</translation>
+        <translation>Ouvrir les images à fusionner avec l&apos;image ci-dessus</translation>
     </message>
     <message>
         <source>Bitmap Format Files | *.bmp;|Icon Files| *.ico;|Jpg Files| *.jpg;|Jpeg Files| *.jpeg;|Portable Network Graphics Format Files| *.png;|Graphic Interchange Format Files| *.gif;|TIFF Format Files| *.tif;|Windows Media Format Files| *.wmf;|All Files | *.bmp;*.ico;*.jpg;*.jpeg;*.png;*.gif;*.tif;*.wmf</source>
         <comment>file dialog rows: translate the names only, keep every | and pattern</comment>
-        <translation>Fichiers Bitmap | *.bmp;|Fichiers d'icônes| *.ico;|Fichiers Jpg| *.jpg;|Fichiers Jpeg| *.jpeg;|Fichiers PNG (Portable Network Graphics)| *.png;|Fichiers GIF (Graphic Interchange Format)| *.gif;|Fichiers TIFF| *.tif;|Fichiers Windows Media (WMF)| *.wmf;|Tous les fichiers | *.bmp;*.ico;*.jpg;*.jpeg;*.png;*.gif;*.tif;*.wmf</translation>
+        <translation>Fichiers Bitmap | *.bmp;|Fichiers d&apos;icônes| *.ico;|Fichiers Jpg| *.jpg;|Fichiers Jpeg| *.jpeg;|Fichiers PNG (Portable Network Graphics)| *.png;|Fichiers GIF (Graphic Interchange Format)| *.gif;|Fichiers TIFF| *.tif;|Fichiers Windows Media (WMF)| *.wmf;|Tous les fichiers | *.bmp;*.ico;*.jpg;*.jpeg;*.png;*.gif;*.tif;*.wmf</translation>
     </message>
 </context>
 <context>
@@ -5784,7 +5780,7 @@ Si aucune page ne s'est ouverte dans le navigateur, ouvrez cette adresse :
         <translation>%1 ou %2</translation>
     </message>
     <message>
-        <source>The file's format</source>
+        <source>The file&apos;s format</source>
         <translation>Le format du fichier</translation>
     </message>
     <message>
@@ -5798,31 +5794,31 @@ Si aucune page ne s'est ouverte dans le navigateur, ouvrez cette adresse :
     </message>
     <message>
         <source>%1 cannot hold %2; they were left out.</source>
-        <translation>%1 ne peut pas contenir %2 ; ces données ont été omises.</translation>
+        <translation>%1 ne peut pas contenir %2&#xa0;; ces données ont été omises.</translation>
     </message>
     <message>
         <source>%1 cannot hold %2; it was left out.</source>
-        <translation>%1 ne peut pas contenir %2 ; ces données ont été omises.</translation>
+        <translation>%1 ne peut pas contenir %2&#xa0;; ces données ont été omises.</translation>
     </message>
     <message>
-        <source>The picture's %1 were too large to carry over.</source>
-        <translation>Les données %1 de l'image étaient trop volumineuses pour être conservées.</translation>
+        <source>The picture&apos;s %1 were too large to carry over.</source>
+        <translation>Les données %1 de l&apos;image étaient trop volumineuses pour être conservées.</translation>
     </message>
     <message>
-        <source>The picture's %1 was too large to carry over.</source>
-        <translation>Les données %1 de l'image étaient trop volumineuses pour être conservées.</translation>
+        <source>The picture&apos;s %1 was too large to carry over.</source>
+        <translation>Les données %1 de l&apos;image étaient trop volumineuses pour être conservées.</translation>
     </message>
     <message>
-        <source>Cannot read "%1": %2</source>
-        <translation>Impossible de lire « %1 » : %2</translation>
+        <source>Cannot read &quot;%1&quot;: %2</source>
+        <translation>Impossible de lire «&#xa0;%1&#xa0;»&#xa0;: %2</translation>
     </message>
     <message>
-        <source>Cannot write "%1": %2</source>
-        <translation>Impossible d'écrire « %1 » : %2</translation>
+        <source>Cannot write &quot;%1&quot;: %2</source>
+        <translation>Impossible d&apos;écrire «&#xa0;%1&#xa0;»&#xa0;: %2</translation>
     </message>
     <message>
         <source>The file does not exist.</source>
-        <translation>Le fichier n'existe pas.</translation>
+        <translation>Le fichier n&apos;existe pas.</translation>
     </message>
     <message>
         <source>The file is too large to change its caption.</source>
@@ -5830,7 +5826,7 @@ Si aucune page ne s'est ouverte dans le navigateur, ouvrez cette adresse :
     </message>
     <message>
         <source>The file is not a picture that can hold a caption.</source>
-        <translation>Le fichier n'est pas une image pouvant contenir une légende.</translation>
+        <translation>Le fichier n&apos;est pas une image pouvant contenir une légende.</translation>
     </message>
     <message>
         <source>Pictures of this type cannot hold a caption or keywords.</source>
@@ -5838,15 +5834,15 @@ Si aucune page ne s'est ouverte dans le navigateur, ouvrez cette adresse :
     </message>
     <message>
         <source>The caption could not be written.</source>
-        <translation>La légende n'a pas pu être écrite.</translation>
+        <translation>La légende n&apos;a pas pu être écrite.</translation>
     </message>
     <message>
         <source>The caption could not be written: %1</source>
-        <translation>La légende n'a pas pu être écrite : %1</translation>
+        <translation>La légende n&apos;a pas pu être écrite&#xa0;: %1</translation>
     </message>
     <message>
         <source>The caption could not be written: out of memory.</source>
-        <translation>La légende n'a pas pu être écrite : mémoire insuffisante.</translation>
+        <translation>La légende n&apos;a pas pu être écrite&#xa0;: mémoire insuffisante.</translation>
     </message>
 </context>
 <context>
@@ -5857,11 +5853,11 @@ Si aucune page ne s'est ouverte dans le navigateur, ouvrez cette adresse :
     </message>
     <message>
         <source>%1 % wide at %2 %, %3 %</source>
-        <translation>%1 % de large à %2 %, %3 %</translation>
+        <translation>%1&#xa0;% de large à %2&#xa0;%, %3&#xa0;%</translation>
     </message>
     <message>
         <source>Where the view starts (solid, %1) and ends (dashed, %2) on the picture. Drag a rectangle to move it, its lower right corner to resize it; Space picks the other one, the arrow keys move the picked one, Shift with the arrow keys resizes it. Now picked: %3.</source>
-        <translation>Là où la vue commence (trait plein, %1) et se termine (pointillés, %2) sur l'image. Faites glisser un rectangle pour le déplacer, ou son coin inférieur droit pour le redimensionner ; Espace sélectionne l'autre, les touches fléchées déplacent celui qui est sélectionné, Maj avec les touches fléchées le redimensionne. Sélectionné : %3.</translation>
+        <translation>Là où la vue commence (trait plein, %1) et se termine (pointillés, %2) sur l&apos;image. Faites glisser un rectangle pour le déplacer, ou son coin inférieur droit pour le redimensionner&#xa0;; Espace sélectionne l&apos;autre, les touches fléchées déplacent celui qui est sélectionné, Maj avec les touches fléchées le redimensionne. Sélectionné&#xa0;: %3.</translation>
     </message>
     <message>
         <source>end</source>
@@ -5892,11 +5888,11 @@ Si aucune page ne s'est ouverte dans le navigateur, ouvrez cette adresse :
     <name>OAuth2Session</name>
     <message>
         <source>%1 gave no access token.</source>
-        <translation>%1 n'a fourni aucun jeton d'accès.</translation>
+        <translation>%1 n&apos;a fourni aucun jeton d&apos;accès.</translation>
     </message>
     <message>
         <source>%1 did not accept the sign-in: %2</source>
-        <translation>%1 n'a pas accepté la connexion : %2</translation>
+        <translation>%1 n&apos;a pas accepté la connexion&#xa0;: %2</translation>
     </message>
     <message>
         <source>Not signed in to %1.</source>
@@ -5911,19 +5907,19 @@ Si aucune page ne s'est ouverte dans le navigateur, ouvrez cette adresse :
     </message>
     <message>
         <source>Orvane Options</source>
-        <translation>Options d'Orvane</translation>
+        <translation>Options d&apos;Orvane</translation>
     </message>
     <message>
-        <source>The options file "%1" cannot be read (%2) and cannot be moved aside. Orvane uses the default options and does not change the file.</source>
-        <translation>Le fichier d'options « %1 » est illisible (%2) et ne peut pas être mis de côté. Orvane utilise les options par défaut et ne modifie pas le fichier.</translation>
+        <source>The options file &quot;%1&quot; cannot be read (%2) and cannot be moved aside. Orvane uses the default options and does not change the file.</source>
+        <translation>Le fichier d&apos;options «&#xa0;%1&#xa0;» est illisible (%2) et ne peut pas être mis de côté. Orvane utilise les options par défaut et ne modifie pas le fichier.</translation>
     </message>
     <message>
-        <source>The options file "%1" cannot be read (%2). It was kept as "%3" and Orvane starts with the default options.</source>
-        <translation>Le fichier d'options « %1 » est illisible (%2). Il a été conservé sous le nom « %3 » et Orvane démarre avec les options par défaut.</translation>
+        <source>The options file &quot;%1&quot; cannot be read (%2). It was kept as &quot;%3&quot; and Orvane starts with the default options.</source>
+        <translation>Le fichier d&apos;options «&#xa0;%1&#xa0;» est illisible (%2). Il a été conservé sous le nom «&#xa0;%3&#xa0;» et Orvane démarre avec les options par défaut.</translation>
     </message>
     <message>
-        <source>The options cannot be saved: the file "%1" cannot be read and cannot be moved aside.</source>
-        <translation>Impossible d'enregistrer les options : le fichier « %1 » est illisible et ne peut pas être mis de côté.</translation>
+        <source>The options cannot be saved: the file &quot;%1&quot; cannot be read and cannot be moved aside.</source>
+        <translation>Impossible d&apos;enregistrer les options&#xa0;: le fichier «&#xa0;%1&#xa0;» est illisible et ne peut pas être mis de côté.</translation>
     </message>
 </context>
 <context>
@@ -5934,59 +5930,59 @@ Si aucune page ne s'est ouverte dans le navigateur, ouvrez cette adresse :
     </message>
     <message>
         <source>Photo albums, video play lists and music play lists; double click to open, Delete to remove, drop files on a list to add them</source>
-        <translation>Albums photo, listes de lecture vidéo et musicales ; double-cliquez pour ouvrir, Suppr pour retirer, déposez des fichiers sur une liste pour les ajouter</translation>
+        <translation>Albums photo, listes de lecture vidéo et musicales&#xa0;; double-cliquez pour ouvrir, Suppr pour retirer, déposez des fichiers sur une liste pour les ajouter</translation>
     </message>
     <message>
         <source>Pictures of the album</source>
-        <translation>Images de l'album</translation>
+        <translation>Images de l&apos;album</translation>
     </message>
     <message>
         <source>The pictures of the current photo album; double click to edit one</source>
-        <translation>Les images de l'album photo actuel ; double-cliquez sur l'une d'elles pour la retoucher</translation>
+        <translation>Les images de l&apos;album photo actuel&#xa0;; double-cliquez sur l&apos;une d&apos;elles pour la retoucher</translation>
     </message>
     <message>
         <source>Details of the album or entry</source>
-        <translation>Détails de l'album ou de l'entrée</translation>
+        <translation>Détails de l&apos;album ou de l&apos;entrée</translation>
     </message>
     <message>
         <source>Enter Photo Album or Photo Name</source>
-        <translation>Nom de l'album photo ou de la photo</translation>
+        <translation>Nom de l&apos;album photo ou de la photo</translation>
     </message>
     <message>
         <source>Enter Name of Photo Album</source>
-        <translation>Saisir le nom de l'album photo</translation>
+        <translation>Saisir le nom de l&apos;album photo</translation>
     </message>
     <message>
         <source>Photo Album Description or Photo Description</source>
-        <translation>Description de l'album photo ou de la photo</translation>
+        <translation>Description de l&apos;album photo ou de la photo</translation>
     </message>
     <message>
         <source>Enter Description of Photo Album</source>
-        <translation>Saisir la description de l'album photo</translation>
+        <translation>Saisir la description de l&apos;album photo</translation>
     </message>
     <message>
         <source>Photo Album Icon Location or Photo File Location</source>
-        <translation>Emplacement de l'icône de l'album ou du fichier de la photo</translation>
+        <translation>Emplacement de l&apos;icône de l&apos;album ou du fichier de la photo</translation>
     </message>
     <message>
         <source>Select location of Icon to show for Photo Album, Video Play List or Music Play List - Double Click to Locate</source>
-        <translation>Choisir l'emplacement de l'icône de l'album photo, de la liste vidéo ou de la liste musicale - double-cliquez pour le choisir</translation>
+        <translation>Choisir l&apos;emplacement de l&apos;icône de l&apos;album photo, de la liste vidéo ou de la liste musicale - double-cliquez pour le choisir</translation>
     </message>
     <message>
         <source>Photo Album or Photo Search Word</source>
-        <translation>Mot de recherche de l'album photo ou de la photo</translation>
+        <translation>Mot de recherche de l&apos;album photo ou de la photo</translation>
     </message>
     <message>
         <source>Enter Search word for Photo or Album</source>
-        <translation>Saisir le mot de recherche de la photo ou de l'album</translation>
+        <translation>Saisir le mot de recherche de la photo ou de l&apos;album</translation>
     </message>
     <message>
         <source>Photo Album or Photo File Comments</source>
-        <translation>Commentaires de l'album photo ou de la photo</translation>
+        <translation>Commentaires de l&apos;album photo ou de la photo</translation>
     </message>
     <message>
         <source>Enter Comments for Photo or Album</source>
-        <translation>Saisir les commentaires de la photo ou de l'album</translation>
+        <translation>Saisir les commentaires de la photo ou de l&apos;album</translation>
     </message>
     <message>
         <source>Priority</source>
@@ -6006,7 +6002,7 @@ Si aucune page ne s'est ouverte dans le navigateur, ouvrez cette adresse :
     </message>
     <message>
         <source>Select Photo Album or Play Lists for Files</source>
-        <translation>Choisir l'album photo ou la liste de lecture des fichiers</translation>
+        <translation>Choisir l&apos;album photo ou la liste de lecture des fichiers</translation>
     </message>
     <message>
         <source>Photos</source>
@@ -6034,7 +6030,7 @@ Si aucune page ne s'est ouverte dans le navigateur, ouvrez cette adresse :
     </message>
     <message>
         <source>Save Photo Album or Play List</source>
-        <translation>Enregistrer l'album photo ou la liste de lecture</translation>
+        <translation>Enregistrer l&apos;album photo ou la liste de lecture</translation>
     </message>
     <message>
         <source>Delete</source>
@@ -6042,7 +6038,7 @@ Si aucune page ne s'est ouverte dans le navigateur, ouvrez cette adresse :
     </message>
     <message>
         <source>Delete Photo or File from Album or Play List</source>
-        <translation>Supprimer la photo ou le fichier de l'album ou de la liste de lecture</translation>
+        <translation>Supprimer la photo ou le fichier de l&apos;album ou de la liste de lecture</translation>
     </message>
     <message>
         <source>Add Media</source>
@@ -6050,7 +6046,7 @@ Si aucune page ne s'est ouverte dans le navigateur, ouvrez cette adresse :
     </message>
     <message>
         <source>Add Files to Photo Album or Play List</source>
-        <translation>Ajouter des fichiers à l'album photo ou à la liste de lecture</translation>
+        <translation>Ajouter des fichiers à l&apos;album photo ou à la liste de lecture</translation>
     </message>
     <message>
         <source>View Photo</source>
@@ -6070,11 +6066,11 @@ Si aucune page ne s'est ouverte dans le navigateur, ouvrez cette adresse :
     </message>
     <message>
         <source>Move the selected picture into another photo album</source>
-        <translation>Déplacer l'image sélectionnée dans un autre album photo</translation>
+        <translation>Déplacer l&apos;image sélectionnée dans un autre album photo</translation>
     </message>
     <message>
         <source>Put the selected picture into another photo album as well</source>
-        <translation>Ajouter aussi l'image sélectionnée à un autre album photo</translation>
+        <translation>Ajouter aussi l&apos;image sélectionnée à un autre album photo</translation>
     </message>
     <message>
         <source>Delete All</source>
@@ -6090,7 +6086,7 @@ Si aucune page ne s'est ouverte dans le navigateur, ouvrez cette adresse :
     </message>
     <message>
         <source>Sort by Date Added</source>
-        <translation>Trier par date d'ajout</translation>
+        <translation>Trier par date d&apos;ajout</translation>
     </message>
     <message>
         <source>Sort by File Type</source>
@@ -6102,7 +6098,7 @@ Si aucune page ne s'est ouverte dans le navigateur, ouvrez cette adresse :
     </message>
     <message>
         <source>Save current Media Organizer Information</source>
-        <translation>Enregistrer les informations actuelles de l'organiseur de médias</translation>
+        <translation>Enregistrer les informations actuelles de l&apos;organiseur de médias</translation>
     </message>
     <message>
         <source>Enter %1 Comments Here</source>
@@ -6114,7 +6110,7 @@ Si aucune page ne s'est ouverte dans le navigateur, ouvrez cette adresse :
     </message>
     <message>
         <source>Cannot play %1: the file is not there.</source>
-        <translation>Impossible de lire %1 : le fichier est introuvable.</translation>
+        <translation>Impossible de lire %1&#xa0;: le fichier est introuvable.</translation>
     </message>
     <message>
         <source>Open Picture</source>
@@ -6122,11 +6118,11 @@ Si aucune page ne s'est ouverte dans le navigateur, ouvrez cette adresse :
     </message>
     <message>
         <source>Add to Album</source>
-        <translation>Ajouter à l'album</translation>
+        <translation>Ajouter à l&apos;album</translation>
     </message>
     <message>
         <source>You must Enter a Photo Album Name and Description before saving.</source>
-        <translation>Vous devez saisir un nom et une description d'album photo avant d'enregistrer.</translation>
+        <translation>Vous devez saisir un nom et une description d&apos;album photo avant d&apos;enregistrer.</translation>
     </message>
     <message>
         <source>Organizer</source>
@@ -6143,15 +6139,15 @@ Si aucune page ne s'est ouverte dans le navigateur, ouvrez cette adresse :
     </message>
     <message>
         <source>Do you want to Delete this Photo Album - %1 ?</source>
-        <translation>Voulez-vous supprimer l'album photo « %1 » ?</translation>
+        <translation>Voulez-vous supprimer l&apos;album photo «&#xa0;%1&#xa0;»&#xa0;?</translation>
     </message>
     <message>
         <source>Do you want to Delete this Photo - %1 from Photo Album %2 ?</source>
-        <translation>Voulez-vous supprimer la photo « %1 » de l'album photo « %2 » ?</translation>
+        <translation>Voulez-vous supprimer la photo «&#xa0;%1&#xa0;» de l&apos;album photo «&#xa0;%2&#xa0;»&#xa0;?</translation>
     </message>
     <message>
         <source>Do You Want to Delete All Favorite Records ?</source>
-        <translation>Voulez-vous supprimer tous les enregistrements des favoris ?</translation>
+        <translation>Voulez-vous supprimer tous les enregistrements des favoris&#xa0;?</translation>
     </message>
     <message>
         <source>You must Select Video Play List, Music to Music Play List or Photo Albums.</source>
@@ -6163,23 +6159,23 @@ Si aucune page ne s'est ouverte dans le navigateur, ouvrez cette adresse :
 %1 was not added.</source>
         <translation>Vous ne pouvez ajouter que des vidéos aux listes vidéo, de la musique aux listes musicales et des photos aux albums photo.
 
-%1 n'a pas été ajouté.</translation>
+%1 n&apos;a pas été ajouté.</translation>
     </message>
     <message>
         <source>%1 was not added: there is no such file (%2).</source>
-        <translation>%1 n'a pas été ajouté : ce fichier n'existe pas (%2).</translation>
+        <translation>%1 n&apos;a pas été ajouté&#xa0;: ce fichier n&apos;existe pas (%2).</translation>
     </message>
     <message>
         <source>Select a picture of a photo album first</source>
-        <translation>Sélectionnez d'abord une image d'un album photo</translation>
+        <translation>Sélectionnez d&apos;abord une image d&apos;un album photo</translation>
     </message>
     <message>
         <source>There is no other photo album to copy %1 to</source>
-        <translation>Il n'y a aucun autre album photo dans lequel copier %1</translation>
+        <translation>Il n&apos;y a aucun autre album photo dans lequel copier %1</translation>
     </message>
     <message>
         <source>There is no other photo album to move %1 to</source>
-        <translation>Il n'y a aucun autre album photo vers lequel déplacer %1</translation>
+        <translation>Il n&apos;y a aucun autre album photo vers lequel déplacer %1</translation>
     </message>
     <message>
         <source>Copy to Album</source>
@@ -6191,11 +6187,11 @@ Si aucune page ne s'est ouverte dans le navigateur, ouvrez cette adresse :
     </message>
     <message>
         <source>Copy %1 from %2 to the album:</source>
-        <translation>Copier %1 de %2 dans l'album :</translation>
+        <translation>Copier %1 de %2 dans l&apos;album&#xa0;:</translation>
     </message>
     <message>
         <source>Move %1 from %2 to the album:</source>
-        <translation>Déplacer %1 de %2 vers l'album :</translation>
+        <translation>Déplacer %1 de %2 vers l&apos;album&#xa0;:</translation>
     </message>
     <message>
         <source>Copied %1 to %2</source>
@@ -6221,24 +6217,24 @@ Si aucune page ne s'est ouverte dans le navigateur, ouvrez cette adresse :
     </message>
     <message>
         <source>%1 is already in %2: not added twice</source>
-        <translation>%1 est déjà dans %2 : pas ajouté deux fois</translation>
+        <translation>%1 est déjà dans %2&#xa0;: pas ajouté deux fois</translation>
     </message>
     <message numerus="yes">
         <source>%n pictures are already in %1: not added twice</source>
         <translation>
-            <numerusform>%n image est déjà dans %1 : pas ajoutée deux fois</numerusform>
-            <numerusform>%n images sont déjà dans %1 : pas ajoutées deux fois</numerusform>
+            <numerusform>%n image est déjà dans %1&#xa0;: pas ajoutée deux fois</numerusform>
+            <numerusform>%n images sont déjà dans %1&#xa0;: pas ajoutées deux fois</numerusform>
         </translation>
     </message>
     <message>
         <source>%1 is of another kind than %2 holds: left where it was</source>
-        <translation>%1 est d'un autre type que le contenu de %2 : laissé à sa place</translation>
+        <translation>%1 est d&apos;un autre type que le contenu de %2&#xa0;: laissé à sa place</translation>
     </message>
     <message numerus="yes">
         <source>%n files are of another kind than %1 holds: left where they were</source>
         <translation>
-            <numerusform>%n fichier est d'un autre type que le contenu de %1 : laissé à sa place</numerusform>
-            <numerusform>%n fichiers sont d'un autre type que le contenu de %1 : laissés à leur place</numerusform>
+            <numerusform>%n fichier est d&apos;un autre type que le contenu de %1&#xa0;: laissé à sa place</numerusform>
+            <numerusform>%n fichiers sont d&apos;un autre type que le contenu de %1&#xa0;: laissés à leur place</numerusform>
         </translation>
     </message>
     <message>
@@ -6290,7 +6286,7 @@ Si aucune page ne s'est ouverte dans le navigateur, ouvrez cette adresse :
     </message>
     <message>
         <source>The album table is full: %1 can hold at most %2 MB, and this change would pass that. Nothing was added or changed; everything already stored is kept. Delete albums or entries that are no longer needed to make room.</source>
-        <translation>La table des albums est pleine : %1 peut contenir au plus %2 Mo, et cette modification dépasserait cette limite. Rien n'a été ajouté ni modifié ; tout ce qui est déjà enregistré est conservé. Supprimez les albums ou les entrées dont vous n'avez plus besoin pour faire de la place.</translation>
+        <translation>La table des albums est pleine&#xa0;: %1 peut contenir au plus %2 Mo, et cette modification dépasserait cette limite. Rien n&apos;a été ajouté ni modifié&#xa0;; tout ce qui est déjà enregistré est conservé. Supprimez les albums ou les entrées dont vous n&apos;avez plus besoin pour faire de la place.</translation>
     </message>
     <message>
         <source>the album table</source>
@@ -6301,7 +6297,7 @@ Si aucune page ne s'est ouverte dans le navigateur, ouvrez cette adresse :
     <name>OrvaneApplication</name>
     <message>
         <source>An unexpected error occurred.</source>
-        <translation>Une erreur inattendue s'est produite.</translation>
+        <translation>Une erreur inattendue s&apos;est produite.</translation>
     </message>
 </context>
 <context>
@@ -6311,8 +6307,8 @@ Si aucune page ne s'est ouverte dans le navigateur, ouvrez cette adresse :
         <translation>Autres outils</translation>
     </message>
     <message>
-        <source>Shows the toolbar's buttons that do not fit in the window</source>
-        <translation>Affiche les boutons de la barre d'outils qui ne tiennent pas dans la fenêtre</translation>
+        <source>Shows the toolbar&apos;s buttons that do not fit in the window</source>
+        <translation>Affiche les boutons de la barre d&apos;outils qui ne tiennent pas dans la fenêtre</translation>
     </message>
 </context>
 <context>
@@ -6320,28 +6316,28 @@ Si aucune page ne s'est ouverte dans le navigateur, ouvrez cette adresse :
     <message>
         <source>usage: orvane-tool album html FOLDER OUTDIR [--style classic|modern] [--per-page N] [--title T]
        [--description D] [--web] [--zip FILE]</source>
-        <translation>utilisation : orvane-tool album html FOLDER OUTDIR [--style classic|modern] [--per-page N] [--title T]
+        <translation>utilisation&#xa0;: orvane-tool album html FOLDER OUTDIR [--style classic|modern] [--per-page N] [--title T]
        [--description D] [--web] [--zip FILE]</translation>
     </message>
     <message>
         <source>orvane-tool album html: --style is classic or modern</source>
-        <translation>orvane-tool album html : --style vaut classic ou modern</translation>
+        <translation>orvane-tool album html&#xa0;: --style vaut classic ou modern</translation>
     </message>
     <message>
         <source>orvane-tool album html: --per-page needs a number above 0</source>
-        <translation>orvane-tool album html : --per-page demande un nombre supérieur à 0</translation>
+        <translation>orvane-tool album html&#xa0;: --per-page demande un nombre supérieur à 0</translation>
     </message>
     <message>
         <source>orvane-tool album html: unknown option %1</source>
-        <translation>orvane-tool album html : option inconnue %1</translation>
+        <translation>orvane-tool album html&#xa0;: option inconnue %1</translation>
     </message>
     <message>
         <source>orvane-tool album html: no folder %1</source>
-        <translation>orvane-tool album html : pas de dossier %1</translation>
+        <translation>orvane-tool album html&#xa0;: pas de dossier %1</translation>
     </message>
     <message>
         <source>orvane-tool album html: no pictures in %1</source>
-        <translation>orvane-tool album html : aucune image dans %1</translation>
+        <translation>orvane-tool album html&#xa0;: aucune image dans %1</translation>
     </message>
     <message>
         <source>pictures</source>
@@ -6353,55 +6349,55 @@ Si aucune page ne s'est ouverte dans le navigateur, ouvrez cette adresse :
     </message>
     <message>
         <source>orvane-tool album html: %1</source>
-        <translation>orvane-tool album html : %1</translation>
+        <translation>orvane-tool album html&#xa0;: %1</translation>
     </message>
     <message>
         <source>%1 pictures, %2 in the album: %3</source>
-        <translation>%1 images, %2 dans l'album : %3</translation>
+        <translation>%1 images, %2 dans l&apos;album&#xa0;: %3</translation>
     </message>
     <message>
         <source>%1 pictures, %2 thumbnails, %3 pages (%4 x %5 a page): %6</source>
-        <translation>%1 images, %2 miniatures, %3 pages (%4 × %5 par page) : %6</translation>
+        <translation>%1 images, %2 miniatures, %3 pages (%4 × %5 par page)&#xa0;: %6</translation>
     </message>
     <message>
         <source>cannot be read: %1</source>
-        <translation>illisibles : %1</translation>
+        <translation>illisibles&#xa0;: %1</translation>
     </message>
     <message>
         <source>zip: %1</source>
-        <translation>zip : %1</translation>
+        <translation>zip&#xa0;: %1</translation>
     </message>
     <message>
         <source>usage: orvane-tool album add [--root DIR] ALBUM FILE...</source>
-        <translation>utilisation : orvane-tool album add [--root DIR] ALBUM FILE...</translation>
+        <translation>utilisation&#xa0;: orvane-tool album add [--root DIR] ALBUM FILE...</translation>
     </message>
     <message>
         <source>usage: orvane-tool album list [--root DIR] [ALBUM]</source>
-        <translation>utilisation : orvane-tool album list [--root DIR] [ALBUM]</translation>
+        <translation>utilisation&#xa0;: orvane-tool album list [--root DIR] [ALBUM]</translation>
     </message>
     <message>
         <source>orvane-tool album %1: unknown option %2</source>
-        <translation>orvane-tool album %1 : option inconnue %2</translation>
+        <translation>orvane-tool album %1&#xa0;: option inconnue %2</translation>
     </message>
     <message>
         <source>orvane-tool album list: no albums in %1</source>
-        <translation>orvane-tool album list : aucun album dans %1</translation>
+        <translation>orvane-tool album list&#xa0;: aucun album dans %1</translation>
     </message>
     <message>
         <source>orvane-tool album add: cannot make the folder %1</source>
-        <translation>orvane-tool album add : impossible de créer le dossier %1</translation>
+        <translation>orvane-tool album add&#xa0;: impossible de créer le dossier %1</translation>
     </message>
     <message>
         <source>orvane-tool album %1: %2 cannot be read: %3</source>
-        <translation>orvane-tool album %1 : %2 est illisible : %3</translation>
+        <translation>orvane-tool album %1&#xa0;: %2 est illisible&#xa0;: %3</translation>
     </message>
     <message>
         <source>not a file, not added: %1</source>
-        <translation>pas un fichier, non ajouté : %1</translation>
+        <translation>pas un fichier, non ajouté&#xa0;: %1</translation>
     </message>
     <message>
         <source>already in %1: %2</source>
-        <translation>déjà dans %1 : %2</translation>
+        <translation>déjà dans %1&#xa0;: %2</translation>
     </message>
     <message>
         <source>%1 added to %2</source>
@@ -6409,7 +6405,7 @@ Si aucune page ne s'est ouverte dans le navigateur, ouvrez cette adresse :
     </message>
     <message>
         <source>orvane-tool album %1: %2</source>
-        <translation>orvane-tool album %1 : %2</translation>
+        <translation>orvane-tool album %1&#xa0;: %2</translation>
     </message>
     <message>
         <source>       orvane-tool album list [--root DIR] [ALBUM] | album add [--root DIR] ALBUM FILE...</source>
@@ -6424,100 +6420,100 @@ Si aucune page ne s'est ouverte dans le navigateur, ouvrez cette adresse :
     OUTDIR/index.htm with a grid that fits any screen and a full-screen viewer, thumbnails,
     screen-size copies (and with --web the pictures) in OUTDIR/index_album
   album list [--root DIR] [ALBUM]
-    the photo albums of the root folder DIR (the current folder by default), or an album's
+    the photo albums of the root folder DIR (the current folder by default), or an album&apos;s
     pictures, one a line
   album add [--root DIR] ALBUM FILE...
     the files join the photo album ALBUM (made when there is none); a running Orvane on
     that root folder shows them at once</source>
         <translation>album html FOLDER OUTDIR [--style classic|modern] [--per-page N] [--title T] [--description D]
            [--web] [--zip FILE]
-    album HTML des images de FOLDER : OUTDIR/index.htm et les pages suivantes, miniatures dans
-    OUTDIR/QLRZ_ThumbNails ; N images par page au plus (30 par défaut) ; --web lie les
-    images par leur nom et non par leur emplacement sur cet ordinateur. --style modern : une seule
+    album HTML des images de FOLDER&#xa0;: OUTDIR/index.htm et les pages suivantes, miniatures dans
+    OUTDIR/QLRZ_ThumbNails&#xa0;; N images par page au plus (30 par défaut)&#xa0;; --web lie les
+    images par leur nom et non par leur emplacement sur cet ordinateur. --style modern&#xa0;: une seule
     page OUTDIR/index.htm avec une grille adaptée à tous les écrans et une visionneuse plein écran,
-    miniatures et copies à la taille de l'écran (et avec --web les images) dans OUTDIR/index_album
+    miniatures et copies à la taille de l&apos;écran (et avec --web les images) dans OUTDIR/index_album
   album list [--root DIR] [ALBUM]
     les albums photo du dossier racine DIR (le dossier courant par défaut), ou les images
-    d'un album, une par ligne
+    d&apos;un album, une par ligne
   album add [--root DIR] ALBUM FILE...
-    les fichiers rejoignent l'album photo ALBUM (créé s'il n'existe pas) ; un Orvane lancé
+    les fichiers rejoignent l&apos;album photo ALBUM (créé s&apos;il n&apos;existe pas)&#xa0;; un Orvane lancé
     sur ce dossier racine les affiche aussitôt</translation>
     </message>
     <message>
         <source>filter apply: --target needs a file</source>
-        <translation>filter apply : --target demande un fichier</translation>
+        <translation>filter apply&#xa0;: --target demande un fichier</translation>
     </message>
     <message>
         <source>filter apply: --repeat needs a count from 1 to 100000</source>
-        <translation>filter apply : --repeat demande un nombre de 1 à 100000</translation>
+        <translation>filter apply&#xa0;: --repeat demande un nombre de 1 à 100000</translation>
     </message>
     <message>
         <source>filter apply: unknown option %1</source>
-        <translation>filter apply : option inconnue %1</translation>
+        <translation>filter apply&#xa0;: option inconnue %1</translation>
     </message>
     <message>
         <source>usage: orvane-tool filter apply NAME IN OUT [PARAM=VALUE ...] [--target FILE] [--repeat N]</source>
-        <translation>utilisation : orvane-tool filter apply NAME IN OUT [PARAM=VALUE ...] [--target FILE] [--repeat N]</translation>
+        <translation>utilisation&#xa0;: orvane-tool filter apply NAME IN OUT [PARAM=VALUE ...] [--target FILE] [--repeat N]</translation>
     </message>
     <message>
-        <source>filter apply: unknown filter '%1' (see 'orvane-tool filter list')</source>
-        <translation>filter apply : filtre inconnu « %1 » (voir « orvane-tool filter list »)</translation>
+        <source>filter apply: unknown filter &apos;%1&apos; (see &apos;orvane-tool filter list&apos;)</source>
+        <translation>filter apply&#xa0;: filtre inconnu «&#xa0;%1&#xa0;» (voir «&#xa0;orvane-tool filter list&#xa0;»)</translation>
     </message>
     <message>
-        <source>filter apply: cannot read picture '%1'</source>
-        <translation>filter apply : impossible de lire l'image « %1 »</translation>
+        <source>filter apply: cannot read picture &apos;%1&apos;</source>
+        <translation>filter apply&#xa0;: impossible de lire l&apos;image «&#xa0;%1&#xa0;»</translation>
     </message>
     <message>
-        <source>filter apply: %1 has no parameter '%2'</source>
-        <translation>filter apply : %1 n'a pas de paramètre « %2 »</translation>
+        <source>filter apply: %1 has no parameter &apos;%2&apos;</source>
+        <translation>filter apply&#xa0;: %1 n&apos;a pas de paramètre «&#xa0;%2&#xa0;»</translation>
     </message>
     <message>
-        <source>filter apply: bad value '%1' for %2 parameter %3</source>
-        <translation>filter apply : valeur incorrecte « %1 » pour le paramètre %2 %3</translation>
+        <source>filter apply: bad value &apos;%1&apos; for %2 parameter %3</source>
+        <translation>filter apply&#xa0;: valeur incorrecte «&#xa0;%1&#xa0;» pour le paramètre %2 %3</translation>
     </message>
     <message>
         <source>filter apply: the filter gave no picture</source>
-        <translation>filter apply : le filtre n'a produit aucune image</translation>
+        <translation>filter apply&#xa0;: le filtre n&apos;a produit aucune image</translation>
     </message>
     <message>
-        <source>filter apply: cannot write '%1': %2</source>
-        <translation>filter apply : impossible d'écrire « %1 » : %2</translation>
+        <source>filter apply: cannot write &apos;%1&apos;: %2</source>
+        <translation>filter apply&#xa0;: impossible d&apos;écrire «&#xa0;%1&#xa0;»&#xa0;: %2</translation>
     </message>
     <message>
         <source>usage: orvane-tool filter list | filter apply NAME IN OUT [PARAM=VALUE ...] [--target FILE] [--repeat N]
-  PARAM=VALUE: a number, "x,y" for a point, "#AARRGGBB" for a colour, a file for a picture
+  PARAM=VALUE: a number, &quot;x,y&quot; for a point, &quot;#AARRGGBB&quot; for a colour, a file for a picture
   --repeat N: runs the filter N times and prints the time of those runs alone
               (reading and writing the pictures left out): filter: median X ms, max Y ms</source>
-        <translation>utilisation : orvane-tool filter list | filter apply NAME IN OUT [PARAM=VALUE ...] [--target FILE] [--repeat N]
-  PARAM=VALUE : un nombre, "x,y" pour un point, "#AARRGGBB" pour une couleur, un fichier pour une image
-  --repeat N : exécute le filtre N fois et affiche la durée de ces seules exécutions
-              (hors lecture et écriture des images) : filter: median X ms, max Y ms</translation>
+        <translation>utilisation&#xa0;: orvane-tool filter list | filter apply NAME IN OUT [PARAM=VALUE ...] [--target FILE] [--repeat N]
+  PARAM=VALUE&#xa0;: un nombre, &quot;x,y&quot; pour un point, &quot;#AARRGGBB&quot; pour une couleur, un fichier pour une image
+  --repeat N&#xa0;: exécute le filtre N fois et affiche la durée de ces seules exécutions
+              (hors lecture et écriture des images)&#xa0;: filter: median X ms, max Y ms</translation>
     </message>
     <message>
         <source>filter list | filter apply NAME IN OUT [PARAM=VALUE ...] [--target FILE] [--repeat N]   filter catalogue (JSON)
   and runs; --repeat times N runs of the filter alone</source>
         <translation>filter list | filter apply NAME IN OUT [PARAM=VALUE ...] [--target FILE] [--repeat N]   catalogue des filtres (JSON)
-  et exécutions ; --repeat mesure N exécutions du filtre seul</translation>
+  et exécutions&#xa0;; --repeat mesure N exécutions du filtre seul</translation>
     </message>
     <message>
         <source>orvane-tool image info: %1: %2</source>
-        <translation>orvane-tool image info : %1 : %2</translation>
+        <translation>orvane-tool image info&#xa0;: %1&#xa0;: %2</translation>
     </message>
     <message>
         <source>file: %1</source>
-        <translation>fichier : %1</translation>
+        <translation>fichier&#xa0;: %1</translation>
     </message>
     <message>
         <source>format: %1</source>
-        <translation>format : %1</translation>
+        <translation>format&#xa0;: %1</translation>
     </message>
     <message>
         <source>size: %1 x %2</source>
-        <translation>taille : %1 x %2</translation>
+        <translation>taille&#xa0;: %1 x %2</translation>
     </message>
     <message>
         <source>decoded: %1 x %2%3%4</source>
-        <translation>décodée : %1 x %2%3%4</translation>
+        <translation>décodée&#xa0;: %1 x %2%3%4</translation>
     </message>
     <message>
         <source>, with alpha</source>
@@ -6525,57 +6521,57 @@ Si aucune page ne s'est ouverte dans le navigateur, ouvrez cette adresse :
     </message>
     <message>
         <source>decoded: no (%1)</source>
-        <translation>décodée : non (%1)</translation>
+        <translation>décodée&#xa0;: non (%1)</translation>
     </message>
     <message>
         <source>orvane-tool image convert: %1: %2</source>
-        <translation>orvane-tool image convert : %1 : %2</translation>
+        <translation>orvane-tool image convert&#xa0;: %1&#xa0;: %2</translation>
     </message>
     <message>
         <source>the file name has no extension</source>
-        <translation>le nom de fichier n'a pas d'extension</translation>
+        <translation>le nom de fichier n&apos;a pas d&apos;extension</translation>
     </message>
     <message>
         <source>no codec writes the extension %1</source>
-        <translation>aucun codec n'écrit l'extension %1</translation>
+        <translation>aucun codec n&apos;écrit l&apos;extension %1</translation>
     </message>
     <message>
         <source>orvane-tool image convert: %1: %2; %3 holds the part that was read</source>
-        <translation>orvane-tool image convert : %1 : %2 ; %3 contient la partie qui a pu être lue</translation>
+        <translation>orvane-tool image convert&#xa0;: %1&#xa0;: %2&#xa0;; %3 contient la partie qui a pu être lue</translation>
     </message>
     <message>
         <source>orvane-tool image convert: the quality is a number from 1 to 100</source>
-        <translation>orvane-tool image convert : la qualité est un nombre de 1 à 100</translation>
+        <translation>orvane-tool image convert&#xa0;: la qualité est un nombre de 1 à 100</translation>
     </message>
     <message>
         <source>reads: %1</source>
-        <translation>lit : %1</translation>
+        <translation>lit&#xa0;: %1</translation>
     </message>
     <message>
         <source>writes: %1</source>
-        <translation>écrit : %1</translation>
+        <translation>écrit&#xa0;: %1</translation>
     </message>
     <message>
         <source>default quality: %1</source>
-        <translation>qualité par défaut : %1</translation>
+        <translation>qualité par défaut&#xa0;: %1</translation>
     </message>
     <message>
         <source>usage: orvane-tool image info FILE | convert [--quality 1..100] IN OUT | formats</source>
-        <translation>utilisation : orvane-tool image info FILE | convert [--quality 1..100] IN OUT | formats</translation>
+        <translation>utilisation&#xa0;: orvane-tool image info FILE | convert [--quality 1..100] IN OUT | formats</translation>
     </message>
     <message>
         <source>image info FILE        format and size of a picture
   image convert [--quality Q] IN OUT
-                         write IN in the format of OUT's extension (Q 1..100 for
+                         write IN in the format of OUT&apos;s extension (Q 1..100 for
                          WebP, AVIF, HEIC, JPEG XL; their default otherwise)
   image formats          extensions read and written
                          exit status 3: the picture is damaged and only a part of it was read</source>
-        <translation>image info FILE        format et taille d'une image
+        <translation>image info FILE        format et taille d&apos;une image
   image convert [--quality Q] IN OUT
-                         écrit IN au format de l'extension de OUT (Q de 1 à 100 pour
-                         WebP, AVIF, HEIC, JPEG XL ; sinon leur valeur par défaut)
+                         écrit IN au format de l&apos;extension de OUT (Q de 1 à 100 pour
+                         WebP, AVIF, HEIC, JPEG XL&#xa0;; sinon leur valeur par défaut)
   image formats          extensions lues et écrites
-                         code de sortie 3 : l'image est endommagée et seule une partie a été lue</translation>
+                         code de sortie 3&#xa0;: l&apos;image est endommagée et seule une partie a été lue</translation>
     </message>
     <message>
         <source>usage: orvane-tool import --from SOURCE --to DIR [--folders TEMPLATE] [--names TEMPLATE]
@@ -6588,20 +6584,20 @@ Si aucune page ne s'est ouverte dans le navigateur, ouvrez cette adresse :
   --all      also files imported before
   --delete-after  delete each file from the device once its copy is verified
   --list     only list the files, newest first (* imported before)</source>
-        <translation>utilisation : orvane-tool import --from SOURCE --to DIR [--folders TEMPLATE] [--names TEMPLATE]
+        <translation>utilisation&#xa0;: orvane-tool import --from SOURCE --to DIR [--folders TEMPLATE] [--names TEMPLATE]
                           [--all] [--delete-after] [--root DIR] [--list]
   SOURCE     un dossier (carte mémoire, téléphone), usb: (le premier appareil trouvé),
              ou un port libgphoto2 tel que usb:001,004 ou disk:FOLDER
   --folders  dossiers sous DIR, par défaut {yyyy}/{yyyy-MM-dd}
-  --names    noms de fichier, par défaut {name} ; champs {date} {time} {name} {camera} {folder}
+  --names    noms de fichier, par défaut {name}&#xa0;; champs {date} {time} {name} {camera} {folder}
              et parties de date comme {yyyy} {MM} {dd} {HH} {mm} {ss}
   --all      y compris les fichiers déjà importés
-  --delete-after  supprime chaque fichier de l'appareil une fois sa copie vérifiée
-  --list     liste seulement les fichiers, les plus récents d'abord (* déjà importé)</translation>
+  --delete-after  supprime chaque fichier de l&apos;appareil une fois sa copie vérifiée
+  --list     liste seulement les fichiers, les plus récents d&apos;abord (* déjà importé)</translation>
     </message>
     <message>
         <source>orvane-tool import: %1</source>
-        <translation>orvane-tool import : %1</translation>
+        <translation>orvane-tool import&#xa0;: %1</translation>
     </message>
     <message>
         <source>%1 files on %2, %3 new</source>
@@ -6624,8 +6620,8 @@ Si aucune page ne s'est ouverte dans le navigateur, ouvrez cette adresse :
         <translation>--to est manquant</translation>
     </message>
     <message>
-        <source>the template "%1": %2</source>
-        <translation>le modèle « %1 » : %2</translation>
+        <source>the template &quot;%1&quot;: %2</source>
+        <translation>le modèle «&#xa0;%1&#xa0;»&#xa0;: %2</translation>
     </message>
     <message>
         <source> (pair)</source>
@@ -6642,11 +6638,11 @@ Si aucune page ne s'est ouverte dans le navigateur, ouvrez cette adresse :
     </message>
     <message>
         <source>failed: %1</source>
-        <translation>échec : %1</translation>
+        <translation>échec&#xa0;: %1</translation>
     </message>
     <message>
         <source>not deleted: %1</source>
-        <translation>non supprimé : %1</translation>
+        <translation>non supprimé&#xa0;: %1</translation>
     </message>
     <message>
         <source>usage: orvane-tool library index [--root DIR] FOLDER...
@@ -6660,7 +6656,7 @@ Si aucune page ne s'est ouverte dans le navigateur, ouvrez cette adresse :
        orvane-tool library tags [--root DIR]
        orvane-tool library rebuild [--root DIR]
        orvane-tool library duplicates [--root DIR] [--similar N] [FOLDER...]</source>
-        <translation>utilisation : orvane-tool library index [--root DIR] FOLDER...
+        <translation>utilisation&#xa0;: orvane-tool library index [--root DIR] FOLDER...
        orvane-tool library rescan [--root DIR]
        orvane-tool library search [--root DIR] [WORDS...] [--rating N] [--label L] [--pick|--reject]
                                   [--from DATE] [--to DATE] [--camera TEXT] [--format F] [--tag T]
@@ -6674,11 +6670,11 @@ Si aucune page ne s'est ouverte dans le navigateur, ouvrez cette adresse :
     </message>
     <message>
         <source>orvane-tool library: %1</source>
-        <translation>orvane-tool library : %1</translation>
+        <translation>orvane-tool library&#xa0;: %1</translation>
     </message>
     <message>
         <source>%1 files: %2 added, %3 updated, %4 unchanged, %5 moved, %6 removed, %7 unreadable</source>
-        <translation>%1 fichiers : %2 ajoutés, %3 mis à jour, %4 inchangés, %5 déplacés, %6 retirés, %7 illisibles</translation>
+        <translation>%1 fichiers&#xa0;: %2 ajoutés, %3 mis à jour, %4 inchangés, %5 déplacés, %6 retirés, %7 illisibles</translation>
     </message>
     <message>
         <source>... and %1 more</source>
@@ -6686,27 +6682,27 @@ Si aucune page ne s'est ouverte dans le navigateur, ouvrez cette adresse :
     </message>
     <message>
         <source>looking: %1 files</source>
-        <translation>recherche : %1 fichiers</translation>
+        <translation>recherche&#xa0;: %1 fichiers</translation>
     </message>
     <message>
         <source>reading: %1 of %2</source>
-        <translation>lecture : %1 sur %2</translation>
+        <translation>lecture&#xa0;: %1 sur %2</translation>
     </message>
     <message>
         <source>--rating takes %1 to 5</source>
         <translation>--rating accepte de %1 à 5</translation>
     </message>
     <message>
-        <source>unknown colour label "%1" (%2, none)</source>
-        <translation>étiquette de couleur inconnue « %1 » (%2, none)</translation>
+        <source>unknown colour label &quot;%1&quot; (%2, none)</source>
+        <translation>étiquette de couleur inconnue «&#xa0;%1&#xa0;» (%2, none)</translation>
     </message>
     <message>
-        <source>%1 takes a date such as 2023-05-01, 2023-05 or 2023, not "%2"</source>
-        <translation>%1 demande une date comme 2023-05-01, 2023-05 ou 2023, et non « %2 »</translation>
+        <source>%1 takes a date such as 2023-05-01, 2023-05 or 2023, not &quot;%2&quot;</source>
+        <translation>%1 demande une date comme 2023-05-01, 2023-05 ou 2023, et non «&#xa0;%2&#xa0;»</translation>
     </message>
     <message>
-        <source>--similar takes a distance from 0 (identical) to %1 (similar), not "%2"</source>
-        <translation>--similar demande une distance de 0 (identiques) à %1 (similaires), et non « %2 »</translation>
+        <source>--similar takes a distance from 0 (identical) to %1 (similar), not &quot;%2&quot;</source>
+        <translation>--similar demande une distance de 0 (identiques) à %1 (similaires), et non «&#xa0;%2&#xa0;»</translation>
     </message>
     <message>
         <source>unknown option %1</source>
@@ -6734,15 +6730,15 @@ Si aucune page ne s'est ouverte dans le navigateur, ouvrez cette adresse :
     </message>
     <message>
         <source>not a folder: %1</source>
-        <translation>pas un dossier : %1</translation>
+        <translation>pas un dossier&#xa0;: %1</translation>
     </message>
     <message>
         <source>%1 takes no arguments</source>
-        <translation>%1 n'accepte aucun argument</translation>
+        <translation>%1 n&apos;accepte aucun argument</translation>
     </message>
     <message>
         <source>tags takes no arguments</source>
-        <translation>tags n'accepte aucun argument</translation>
+        <translation>tags n&apos;accepte aucun argument</translation>
     </message>
     <message>
         <source>set needs a file</source>
@@ -6754,19 +6750,19 @@ Si aucune page ne s'est ouverte dans le navigateur, ouvrez cette adresse :
     </message>
     <message>
         <source>not a file: %1</source>
-        <translation>pas un fichier : %1</translation>
+        <translation>pas un fichier&#xa0;: %1</translation>
     </message>
     <message>
         <source>into the sidecar: %1</source>
-        <translation>dans le fichier annexe : %1</translation>
+        <translation>dans le fichier annexe&#xa0;: %1</translation>
     </message>
     <message>
         <source>not written: %1</source>
-        <translation>non écrit : %1</translation>
+        <translation>non écrit&#xa0;: %1</translation>
     </message>
     <message>
         <source>comparing: %1 of %2</source>
-        <translation>comparaison : %1 sur %2</translation>
+        <translation>comparaison&#xa0;: %1 sur %2</translation>
     </message>
     <message>
         <source>unknown command %1</source>
@@ -6785,7 +6781,7 @@ Si aucune page ne s'est ouverte dans le navigateur, ouvrez cette adresse :
     of the name, caption, keywords, camera or album names; --rating N: at least N stars
   library set [--root DIR] [--rating N] [--label L] [--pick|--reject|--unpick]
               [--keywords a,b,Places/France/Paris] [--caption TEXT] FILE...
-    writes the marks into the files' XMP (a sidecar FILE.xmp where a file cannot hold them)
+    writes the marks into the files&apos; XMP (a sidecar FILE.xmp where a file cannot hold them)
   library tags [--root DIR]
     the tags with the count of pictures under each
   library duplicates [--root DIR] [--similar N] [FOLDER...]
@@ -6797,26 +6793,26 @@ Si aucune page ne s'est ouverte dans le navigateur, ouvrez cette adresse :
     brightened, 16: similar)</source>
         <translation>library index [--root DIR] FOLDER...
     conserve les dossiers dans le catalogue de photos du dossier racine DIR (le dossier courant par
-    défaut) et lit les images et vidéos nouvelles ou modifiées ; affiche les totaux
+    défaut) et lit les images et vidéos nouvelles ou modifiées&#xa0;; affiche les totaux
   library rescan [--root DIR] | library rebuild [--root DIR]
-    relit les dossiers conservés ; rebuild jette d'abord le catalogue (les marques sont dans
+    relit les dossiers conservés&#xa0;; rebuild jette d&apos;abord le catalogue (les marques sont dans
     les fichiers)
   library search [--root DIR] [WORDS...] [--rating N] [--label L] [--pick|--reject] [--from DATE]
                  [--to DATE] [--camera TEXT] [--format F] [--tag T] [--folder DIR]
-    les fichiers catalogués qui correspondent, un chemin par ligne ; chaque mot correspond au début d'un mot
-    du nom, de la légende, des mots-clés, de l'appareil photo ou des noms d'albums ; --rating N : au moins N étoiles
+    les fichiers catalogués qui correspondent, un chemin par ligne&#xa0;; chaque mot correspond au début d&apos;un mot
+    du nom, de la légende, des mots-clés, de l&apos;appareil photo ou des noms d&apos;albums&#xa0;; --rating N&#xa0;: au moins N étoiles
   library set [--root DIR] [--rating N] [--label L] [--pick|--reject|--unpick]
               [--keywords a,b,Places/France/Paris] [--caption TEXT] FILE...
     écrit les marques dans le XMP des fichiers (un fichier annexe FILE.xmp si un fichier ne peut pas les contenir)
   library tags [--root DIR]
-    les mots-clés avec le nombre d'images sous chacun
+    les mots-clés avec le nombre d&apos;images sous chacun
   library duplicates [--root DIR] [--similar N] [FOLDER...]
-    les groupes de copies parmi les images des dossiers (d'abord indexés et conservés ; tous les dossiers
-    conservés si aucun n'est indiqué) : un chemin par ligne, l'image à garder suggérée en premier, une ligne vide
-    entre les groupes. Sans --similar, seulement les fichiers identiques octet par octet (comparés en entier) ; --similar N
-    regroupe aussi les images dont les empreintes diffèrent d'au plus N bits sur 64 (0 à 20 ; 4 : la
-    même image dans une autre taille ou un autre format, 10 : aussi recompressée, un peu recadrée ou
-    éclaircie, 16 : similaire)</translation>
+    les groupes de copies parmi les images des dossiers (d&apos;abord indexés et conservés&#xa0;; tous les dossiers
+    conservés si aucun n&apos;est indiqué)&#xa0;: un chemin par ligne, l&apos;image à garder suggérée en premier, une ligne vide
+    entre les groupes. Sans --similar, seulement les fichiers identiques octet par octet (comparés en entier)&#xa0;; --similar N
+    regroupe aussi les images dont les empreintes diffèrent d&apos;au plus N bits sur 64 (0 à 20&#xa0;; 4&#xa0;: la
+    même image dans une autre taille ou un autre format, 10&#xa0;: aussi recompressée, un peu recadrée ou
+    éclaircie, 16&#xa0;: similaire)</translation>
     </message>
     <message>
         <source>mail send --server HOST --port N --from ADDRESS --to ADDRESSES [--cc ADDRESSES]
@@ -6830,7 +6826,7 @@ Si aucune page ne s'est ouverte dans le navigateur, ouvrez cette adresse :
                       the newest messages of a POP3 mailbox: number, date, sender,
                       subject (995: TLS at once; other ports: STLS when offered)
                       Passwords are read from the first line of standard input.
-                      --ca FILE trusts that CA beside the system's; --tls-port N
+                      --ca FILE trusts that CA beside the system&apos;s; --tls-port N
                       treats port N as the TLS port instead of 465 or 995.
                       A server that offers no TLS gets no password unless
                       --allow-plain-login is given.</source>
@@ -6838,21 +6834,21 @@ Si aucune page ne s'est ouverte dans le navigateur, ouvrez cette adresse :
             [--subject TEXT] [--body TEXT | --body-file FILE] [--attach FILE]...
             [--user NAME | --no-login] [--ca FILE] [--tls-port N] [--timeout SECONDS]
             [--allow-plain-login]
-                      envoie un message par un serveur SMTP (465 : TLS immédiat ;
-                      autres ports : STARTTLS si le serveur le propose)
+                      envoie un message par un serveur SMTP (465&#xa0;: TLS immédiat&#xa0;;
+                      autres ports&#xa0;: STARTTLS si le serveur le propose)
   mail list --server HOST --port N --user NAME [--last N] [--ca FILE] [--tls-port N]
             [--timeout SECONDS] [--allow-plain-login]
-                      les messages les plus récents d'une boîte POP3 : numéro, date, expéditeur,
-                      objet (995 : TLS immédiat ; autres ports : STLS si proposé)
-                      Les mots de passe sont lus sur la première ligne de l'entrée standard.
-                      --ca FILE approuve cette autorité de certification en plus de celles du système ;
+                      les messages les plus récents d&apos;une boîte POP3&#xa0;: numéro, date, expéditeur,
+                      objet (995&#xa0;: TLS immédiat&#xa0;; autres ports&#xa0;: STLS si proposé)
+                      Les mots de passe sont lus sur la première ligne de l&apos;entrée standard.
+                      --ca FILE approuve cette autorité de certification en plus de celles du système&#xa0;;
                       --tls-port N traite le port N comme port TLS au lieu de 465 ou 995.
                       Un serveur qui ne propose pas TLS ne reçoit aucun mot de passe sauf si
                       --allow-plain-login est indiqué.</translation>
     </message>
     <message>
-        <source>%1 needs a number, not '%2'</source>
-        <translation>%1 demande un nombre, et non « %2 »</translation>
+        <source>%1 needs a number, not &apos;%2&apos;</source>
+        <translation>%1 demande un nombre, et non «&#xa0;%2&#xa0;»</translation>
     </message>
     <message>
         <source>--server and --port (1 to 65535) are needed</source>
@@ -6864,19 +6860,19 @@ Si aucune page ne s'est ouverte dans le navigateur, ouvrez cette adresse :
     </message>
     <message>
         <source>No certificate could be read from %1.</source>
-        <translation>Aucun certificat n'a pu être lu dans %1.</translation>
+        <translation>Aucun certificat n&apos;a pu être lu dans %1.</translation>
     </message>
     <message>
         <source>mail send: --from and --to are needed</source>
-        <translation>mail send : --from et --to sont nécessaires</translation>
+        <translation>mail send&#xa0;: --from et --to sont nécessaires</translation>
     </message>
     <message>
         <source>mail send: cannot read %1: %2</source>
-        <translation>mail send : impossible de lire %1 : %2</translation>
+        <translation>mail send&#xa0;: impossible de lire %1&#xa0;: %2</translation>
     </message>
     <message>
         <source>Sent %1 bytes to %2 recipient(s) %3%4: %5</source>
-        <translation>%1 octets envoyés à %2 destinataire(s) %3%4 : %5</translation>
+        <translation>%1 octets envoyés à %2 destinataire(s) %3%4&#xa0;: %5</translation>
     </message>
     <message>
         <source>over TLS</source>
@@ -6892,7 +6888,7 @@ Si aucune page ne s'est ouverte dans le navigateur, ouvrez cette adresse :
     </message>
     <message>
         <source>mail list: --user is needed</source>
-        <translation>mail list : --user est nécessaire</translation>
+        <translation>mail list&#xa0;: --user est nécessaire</translation>
     </message>
     <message>
         <source>%1 message(s)%2</source>
@@ -6908,27 +6904,27 @@ Si aucune page ne s'est ouverte dans le navigateur, ouvrez cette adresse :
     </message>
     <message>
         <source>usage: orvane-tool %1</source>
-        <translation>utilisation : orvane-tool %1</translation>
+        <translation>utilisation&#xa0;: orvane-tool %1</translation>
     </message>
     <message>
         <source>mail %1: %2</source>
-        <translation>mail %1 : %2</translation>
+        <translation>mail %1&#xa0;: %2</translation>
     </message>
     <message>
         <source>usage: orvane-tool media info FILE</source>
-        <translation>utilisation : orvane-tool media info FILE</translation>
+        <translation>utilisation&#xa0;: orvane-tool media info FILE</translation>
     </message>
     <message>
         <source>duration: %1 s</source>
-        <translation>durée : %1 s</translation>
+        <translation>durée&#xa0;: %1 s</translation>
     </message>
     <message>
         <source>bit rate: %1 kbit/s</source>
-        <translation>débit : %1 kbit/s</translation>
+        <translation>débit&#xa0;: %1 kbit/s</translation>
     </message>
     <message>
         <source>stream %1: %2 %3</source>
-        <translation>flux %1 : %2 %3</translation>
+        <translation>flux %1&#xa0;: %2 %3</translation>
     </message>
     <message>
         <source>(no decoder)</source>
@@ -6940,23 +6936,23 @@ Si aucune page ne s'est ouverte dans le navigateur, ouvrez cette adresse :
     </message>
     <message>
         <source>media play: --seconds needs a number of seconds</source>
-        <translation>media play : --seconds demande un nombre de secondes</translation>
+        <translation>media play&#xa0;: --seconds demande un nombre de secondes</translation>
     </message>
     <message>
         <source>media play: unknown option %1</source>
-        <translation>media play : option inconnue %1</translation>
+        <translation>media play&#xa0;: option inconnue %1</translation>
     </message>
     <message>
         <source>media play: unexpected argument %1</source>
-        <translation>media play : argument inattendu %1</translation>
+        <translation>media play&#xa0;: argument inattendu %1</translation>
     </message>
     <message>
         <source>usage: orvane-tool media play FILE --seconds N [--speed half|double] [--grab OUT.png]</source>
-        <translation>utilisation : orvane-tool media play FILE --seconds N [--speed half|double] [--grab OUT.png]</translation>
+        <translation>utilisation&#xa0;: orvane-tool media play FILE --seconds N [--speed half|double] [--grab OUT.png]</translation>
     </message>
     <message>
         <source>media play: --speed is half, double or normal</source>
-        <translation>media play : --speed vaut half, double ou normal</translation>
+        <translation>media play&#xa0;: --speed vaut half, double ou normal</translation>
     </message>
     <message>
         <source>playing %1 (%2 s) at %3 speed</source>
@@ -6976,11 +6972,11 @@ Si aucune page ne s'est ouverte dans le navigateur, ouvrez cette adresse :
     </message>
     <message>
         <source>media play: no picture to grab</source>
-        <translation>media play : aucune image à capturer</translation>
+        <translation>media play&#xa0;: aucune image à capturer</translation>
     </message>
     <message>
         <source>media play: cannot write %1</source>
-        <translation>media play : impossible d'écrire %1</translation>
+        <translation>media play&#xa0;: impossible d&apos;écrire %1</translation>
     </message>
     <message>
         <source>picture %1x%2 written to %3</source>
@@ -6988,11 +6984,11 @@ Si aucune page ne s'est ouverte dans le navigateur, ouvrez cette adresse :
     </message>
     <message>
         <source>usage: orvane-tool media info FILE | media play FILE --seconds N [--speed half|double] [--grab OUT.png]</source>
-        <translation>utilisation : orvane-tool media info FILE | media play FILE --seconds N [--speed half|double] [--grab OUT.png]</translation>
+        <translation>utilisation&#xa0;: orvane-tool media info FILE | media play FILE --seconds N [--speed half|double] [--grab OUT.png]</translation>
     </message>
     <message>
         <source>media: unknown sub-command %1</source>
-        <translation>media : sous-commande inconnue %1</translation>
+        <translation>media&#xa0;: sous-commande inconnue %1</translation>
     </message>
     <message>
         <source>media info FILE | media play FILE --seconds N [--speed half|double] [--grab OUT.png]</source>
@@ -7001,12 +6997,12 @@ Si aucune page ne s'est ouverte dans le navigateur, ouvrez cette adresse :
     <message>
         <source>Usage: orvane-tool COMMAND [ARGUMENTS...]
 </source>
-        <translation>Utilisation : orvane-tool COMMAND [ARGUMENTS...]
+        <translation>Utilisation&#xa0;: orvane-tool COMMAND [ARGUMENTS...]
 </translation>
     </message>
     <message>
         <source>Commands:</source>
-        <translation>Commandes :</translation>
+        <translation>Commandes&#xa0;:</translation>
     </message>
     <message>
         <source>
@@ -7016,59 +7012,59 @@ Si aucune page ne s'est ouverte dans le navigateur, ouvrez cette adresse :
     </message>
     <message>
         <source>orvane-tool: the commands for video, sound, mail and slide shows are in %1, which is missing (looked in %2)</source>
-        <translation>orvane-tool : les commandes pour la vidéo, le son, le courrier et les diaporamas se trouvent dans %1, qui est absent (cherché dans %2)</translation>
+        <translation>orvane-tool&#xa0;: les commandes pour la vidéo, le son, le courrier et les diaporamas se trouvent dans %1, qui est absent (cherché dans %2)</translation>
     </message>
     <message>
         <source>orvane-tool: cannot start %1: %2</source>
-        <translation>orvane-tool : impossible de lancer %1 : %2</translation>
+        <translation>orvane-tool&#xa0;: impossible de lancer %1&#xa0;: %2</translation>
     </message>
     <message>
         <source>orvane-tool: cannot start %1</source>
-        <translation>orvane-tool : impossible de lancer %1</translation>
+        <translation>orvane-tool&#xa0;: impossible de lancer %1</translation>
     </message>
     <message>
-        <source>orvane-tool: unknown command '%1' (see --help)</source>
-        <translation>orvane-tool : commande inconnue « %1 » (voir --help)</translation>
+        <source>orvane-tool: unknown command &apos;%1&apos; (see --help)</source>
+        <translation>orvane-tool&#xa0;: commande inconnue «&#xa0;%1&#xa0;» (voir --help)</translation>
     </message>
     <message>
         <source>usage: orvane-tool show export SHOW OUT.mp4|OUT.webm|OUT.mkv [--size 1280x720|1920x1080|3840x2160] [--fps 24|25|30|50|60] [--quality 0-100] [--vp9] [--cpu] [--root FOLDER]</source>
-        <translation>utilisation : orvane-tool show export SHOW OUT.mp4|OUT.webm|OUT.mkv [--size 1280x720|1920x1080|3840x2160] [--fps 24|25|30|50|60] [--quality 0-100] [--vp9] [--cpu] [--root FOLDER]</translation>
+        <translation>utilisation&#xa0;: orvane-tool show export SHOW OUT.mp4|OUT.webm|OUT.mkv [--size 1280x720|1920x1080|3840x2160] [--fps 24|25|30|50|60] [--quality 0-100] [--vp9] [--cpu] [--root FOLDER]</translation>
     </message>
     <message>
         <source>orvane-tool show export: --size needs an even WIDTHxHEIGHT such as 1920x1080</source>
-        <translation>orvane-tool show export : --size demande une LARGEURxHAUTEUR paire comme 1920x1080</translation>
+        <translation>orvane-tool show export&#xa0;: --size demande une LARGEURxHAUTEUR paire comme 1920x1080</translation>
     </message>
     <message>
         <source>orvane-tool show export: --fps takes 24, 25, 30, 50 or 60</source>
-        <translation>orvane-tool show export : --fps accepte 24, 25, 30, 50 ou 60</translation>
+        <translation>orvane-tool show export&#xa0;: --fps accepte 24, 25, 30, 50 ou 60</translation>
     </message>
     <message>
         <source>orvane-tool show export: --quality takes 0 to 100</source>
-        <translation>orvane-tool show export : --quality accepte de 0 à 100</translation>
+        <translation>orvane-tool show export&#xa0;: --quality accepte de 0 à 100</translation>
     </message>
     <message>
         <source>orvane-tool show export: the file must end in .mp4, .webm or .mkv</source>
-        <translation>orvane-tool show export : le fichier doit se terminer par .mp4, .webm ou .mkv</translation>
+        <translation>orvane-tool show export&#xa0;: le fichier doit se terminer par .mp4, .webm ou .mkv</translation>
     </message>
     <message>
         <source>orvane-tool show export: this FFmpeg lacks the encoders %1</source>
-        <translation>orvane-tool show export : ce FFmpeg n'a pas les encodeurs %1</translation>
+        <translation>orvane-tool show export&#xa0;: ce FFmpeg n&apos;a pas les encodeurs %1</translation>
     </message>
     <message>
         <source>orvane-tool show export: no slide shows in %1</source>
-        <translation>orvane-tool show export : aucun diaporama dans %1</translation>
+        <translation>orvane-tool show export&#xa0;: aucun diaporama dans %1</translation>
     </message>
     <message>
         <source>orvane-tool show export: %1</source>
-        <translation>orvane-tool show export : %1</translation>
+        <translation>orvane-tool show export&#xa0;: %1</translation>
     </message>
     <message>
-        <source>orvane-tool show export: no slide show named "%1"</source>
-        <translation>orvane-tool show export : aucun diaporama nommé « %1 »</translation>
+        <source>orvane-tool show export: no slide show named &quot;%1&quot;</source>
+        <translation>orvane-tool show export&#xa0;: aucun diaporama nommé «&#xa0;%1&#xa0;»</translation>
     </message>
     <message>
         <source>frame %1 of %2 (%3 %)</source>
-        <translation>image %1 sur %2 (%3 %)</translation>
+        <translation>image %1 sur %2 (%3&#xa0;%)</translation>
     </message>
     <message>
         <source>, %1 left</source>
@@ -7076,15 +7072,15 @@ Si aucune page ne s'est ouverte dans le navigateur, ouvrez cette adresse :
     </message>
     <message>
         <source>passed over (cannot be read): %1</source>
-        <translation>ignorées (illisibles) : %1</translation>
+        <translation>ignorées (illisibles)&#xa0;: %1</translation>
     </message>
     <message>
         <source>orvane-tool show export: interrupted; no file written</source>
-        <translation>orvane-tool show export : interrompu ; aucun fichier écrit</translation>
+        <translation>orvane-tool show export&#xa0;: interrompu&#xa0;; aucun fichier écrit</translation>
     </message>
     <message>
         <source>%1: %2 frames, %3, %4x%5 at %6 fps, transitions on %7</source>
-        <translation>%1 : %2 images, %3, %4x%5 à %6 i/s, transitions sur %7</translation>
+        <translation>%1&#xa0;: %2 images, %3, %4x%5 à %6 i/s, transitions sur %7</translation>
     </message>
     <message>
         <source>show export SHOW OUT.mp4|OUT.webm|OUT.mkv [--size WxH] [--fps N] [--quality 0-100] [--vp9] [--cpu] [--root FOLDER]
@@ -7094,20 +7090,20 @@ Si aucune page ne s'est ouverte dans le navigateur, ouvrez cette adresse :
     </message>
     <message>
         <source>%1: duplicate %2 %3 in rows %4 and %5</source>
-        <translation>%1 : %2 %3 en double aux lignes %4 et %5</translation>
+        <translation>%1&#xa0;: %2 %3 en double aux lignes %4 et %5</translation>
     </message>
     <message>
         <source>%1: %2 fields, %3 rows</source>
-        <translation>%1 : %2 champs, %3 lignes</translation>
+        <translation>%1&#xa0;: %2 champs, %3 lignes</translation>
     </message>
     <message>
         <source>usage: orvane-tool table dump FILE | table check FILE</source>
-        <translation>utilisation : orvane-tool table dump FILE | table check FILE</translation>
+        <translation>utilisation&#xa0;: orvane-tool table dump FILE | table check FILE</translation>
     </message>
     <message>
         <source>table dump FILE     fields and rows of a table file as JSON
   table check FILE    whether a table file is sound (exit status 0) or not (1)</source>
-        <translation>table dump FILE     champs et lignes d'un fichier de table en JSON
+        <translation>table dump FILE     champs et lignes d&apos;un fichier de table en JSON
   table check FILE    indique si un fichier de table est sain (code de sortie 0) ou non (1)</translation>
     </message>
 </context>
@@ -7115,15 +7111,15 @@ Si aucune page ne s'est ouverte dans le navigateur, ouvrez cette adresse :
     <name>Packages</name>
     <message>
         <source>Do you want to Send this Photo Album - %1 to selected PC or Device ?</source>
-        <translation>Voulez-vous envoyer l'album photo « %1 » à l'ordinateur ou à l'appareil choisi ?</translation>
+        <translation>Voulez-vous envoyer l&apos;album photo «&#xa0;%1&#xa0;» à l&apos;ordinateur ou à l&apos;appareil choisi&#xa0;?</translation>
     </message>
     <message>
         <source>Do you want to Send this Slide Show - %1 to selected PC or Device ?</source>
-        <translation>Voulez-vous envoyer le diaporama « %1 » à l'ordinateur ou à l'appareil choisi ?</translation>
+        <translation>Voulez-vous envoyer le diaporama «&#xa0;%1&#xa0;» à l&apos;ordinateur ou à l&apos;appareil choisi&#xa0;?</translation>
     </message>
     <message>
         <source>Do You want to Add this Photo Album or Slide Show %1 just Sent ?</source>
-        <translation>Voulez-vous ajouter l'album photo ou le diaporama « %1 » qui vient d'être envoyé ?</translation>
+        <translation>Voulez-vous ajouter l&apos;album photo ou le diaporama «&#xa0;%1&#xa0;» qui vient d&apos;être envoyé&#xa0;?</translation>
     </message>
     <message>
         <source>Cancelled.</source>
@@ -7131,7 +7127,7 @@ Si aucune page ne s'est ouverte dans le navigateur, ouvrez cette adresse :
     </message>
     <message>
         <source>The organizer table is not open.</source>
-        <translation>La table de l'organiseur n'est pas ouverte.</translation>
+        <translation>La table de l&apos;organiseur n&apos;est pas ouverte.</translation>
     </message>
     <message>
         <source>The slide show tables are not open.</source>
@@ -7143,19 +7139,19 @@ Si aucune page ne s'est ouverte dans le navigateur, ouvrez cette adresse :
     </message>
     <message>
         <source>There is not enough room on the disk for the package (%1 MB needed).</source>
-        <translation>Il n'y a pas assez de place sur le disque pour le paquet (%1 Mo nécessaires).</translation>
+        <translation>Il n&apos;y a pas assez de place sur le disque pour le paquet (%1 Mo nécessaires).</translation>
     </message>
     <message>
         <source>Cannot write into %1: %2</source>
-        <translation>Impossible d'écrire dans %1 : %2</translation>
+        <translation>Impossible d&apos;écrire dans %1&#xa0;: %2</translation>
     </message>
     <message>
         <source>Cannot write %1: a folder of that name exists.</source>
-        <translation>Impossible d'écrire %1 : un dossier de ce nom existe.</translation>
+        <translation>Impossible d&apos;écrire %1&#xa0;: un dossier de ce nom existe.</translation>
     </message>
     <message>
         <source>Could not write %1: %2</source>
-        <translation>Impossible d'écrire %1 : %2</translation>
+        <translation>Impossible d&apos;écrire %1&#xa0;: %2</translation>
     </message>
     <message>
         <source>The package table is too large.</source>
@@ -7163,11 +7159,11 @@ Si aucune page ne s'est ouverte dans le navigateur, ouvrez cette adresse :
     </message>
     <message>
         <source>The package table %1 does not have the expected fields (%2).</source>
-        <translation>La table du paquet %1 n'a pas les champs attendus (%2).</translation>
+        <translation>La table du paquet %1 n&apos;a pas les champs attendus (%2).</translation>
     </message>
     <message>
         <source>The package table %1 cannot be read: %2</source>
-        <translation>La table du paquet %1 est illisible : %2</translation>
+        <translation>La table du paquet %1 est illisible&#xa0;: %2</translation>
     </message>
 </context>
 <context>
@@ -7178,11 +7174,11 @@ Si aucune page ne s'est ouverte dans le navigateur, ouvrez cette adresse :
     </message>
     <message>
         <source>No other Computer is chosen: choose one in the Options window first.</source>
-        <translation>Aucun autre ordinateur n'est choisi : choisissez-en d'abord un dans la fenêtre Options.</translation>
+        <translation>Aucun autre ordinateur n&apos;est choisi&#xa0;: choisissez-en d&apos;abord un dans la fenêtre Options.</translation>
     </message>
     <message>
         <source>A package is being packed; send the next one when it is done.</source>
-        <translation>Un paquet est en cours de préparation ; envoyez le suivant quand il sera prêt.</translation>
+        <translation>Un paquet est en cours de préparation&#xa0;; envoyez le suivant quand il sera prêt.</translation>
     </message>
     <message>
         <source>Packing %1</source>
@@ -7190,11 +7186,11 @@ Si aucune page ne s'est ouverte dans le navigateur, ouvrez cette adresse :
     </message>
     <message>
         <source>%1 was cancelled; nothing was sent.</source>
-        <translation>%1 a été annulé ; rien n'a été envoyé.</translation>
+        <translation>%1 a été annulé&#xa0;; rien n&apos;a été envoyé.</translation>
     </message>
     <message>
         <source>The package could not be written: %1</source>
-        <translation>Le paquet n'a pas pu être écrit : %1</translation>
+        <translation>Le paquet n&apos;a pas pu être écrit&#xa0;: %1</translation>
     </message>
     <message numerus="yes">
         <source>%n file(s) of the list were not found and are not in the package.</source>
@@ -7205,11 +7201,11 @@ Si aucune page ne s'est ouverte dans le navigateur, ouvrez cette adresse :
     </message>
     <message>
         <source>Please, Select a Photo before Sending</source>
-        <translation>Veuillez sélectionner une photo avant l'envoi</translation>
+        <translation>Veuillez sélectionner une photo avant l&apos;envoi</translation>
     </message>
     <message>
         <source>The Photo could not be sent: the other Computer is not connected.</source>
-        <translation>La photo n'a pas pu être envoyée : l'autre ordinateur n'est pas connecté.</translation>
+        <translation>La photo n&apos;a pas pu être envoyée&#xa0;: l&apos;autre ordinateur n&apos;est pas connecté.</translation>
     </message>
     <message>
         <source>Sending the Photo to %1</source>
@@ -7217,15 +7213,15 @@ Si aucune page ne s'est ouverte dans le navigateur, ouvrez cette adresse :
     </message>
     <message>
         <source>The Photo could not be prepared for sending: %1</source>
-        <translation>La photo n'a pas pu être préparée pour l'envoi : %1</translation>
+        <translation>La photo n&apos;a pas pu être préparée pour l&apos;envoi&#xa0;: %1</translation>
     </message>
     <message>
-        <source>Cannot open file "%1". No such file or directory.</source>
-        <translation>Impossible d'ouvrir le fichier « %1 ». Fichier ou dossier introuvable.</translation>
+        <source>Cannot open file &quot;%1&quot;. No such file or directory.</source>
+        <translation>Impossible d&apos;ouvrir le fichier «&#xa0;%1&#xa0;». Fichier ou dossier introuvable.</translation>
     </message>
     <message>
         <source>The package could not be sent: the other Computer is not connected.</source>
-        <translation>Le paquet n'a pas pu être envoyé : l'autre ordinateur n'est pas connecté.</translation>
+        <translation>Le paquet n&apos;a pas pu être envoyé&#xa0;: l&apos;autre ordinateur n&apos;est pas connecté.</translation>
     </message>
     <message>
         <source>Sending %1</source>
@@ -7237,11 +7233,11 @@ Si aucune page ne s'est ouverte dans le navigateur, ouvrez cette adresse :
     </message>
     <message>
         <source>Sending %1 was cancelled.</source>
-        <translation>L'envoi de %1 a été annulé.</translation>
+        <translation>L&apos;envoi de %1 a été annulé.</translation>
     </message>
     <message>
         <source>%1 could not be sent: %2</source>
-        <translation>%1 n'a pas pu être envoyé : %2</translation>
+        <translation>%1 n&apos;a pas pu être envoyé&#xa0;: %2</translation>
     </message>
     <message>
         <source>the photo albums are not open</source>
@@ -7253,11 +7249,11 @@ Si aucune page ne s'est ouverte dans le navigateur, ouvrez cette adresse :
     </message>
     <message>
         <source>Add Photo Album</source>
-        <translation>Ajouter l'album photo</translation>
+        <translation>Ajouter l&apos;album photo</translation>
     </message>
     <message>
         <source>The Photo Album sent could not be added: %1</source>
-        <translation>L'album photo envoyé n'a pas pu être ajouté : %1</translation>
+        <translation>L&apos;album photo envoyé n&apos;a pas pu être ajouté&#xa0;: %1</translation>
     </message>
     <message>
         <source>Add Slide Show</source>
@@ -7265,7 +7261,7 @@ Si aucune page ne s'est ouverte dans le navigateur, ouvrez cette adresse :
     </message>
     <message>
         <source>The Slide Show sent could not be added: %1</source>
-        <translation>Le diaporama envoyé n'a pas pu être ajouté : %1</translation>
+        <translation>Le diaporama envoyé n&apos;a pas pu être ajouté&#xa0;: %1</translation>
     </message>
 </context>
 <context>
@@ -7276,7 +7272,7 @@ Si aucune page ne s'est ouverte dans le navigateur, ouvrez cette adresse :
     </message>
     <message>
         <source>No photos were chosen in Google Photos in time.</source>
-        <translation>Aucune photo n'a été choisie à temps dans Google Photos.</translation>
+        <translation>Aucune photo n&apos;a été choisie à temps dans Google Photos.</translation>
     </message>
     <message>
         <source>Cancelled.</source>
@@ -7291,31 +7287,31 @@ Si aucune page ne s'est ouverte dans le navigateur, ouvrez cette adresse :
     <name>PictureFiles</name>
     <message>
         <source>Warning: the file is damaged; only part of the picture could be read (the rest is grey)</source>
-        <translation>Attention : le fichier est endommagé ; seule une partie de l'image a pu être lue (le reste est gris)</translation>
+        <translation>Attention&#xa0;: le fichier est endommagé&#xa0;; seule une partie de l&apos;image a pu être lue (le reste est gris)</translation>
     </message>
     <message>
-        <source>Cannot open file "%1". The file does not exist.</source>
-        <translation>Impossible d'ouvrir le fichier « %1 ». Le fichier n'existe pas.</translation>
+        <source>Cannot open file &quot;%1&quot;. The file does not exist.</source>
+        <translation>Impossible d&apos;ouvrir le fichier «&#xa0;%1&#xa0;». Le fichier n&apos;existe pas.</translation>
     </message>
     <message>
-        <source>Cannot load "%1": %2</source>
-        <translation>Impossible de charger « %1 » : %2</translation>
+        <source>Cannot load &quot;%1&quot;: %2</source>
+        <translation>Impossible de charger «&#xa0;%1&#xa0;»&#xa0;: %2</translation>
     </message>
     <message>
         <source>not a picture</source>
-        <translation>ce n'est pas une image</translation>
+        <translation>ce n&apos;est pas une image</translation>
     </message>
     <message>
-        <source>Cannot write "%1": there is no picture to save.</source>
-        <translation>Impossible d'écrire « %1 » : il n'y a aucune image à enregistrer.</translation>
+        <source>Cannot write &quot;%1&quot;: there is no picture to save.</source>
+        <translation>Impossible d&apos;écrire «&#xa0;%1&#xa0;»&#xa0;: il n&apos;y a aucune image à enregistrer.</translation>
     </message>
     <message>
         <source>Cannot write the picture: no file name was given.</source>
-        <translation>Impossible d'écrire l'image : aucun nom de fichier n'a été indiqué.</translation>
+        <translation>Impossible d&apos;écrire l&apos;image&#xa0;: aucun nom de fichier n&apos;a été indiqué.</translation>
     </message>
     <message>
-        <source>Cannot write "%1": %2</source>
-        <translation>Impossible d'écrire « %1 » : %2</translation>
+        <source>Cannot write &quot;%1&quot;: %2</source>
+        <translation>Impossible d&apos;écrire «&#xa0;%1&#xa0;»&#xa0;: %2</translation>
     </message>
 </context>
 <context>
@@ -7326,7 +7322,7 @@ Si aucune page ne s'est ouverte dans le navigateur, ouvrez cette adresse :
     </message>
     <message>
         <source>Cannot open decoder %1: %2</source>
-        <translation>Impossible d'ouvrir le décodeur %1 : %2</translation>
+        <translation>Impossible d&apos;ouvrir le décodeur %1&#xa0;: %2</translation>
     </message>
     <message>
         <source>Nothing to play in %1</source>
@@ -7336,16 +7332,16 @@ Si aucune page ne s'est ouverte dans le navigateur, ouvrez cette adresse :
 <context>
     <name>Pop3Client</name>
     <message>
-        <source>The mail server %1 does not offer a secure connection (%2), so the user name and password were not sent. Use the server's TLS port (995 for POP3, 465 for SMTP) or, only on a network you trust, turn on "Allow unencrypted login" for the account.</source>
-        <translation>Le serveur de messagerie %1 n'offre pas de connexion sécurisée (%2) : le nom d'utilisateur et le mot de passe n'ont donc pas été envoyés. Utilisez le port TLS du serveur (995 pour POP3, 465 pour SMTP) ou, uniquement sur un réseau de confiance, activez « Autoriser l'identification non chiffrée » pour ce compte.</translation>
+        <source>The mail server %1 does not offer a secure connection (%2), so the user name and password were not sent. Use the server&apos;s TLS port (995 for POP3, 465 for SMTP) or, only on a network you trust, turn on &quot;Allow unencrypted login&quot; for the account.</source>
+        <translation>Le serveur de messagerie %1 n&apos;offre pas de connexion sécurisée (%2)&#xa0;: le nom d&apos;utilisateur et le mot de passe n&apos;ont donc pas été envoyés. Utilisez le port TLS du serveur (995 pour POP3, 465 pour SMTP) ou, uniquement sur un réseau de confiance, activez «&#xa0;Autoriser l&apos;identification non chiffrée&#xa0;» pour ce compte.</translation>
     </message>
     <message>
         <source>The mail server %1 answered: %2</source>
-        <translation>Le serveur de messagerie %1 a répondu : %2</translation>
+        <translation>Le serveur de messagerie %1 a répondu&#xa0;: %2</translation>
     </message>
     <message>
         <source>The mail server %1 does not answer as a POP3 server: %2</source>
-        <translation>Le serveur de messagerie %1 ne répond pas comme un serveur POP3 : %2</translation>
+        <translation>Le serveur de messagerie %1 ne répond pas comme un serveur POP3&#xa0;: %2</translation>
     </message>
     <message>
         <source>The password holds a line break.</source>
@@ -7353,46 +7349,46 @@ Si aucune page ne s'est ouverte dans le navigateur, ouvrez cette adresse :
     </message>
     <message>
         <source>The user name holds a line break.</source>
-        <translation>Le nom d'utilisateur contient un saut de ligne.</translation>
+        <translation>Le nom d&apos;utilisateur contient un saut de ligne.</translation>
     </message>
     <message>
         <source>The mail server %1 refused the user name or password (%2).</source>
-        <translation>Le serveur de messagerie %1 a refusé le nom d'utilisateur ou le mot de passe (%2).</translation>
+        <translation>Le serveur de messagerie %1 a refusé le nom d&apos;utilisateur ou le mot de passe (%2).</translation>
     </message>
     <message>
         <source>There is no message number %1.</source>
-        <translation>Il n'y a pas de message numéro %1.</translation>
+        <translation>Il n&apos;y a pas de message numéro %1.</translation>
     </message>
     <message>
         <source>The mail server %1 reported an unusable message count: %2</source>
-        <translation>Le serveur de messagerie %1 a indiqué un nombre de messages inutilisable : %2</translation>
+        <translation>Le serveur de messagerie %1 a indiqué un nombre de messages inutilisable&#xa0;: %2</translation>
     </message>
     <message>
         <source>The mail server %1 reported an unusable message size: %2</source>
-        <translation>Le serveur de messagerie %1 a indiqué une taille de message inutilisable : %2</translation>
+        <translation>Le serveur de messagerie %1 a indiqué une taille de message inutilisable&#xa0;: %2</translation>
     </message>
     <message>
         <source>The mail server %1 sent more than %2 bytes in one answer; the connection was closed.</source>
-        <translation>Le serveur de messagerie %1 a envoyé plus de %2 octets dans une seule réponse ; la connexion a été fermée.</translation>
+        <translation>Le serveur de messagerie %1 a envoyé plus de %2 octets dans une seule réponse&#xa0;; la connexion a été fermée.</translation>
     </message>
     <message>
         <source>Message %1 is %2 MB, more than the %3 MB this program reads; it was left on the server.</source>
-        <translation>Le message %1 fait %2 Mo, plus que les %3 Mo que ce programme lit ; il a été laissé sur le serveur.</translation>
+        <translation>Le message %1 fait %2 Mo, plus que les %3 Mo que ce programme lit&#xa0;; il a été laissé sur le serveur.</translation>
     </message>
 </context>
 <context>
     <name>PrintJobs</name>
     <message>
         <source>The printer could not be started. Check that a printer is chosen and ready, or print to a PDF file.</source>
-        <translation>L'imprimante n'a pas pu être démarrée. Vérifiez qu'une imprimante est choisie et prête, ou imprimez dans un fichier PDF.</translation>
+        <translation>L&apos;imprimante n&apos;a pas pu être démarrée. Vérifiez qu&apos;une imprimante est choisie et prête, ou imprimez dans un fichier PDF.</translation>
     </message>
     <message>
         <source>The printer did not take a new page.</source>
-        <translation>L'imprimante n'a pas accepté de nouvelle page.</translation>
+        <translation>L&apos;imprimante n&apos;a pas accepté de nouvelle page.</translation>
     </message>
     <message>
         <source>The printer reported an error; the printout may be incomplete.</source>
-        <translation>L'imprimante a signalé une erreur ; l'impression est peut-être incomplète.</translation>
+        <translation>L&apos;imprimante a signalé une erreur&#xa0;; l&apos;impression est peut-être incomplète.</translation>
     </message>
     <message>
         <source>There is no picture to print.</source>
@@ -7400,7 +7396,7 @@ Si aucune page ne s'est ouverte dans le navigateur, ouvrez cette adresse :
     </message>
     <message>
         <source>The album has no pictures to print.</source>
-        <translation>L'album ne contient aucune image à imprimer.</translation>
+        <translation>L&apos;album ne contient aucune image à imprimer.</translation>
     </message>
     <message>
         <source>Picture not found</source>
@@ -7431,15 +7427,15 @@ Si aucune page ne s'est ouverte dans le navigateur, ouvrez cette adresse :
     </message>
     <message>
         <source>Picture Description</source>
-        <translation>Description de l'image</translation>
+        <translation>Description de l&apos;image</translation>
     </message>
     <message>
         <source>Date Added/Updated</source>
-        <translation>Date d'ajout/de mise à jour</translation>
+        <translation>Date d&apos;ajout/de mise à jour</translation>
     </message>
     <message>
         <source>Picture Path</source>
-        <translation>Chemin de l'image</translation>
+        <translation>Chemin de l&apos;image</translation>
     </message>
     <message>
         <source>Effect</source>
@@ -7450,22 +7446,22 @@ Si aucune page ne s'est ouverte dans le navigateur, ouvrez cette adresse :
     <name>QtCameraBackend</name>
     <message>
         <source>The camera stopped with an error.</source>
-        <translation>La caméra s'est arrêtée sur une erreur.</translation>
+        <translation>La caméra s&apos;est arrêtée sur une erreur.</translation>
     </message>
 </context>
 <context>
     <name>Resources</name>
     <message>
         <source>it is not a style sheet Qt can read</source>
-        <translation>ce n'est pas une feuille de style lisible par Qt</translation>
+        <translation>ce n&apos;est pas une feuille de style lisible par Qt</translation>
     </message>
     <message>
-        <source>The style file "%1" does not exist.</source>
-        <translation>Le fichier de style « %1 » n'existe pas.</translation>
+        <source>The style file &quot;%1&quot; does not exist.</source>
+        <translation>Le fichier de style «&#xa0;%1&#xa0;» n&apos;existe pas.</translation>
     </message>
     <message>
-        <source>The style file "%1" was not used: %2. %3</source>
-        <translation>Le fichier de style « %1 » n'a pas été utilisé : %2. %3</translation>
+        <source>The style file &quot;%1&quot; was not used: %2. %3</source>
+        <translation>Le fichier de style «&#xa0;%1&#xa0;» n&apos;a pas été utilisé&#xa0;: %2. %3</translation>
     </message>
     <message>
         <source>Orvane shows its built-in %1 style.</source>
@@ -7479,16 +7475,16 @@ Si aucune page ne s'est ouverte dans le navigateur, ouvrez cette adresse :
 <context>
     <name>SaveWithMetadata</name>
     <message>
-        <source>Cannot write "%1": %2</source>
-        <translation>Impossible d'écrire « %1 » : %2</translation>
+        <source>Cannot write &quot;%1&quot;: %2</source>
+        <translation>Impossible d&apos;écrire «&#xa0;%1&#xa0;»&#xa0;: %2</translation>
     </message>
     <message>
-        <source>Cannot write "%1": there is no picture to save.</source>
-        <translation>Impossible d'écrire « %1 » : il n'y a aucune image à enregistrer.</translation>
+        <source>Cannot write &quot;%1&quot;: there is no picture to save.</source>
+        <translation>Impossible d&apos;écrire «&#xa0;%1&#xa0;»&#xa0;: il n&apos;y a aucune image à enregistrer.</translation>
     </message>
     <message>
         <source>Cannot write the picture: no file name was given.</source>
-        <translation>Impossible d'écrire l'image : aucun nom de fichier n'a été indiqué.</translation>
+        <translation>Impossible d&apos;écrire l&apos;image&#xa0;: aucun nom de fichier n&apos;a été indiqué.</translation>
     </message>
     <message>
         <source>Turn without loss</source>
@@ -7501,8 +7497,8 @@ Yes: trim the edge and turn the picture without any loss.
 No: save it re-encoded, keeping every pixel.</source>
         <translation>
 
-Oui : rogner le bord et faire pivoter l'image sans aucune perte.
-Non : l'enregistrer en la réencodant, en conservant chaque pixel.</translation>
+Oui&#xa0;: rogner le bord et faire pivoter l&apos;image sans aucune perte.
+Non&#xa0;: l&apos;enregistrer en la réencodant, en conservant chaque pixel.</translation>
     </message>
     <message>
         <source>the format cannot be written</source>
@@ -7549,11 +7545,11 @@ Non : l'enregistrer en la réencodant, en conservant chaque pixel.</translation
     </message>
     <message>
         <source>Inner frame: add</source>
-        <translation>Cadre intérieur : ajouter</translation>
+        <translation>Cadre intérieur&#xa0;: ajouter</translation>
     </message>
     <message>
         <source>Inner frame: multiply</source>
-        <translation>Cadre intérieur : multiplier</translation>
+        <translation>Cadre intérieur&#xa0;: multiplier</translation>
     </message>
     <message>
         <source>Inner frame amount</source>
@@ -7570,11 +7566,11 @@ Non : l'enregistrer en la réencodant, en conservant chaque pixel.</translation
     </message>
     <message>
         <source>Outer frame: add</source>
-        <translation>Cadre extérieur : ajouter</translation>
+        <translation>Cadre extérieur&#xa0;: ajouter</translation>
     </message>
     <message>
         <source>Outer frame: multiply</source>
-        <translation>Cadre extérieur : multiplier</translation>
+        <translation>Cadre extérieur&#xa0;: multiplier</translation>
     </message>
     <message>
         <source>Outer frame amount</source>
@@ -7606,7 +7602,7 @@ Non : l'enregistrer en la réencodant, en conservant chaque pixel.</translation
     </message>
     <message>
         <source>Pen:</source>
-        <translation>Crayon :</translation>
+        <translation>Crayon&#xa0;:</translation>
     </message>
     <message>
         <source>Add shape to Photo</source>
@@ -7614,26 +7610,26 @@ Non : l'enregistrer en la réencodant, en conservant chaque pixel.</translation
     </message>
     <message>
         <source>Activate add shape to Photo</source>
-        <translation>Activer l'ajout de la forme à la photo</translation>
+        <translation>Activer l&apos;ajout de la forme à la photo</translation>
     </message>
 </context>
 <context>
     <name>ShowExport</name>
     <message>
-        <source>None of the pictures of the slide show "%1" can be read (they are missing or damaged), so it has no pictures to show.</source>
-        <translation>Aucune image du diaporama « %1 » n'est lisible (elles sont manquantes ou endommagées) : il n'a donc aucune image à afficher.</translation>
+        <source>None of the pictures of the slide show &quot;%1&quot; can be read (they are missing or damaged), so it has no pictures to show.</source>
+        <translation>Aucune image du diaporama «&#xa0;%1&#xa0;» n&apos;est lisible (elles sont manquantes ou endommagées)&#xa0;: il n&apos;a donc aucune image à afficher.</translation>
     </message>
     <message>
         <source>The video cannot be put in place: %1</source>
-        <translation>La vidéo ne peut pas être mise en place : %1</translation>
+        <translation>La vidéo ne peut pas être mise en place&#xa0;: %1</translation>
     </message>
     <message>
-        <source>The slide show "%1" has no pictures.</source>
-        <translation>Le diaporama « %1 » ne contient aucune image.</translation>
+        <source>The slide show &quot;%1&quot; has no pictures.</source>
+        <translation>Le diaporama «&#xa0;%1&#xa0;» ne contient aucune image.</translation>
     </message>
     <message>
         <source>The folder %1 does not exist.</source>
-        <translation>Le dossier %1 n'existe pas.</translation>
+        <translation>Le dossier %1 n&apos;existe pas.</translation>
     </message>
     <message>
         <source>%1 is a folder.</source>
@@ -7641,23 +7637,23 @@ Non : l'enregistrer en la réencodant, en conservant chaque pixel.</translation
     </message>
     <message>
         <source>The video could not be written.</source>
-        <translation>La vidéo n'a pas pu être écrite.</translation>
+        <translation>La vidéo n&apos;a pas pu être écrite.</translation>
     </message>
     <message>
         <source>no OpenGL context could be made</source>
-        <translation>aucun contexte OpenGL n'a pu être créé</translation>
+        <translation>aucun contexte OpenGL n&apos;a pu être créé</translation>
     </message>
     <message>
         <source>no offscreen surface could be made</source>
-        <translation>aucune surface hors écran n'a pu être créée</translation>
+        <translation>aucune surface hors écran n&apos;a pu être créée</translation>
     </message>
     <message>
         <source>the OpenGL context cannot be used</source>
         <translation>le contexte OpenGL est inutilisable</translation>
     </message>
     <message>
-        <source>offscreen OpenGL is made on the application's thread</source>
-        <translation>l'OpenGL hors écran est créé sur le thread de l'application</translation>
+        <source>offscreen OpenGL is made on the application&apos;s thread</source>
+        <translation>l&apos;OpenGL hors écran est créé sur le thread de l&apos;application</translation>
     </message>
     <message>
         <source>no graphical application</source>
@@ -7668,7 +7664,7 @@ Non : l'enregistrer en la réencodant, en conservant chaque pixel.</translation
     <name>ShowTimeline</name>
     <message>
         <source>Pictures %1, no audio</source>
-        <translation>Images %1, pas d'audio</translation>
+        <translation>Images %1, pas d&apos;audio</translation>
     </message>
     <message>
         <source>Pictures %1, audio %2, they end together</source>
@@ -7726,16 +7722,16 @@ Non : l'enregistrer en la réencodant, en conservant chaque pixel.</translation
         <translation>Effet Ken Burns</translation>
     </message>
     <message>
-        <source>The selected picture's motion while it is shown</source>
-        <translation>Le mouvement de l'image sélectionnée pendant son affichage</translation>
+        <source>The selected picture&apos;s motion while it is shown</source>
+        <translation>Le mouvement de l&apos;image sélectionnée pendant son affichage</translation>
     </message>
     <message>
         <source>Ken Burns motion of the picture</source>
-        <translation>Effet Ken Burns de l'image</translation>
+        <translation>Effet Ken Burns de l&apos;image</translation>
     </message>
     <message>
         <source>How the view moves over the selected picture while it is shown</source>
-        <translation>Comment la vue se déplace sur l'image sélectionnée pendant son affichage</translation>
+        <translation>Comment la vue se déplace sur l&apos;image sélectionnée pendant son affichage</translation>
     </message>
     <message>
         <source>For Every Picture</source>
@@ -7743,43 +7739,43 @@ Non : l'enregistrer en la réencodant, en conservant chaque pixel.</translation
     </message>
     <message>
         <source>Give every picture of the show this motion (Random: each its own)</source>
-        <translation>Appliquer ce mouvement à toutes les images du diaporama (Aléatoire : un différent pour chacune)</translation>
+        <translation>Appliquer ce mouvement à toutes les images du diaporama (Aléatoire&#xa0;: un différent pour chacune)</translation>
     </message>
     <message>
         <source>Show length: select a slide show</source>
-        <translation>Durée du diaporama : choisissez un diaporama</translation>
+        <translation>Durée du diaporama&#xa0;: choisissez un diaporama</translation>
     </message>
     <message>
         <source>Show length: %1</source>
-        <translation>Durée du diaporama : %1</translation>
+        <translation>Durée du diaporama&#xa0;: %1</translation>
     </message>
     <message>
-        <source>The slide show "%1" has no pictures to fit to its music.</source>
-        <translation>Le diaporama « %1 » ne contient aucune image à caler sur sa musique.</translation>
+        <source>The slide show &quot;%1&quot; has no pictures to fit to its music.</source>
+        <translation>Le diaporama «&#xa0;%1&#xa0;» ne contient aucune image à caler sur sa musique.</translation>
     </message>
     <message>
-        <source>The slide show "%1" has no music that can be read. Add a sound file to it with the Open button first.</source>
-        <translation>Le diaporama « %1 » ne contient aucune musique lisible. Ajoutez-lui d'abord un fichier audio avec le bouton Ouvrir.</translation>
+        <source>The slide show &quot;%1&quot; has no music that can be read. Add a sound file to it with the Open button first.</source>
+        <translation>Le diaporama «&#xa0;%1&#xa0;» ne contient aucune musique lisible. Ajoutez-lui d&apos;abord un fichier audio avec le bouton Ouvrir.</translation>
     </message>
     <message>
-        <source>The music of "%1" lasts %2, but its %3 pictures need at least %4: 3 seconds each, the shortest time a picture can have, and the %5 seconds of the transitions. %6 No times were changed.</source>
-        <translation>La musique de « %1 » dure %2, mais ses %3 images demandent au moins %4 : 3 secondes chacune, la durée la plus courte possible pour une image, plus les %5 secondes des transitions. %6 Aucune durée n'a été modifiée.</translation>
+        <source>The music of &quot;%1&quot; lasts %2, but its %3 pictures need at least %4: 3 seconds each, the shortest time a picture can have, and the %5 seconds of the transitions. %6 No times were changed.</source>
+        <translation>La musique de «&#xa0;%1&#xa0;» dure %2, mais ses %3 images demandent au moins %4&#xa0;: 3 secondes chacune, la durée la plus courte possible pour une image, plus les %5 secondes des transitions. %6 Aucune durée n&apos;a été modifiée.</translation>
     </message>
     <message>
         <source>At most %1 pictures fit this music; remove pictures or add music.</source>
-        <translation>Cette musique permet au plus %1 images ; retirez des images ou ajoutez de la musique.</translation>
+        <translation>Cette musique permet au plus %1 images&#xa0;; retirez des images ou ajoutez de la musique.</translation>
     </message>
     <message>
         <source>The music is too short for even one picture; add music.</source>
-        <translation>La musique est trop courte, même pour une seule image ; ajoutez de la musique.</translation>
+        <translation>La musique est trop courte, même pour une seule image&#xa0;; ajoutez de la musique.</translation>
     </message>
     <message>
-        <source>To end with the music (%1), each of the %2 pictures of "%3" would be shown for %4 seconds, longer than the 30 seconds the time list offers. Give the pictures these times anyway?</source>
-        <translation>Pour finir avec la musique (%1), chacune des %2 images de « %3 » serait affichée %4 secondes, plus que les 30 secondes proposées par la liste des durées. Donner quand même ces durées aux images ?</translation>
+        <source>To end with the music (%1), each of the %2 pictures of &quot;%3&quot; would be shown for %4 seconds, longer than the 30 seconds the time list offers. Give the pictures these times anyway?</source>
+        <translation>Pour finir avec la musique (%1), chacune des %2 images de «&#xa0;%3&#xa0;» serait affichée %4 secondes, plus que les 30 secondes proposées par la liste des durées. Donner quand même ces durées aux images&#xa0;?</translation>
     </message>
     <message>
-        <source>The pictures' times could not all be set.</source>
-        <translation>Les durées des images n'ont pas toutes pu être réglées.</translation>
+        <source>The pictures&apos; times could not all be set.</source>
+        <translation>Les durées des images n&apos;ont pas toutes pu être réglées.</translation>
     </message>
     <message>
         <source>Export Video</source>
@@ -7787,48 +7783,48 @@ Non : l'enregistrer en la réencodant, en conservant chaque pixel.</translation
     </message>
     <message>
         <source>Choose the slide show to export first.</source>
-        <translation>Choisissez d'abord le diaporama à exporter.</translation>
+        <translation>Choisissez d&apos;abord le diaporama à exporter.</translation>
     </message>
     <message>
-        <source>The slide show "%1" has no pictures to export.</source>
-        <translation>Le diaporama « %1 » ne contient aucune image à exporter.</translation>
+        <source>The slide show &quot;%1&quot; has no pictures to export.</source>
+        <translation>Le diaporama «&#xa0;%1&#xa0;» ne contient aucune image à exporter.</translation>
     </message>
     <message>
-        <source>None of the pictures of the slide show "%1" can be read (they are missing or damaged), so it has no pictures to show. Add pictures that can be opened, then export it.</source>
-        <translation>Aucune image du diaporama « %1 » n'est lisible (elles sont manquantes ou endommagées) : il n'a donc aucune image à afficher. Ajoutez des images qui peuvent être ouvertes, puis exportez-le.</translation>
+        <source>None of the pictures of the slide show &quot;%1&quot; can be read (they are missing or damaged), so it has no pictures to show. Add pictures that can be opened, then export it.</source>
+        <translation>Aucune image du diaporama «&#xa0;%1&#xa0;» n&apos;est lisible (elles sont manquantes ou endommagées)&#xa0;: il n&apos;a donc aucune image à afficher. Ajoutez des images qui peuvent être ouvertes, puis exportez-le.</translation>
     </message>
     <message>
         <source>The motion could not be given to every picture.</source>
-        <translation>Le mouvement n'a pas pu être appliqué à toutes les images.</translation>
+        <translation>Le mouvement n&apos;a pas pu être appliqué à toutes les images.</translation>
     </message>
 </context>
 <context>
     <name>SlideShowArea</name>
     <message>
         <source>Add the pictures of this photo album to the new slide show:</source>
-        <translation>Ajouter les images de cet album photo au nouveau diaporama :</translation>
+        <translation>Ajouter les images de cet album photo au nouveau diaporama&#xa0;:</translation>
     </message>
     <message>
-        <source>Add the pictures of this photo album to "%1":</source>
-        <translation>Ajouter les images de cet album photo à « %1 » :</translation>
+        <source>Add the pictures of this photo album to &quot;%1&quot;:</source>
+        <translation>Ajouter les images de cet album photo à «&#xa0;%1&#xa0;»&#xa0;:</translation>
     </message>
     <message>
         <source>Use Album</source>
         <translation>Utiliser un album</translation>
     </message>
     <message>
-        <source>The album "%1" has no picture to add%2</source>
-        <translation>L'album « %1 » ne contient aucune image à ajouter%2</translation>
+        <source>The album &quot;%1&quot; has no picture to add%2</source>
+        <translation>L&apos;album «&#xa0;%1&#xa0;» ne contient aucune image à ajouter%2</translation>
     </message>
     <message>
-        <source>1 picture of the album "%1" added to the slide show "%2"%3</source>
-        <translation>1 image de l'album « %1 » ajoutée au diaporama « %2 »%3</translation>
+        <source>1 picture of the album &quot;%1&quot; added to the slide show &quot;%2&quot;%3</source>
+        <translation>1 image de l&apos;album «&#xa0;%1&#xa0;» ajoutée au diaporama «&#xa0;%2&#xa0;»%3</translation>
     </message>
     <message numerus="yes">
-        <source>%n pictures of the album "%1" added to the slide show "%2"%3</source>
+        <source>%n pictures of the album &quot;%1&quot; added to the slide show &quot;%2&quot;%3</source>
         <translation>
-            <numerusform>%n image de l'album « %1 » ajoutée au diaporama « %2 »%3</numerusform>
-            <numerusform>%n images de l'album « %1 » ajoutées au diaporama « %2 »%3</numerusform>
+            <numerusform>%n image de l&apos;album «&#xa0;%1&#xa0;» ajoutée au diaporama «&#xa0;%2&#xa0;»%3</numerusform>
+            <numerusform>%n images de l&apos;album «&#xa0;%1&#xa0;» ajoutées au diaporama «&#xa0;%2&#xa0;»%3</numerusform>
         </translation>
     </message>
     <message>
@@ -7841,7 +7837,7 @@ Non : l'enregistrer en la réencodant, en conservant chaque pixel.</translation
     </message>
     <message>
         <source>Slide shows with their pictures and music; double click a picture to edit it</source>
-        <translation>Diaporamas avec leurs images et leur musique ; double-cliquez sur une image pour la retoucher</translation>
+        <translation>Diaporamas avec leurs images et leur musique&#xa0;; double-cliquez sur une image pour la retoucher</translation>
     </message>
     <message>
         <source>New Slide Show</source>
@@ -7866,7 +7862,7 @@ Non : l'enregistrer en la réencodant, en conservant chaque pixel.</translation
     </message>
     <message>
         <source>Sort by Date Added</source>
-        <translation>Trier par date d'ajout</translation>
+        <translation>Trier par date d&apos;ajout</translation>
     </message>
     <message>
         <source>Sort by File Type</source>
@@ -7907,15 +7903,15 @@ Non : l'enregistrer en la réencodant, en conservant chaque pixel.</translation
     </message>
     <message>
         <source>it is a folder</source>
-        <translation>c'est un dossier</translation>
+        <translation>c&apos;est un dossier</translation>
     </message>
     <message>
         <source>the file does not exist</source>
-        <translation>le fichier n'existe pas</translation>
+        <translation>le fichier n&apos;existe pas</translation>
     </message>
     <message>
         <source>a slide show shows pictures (such as JPG, PNG, GIF, TIF or BMP) and plays music (WAV, MP3, WMA, MID or RMI); this file is neither</source>
-        <translation>un diaporama affiche des images (JPG, PNG, GIF, TIF ou BMP) et joue de la musique (WAV, MP3, WMA, MID ou RMI) ; ce fichier n'est ni l'un ni l'autre</translation>
+        <translation>un diaporama affiche des images (JPG, PNG, GIF, TIF ou BMP) et joue de la musique (WAV, MP3, WMA, MID ou RMI)&#xa0;; ce fichier n&apos;est ni l&apos;un ni l&apos;autre</translation>
     </message>
     <message>
         <source>it cannot be read as a picture (%1)</source>
@@ -7926,28 +7922,28 @@ Non : l'enregistrer en la réencodant, en conservant chaque pixel.</translation
         <translation>Ajouter au diaporama</translation>
     </message>
     <message>
-        <source>Enter a name for the new slide show under "Create New Slide Show:" before adding pictures or music to it.</source>
-        <translation>Saisissez un nom pour le nouveau diaporama sous « Créer un diaporama : » avant d'y ajouter des images ou de la musique.</translation>
+        <source>Enter a name for the new slide show under &quot;Create New Slide Show:&quot; before adding pictures or music to it.</source>
+        <translation>Saisissez un nom pour le nouveau diaporama sous «&#xa0;Créer un diaporama&#xa0;:&#xa0;» avant d&apos;y ajouter des images ou de la musique.</translation>
     </message>
     <message>
-        <source>Choose a slide show under "Select Slide Show:" or click "New Show" to make one, then add pictures or music to it.</source>
-        <translation>Choisissez un diaporama sous « Choisir le diaporama : » ou cliquez sur « Nouveau » pour en créer un, puis ajoutez-y des images ou de la musique.</translation>
+        <source>Choose a slide show under &quot;Select Slide Show:&quot; or click &quot;New Show&quot; to make one, then add pictures or music to it.</source>
+        <translation>Choisissez un diaporama sous «&#xa0;Choisir le diaporama&#xa0;:&#xa0;» ou cliquez sur «&#xa0;Nouveau&#xa0;» pour en créer un, puis ajoutez-y des images ou de la musique.</translation>
     </message>
     <message>
-        <source>This file was not added to the slide show "%1":
+        <source>This file was not added to the slide show &quot;%1&quot;:
 %2</source>
-        <translation>Ce fichier n'a pas été ajouté au diaporama « %1 » :
+        <translation>Ce fichier n&apos;a pas été ajouté au diaporama «&#xa0;%1&#xa0;»&#xa0;:
 %2</translation>
     </message>
     <message>
-        <source>These files were not added to the slide show "%1":
+        <source>These files were not added to the slide show &quot;%1&quot;:
 %2</source>
-        <translation>Ces fichiers n'ont pas été ajoutés au diaporama « %1 » :
+        <translation>Ces fichiers n&apos;ont pas été ajoutés au diaporama «&#xa0;%1&#xa0;»&#xa0;:
 %2</translation>
     </message>
     <message>
         <source>You must Enter a Slide Show Name and Description before saving.</source>
-        <translation>Vous devez saisir un nom et une description de diaporama avant d'enregistrer.</translation>
+        <translation>Vous devez saisir un nom et une description de diaporama avant d&apos;enregistrer.</translation>
     </message>
     <message>
         <source>Delete</source>
@@ -7955,31 +7951,31 @@ Non : l'enregistrer en la réencodant, en conservant chaque pixel.</translation
     </message>
     <message>
         <source>Do you want to Delete this Slide Show - %1 ?</source>
-        <translation>Voulez-vous supprimer le diaporama « %1 » ?</translation>
+        <translation>Voulez-vous supprimer le diaporama «&#xa0;%1&#xa0;»&#xa0;?</translation>
     </message>
     <message>
         <source>Do you want to Delete this Photo or Music - %1 from Slide Show %2 ?</source>
-        <translation>Voulez-vous supprimer la photo ou la musique « %1 » du diaporama « %2 » ?</translation>
+        <translation>Voulez-vous supprimer la photo ou la musique «&#xa0;%1&#xa0;» du diaporama «&#xa0;%2&#xa0;»&#xa0;?</translation>
     </message>
     <message>
         <source>Do You Want to Delete - %1 from Slide Show - %2?</source>
-        <translation>Voulez-vous supprimer « %1 » du diaporama « %2 » ?</translation>
+        <translation>Voulez-vous supprimer «&#xa0;%1&#xa0;» du diaporama «&#xa0;%2&#xa0;»&#xa0;?</translation>
     </message>
     <message>
         <source>Do You Want to Delete All Pictures from Slide Show - %1? If Creating a New Slide Show, Save with New Name before Deleting.</source>
-        <translation>Voulez-vous supprimer toutes les images du diaporama « %1 » ? Si vous créez un nouveau diaporama, enregistrez-le sous un nouveau nom avant de supprimer.</translation>
+        <translation>Voulez-vous supprimer toutes les images du diaporama «&#xa0;%1&#xa0;»&#xa0;? Si vous créez un nouveau diaporama, enregistrez-le sous un nouveau nom avant de supprimer.</translation>
     </message>
     <message>
         <source>Run Show</source>
         <translation>Lancer</translation>
     </message>
     <message>
-        <source>Choose the slide show to run: select it under "Select Slide Show:" or click it in the list of slide shows, then click "Run Show".</source>
-        <translation>Choisissez le diaporama à lancer : sélectionnez-le sous « Choisir le diaporama : » ou cliquez dessus dans la liste des diaporamas, puis cliquez sur « Lancer ».</translation>
+        <source>Choose the slide show to run: select it under &quot;Select Slide Show:&quot; or click it in the list of slide shows, then click &quot;Run Show&quot;.</source>
+        <translation>Choisissez le diaporama à lancer&#xa0;: sélectionnez-le sous «&#xa0;Choisir le diaporama&#xa0;:&#xa0;» ou cliquez dessus dans la liste des diaporamas, puis cliquez sur «&#xa0;Lancer&#xa0;».</translation>
     </message>
     <message>
-        <source>The slide show "%1" has no pictures yet. Add pictures to it with the Open button, then click "Run Show".</source>
-        <translation>Le diaporama « %1 » ne contient encore aucune image. Ajoutez-y des images avec le bouton Ouvrir, puis cliquez sur « Lancer ».</translation>
+        <source>The slide show &quot;%1&quot; has no pictures yet. Add pictures to it with the Open button, then click &quot;Run Show&quot;.</source>
+        <translation>Le diaporama «&#xa0;%1&#xa0;» ne contient encore aucune image. Ajoutez-y des images avec le bouton Ouvrir, puis cliquez sur «&#xa0;Lancer&#xa0;».</translation>
     </message>
     <message>
         <source>All</source>
@@ -7992,7 +7988,7 @@ Non : l'enregistrer en la réencodant, en conservant chaque pixel.</translation
     </message>
     <message>
         <source>Select Slide Show:</source>
-        <translation>Choisir le diaporama :</translation>
+        <translation>Choisir le diaporama&#xa0;:</translation>
     </message>
     <message>
         <source>Select Slide Show</source>
@@ -8000,11 +7996,11 @@ Non : l'enregistrer en la réencodant, en conservant chaque pixel.</translation
     </message>
     <message>
         <source>Select Slide Show or Enter Name for New Slide Show</source>
-        <translation>Choisir un diaporama ou saisir le nom d'un nouveau diaporama</translation>
+        <translation>Choisir un diaporama ou saisir le nom d&apos;un nouveau diaporama</translation>
     </message>
     <message>
         <source>Create New Slide Show:</source>
-        <translation>Créer un diaporama :</translation>
+        <translation>Créer un diaporama&#xa0;:</translation>
     </message>
     <message>
         <source>Create New Slide Show</source>
@@ -8016,7 +8012,7 @@ Non : l'enregistrer en la réencodant, en conservant chaque pixel.</translation
     </message>
     <message>
         <source>Slide Show Description:</source>
-        <translation>Description du diaporama :</translation>
+        <translation>Description du diaporama&#xa0;:</translation>
     </message>
     <message>
         <source>Slide Show Description</source>
@@ -8048,23 +8044,23 @@ Non : l'enregistrer en la réencodant, en conservant chaque pixel.</translation
     </message>
     <message>
         <source>Add the pictures of a photo album to this slide show</source>
-        <translation>Ajouter les images d'un album photo à ce diaporama</translation>
+        <translation>Ajouter les images d&apos;un album photo à ce diaporama</translation>
     </message>
     <message>
         <source>Select Seconds to Show Picture:</source>
-        <translation>Durée d'affichage en secondes :</translation>
+        <translation>Durée d&apos;affichage en secondes&#xa0;:</translation>
     </message>
     <message>
         <source>Seconds to Show Picture</source>
-        <translation>Durée d'affichage de l'image en secondes</translation>
+        <translation>Durée d&apos;affichage de l&apos;image en secondes</translation>
     </message>
     <message>
         <source>Select Time to Show Photo</source>
-        <translation>Choisir la durée d'affichage de la photo</translation>
+        <translation>Choisir la durée d&apos;affichage de la photo</translation>
     </message>
     <message>
         <source>Select Transition:</source>
-        <translation>Transition :</translation>
+        <translation>Transition&#xa0;:</translation>
     </message>
     <message>
         <source>Transition</source>
@@ -8072,7 +8068,7 @@ Non : l'enregistrer en la réencodant, en conservant chaque pixel.</translation
     </message>
     <message>
         <source>Select Transition Effect between Photos</source>
-        <translation>Choisir l'effet de transition entre les photos</translation>
+        <translation>Choisir l&apos;effet de transition entre les photos</translation>
     </message>
     <message>
         <source>Select Size of Slide Show Window</source>
@@ -8080,19 +8076,19 @@ Non : l'enregistrer en la réencodant, en conservant chaque pixel.</translation
     </message>
     <message>
         <source>25 Percent of Screen</source>
-        <translation>25 % de l'écran</translation>
+        <translation>25&#xa0;% de l&apos;écran</translation>
     </message>
     <message>
         <source>50 Percent of Screen</source>
-        <translation>50 % de l'écran</translation>
+        <translation>50&#xa0;% de l&apos;écran</translation>
     </message>
     <message>
         <source>75 Percent of Screen</source>
-        <translation>75 % de l'écran</translation>
+        <translation>75&#xa0;% de l&apos;écran</translation>
     </message>
     <message>
         <source>100 Percent of Screen</source>
-        <translation>100 % de l'écran</translation>
+        <translation>100&#xa0;% de l&apos;écran</translation>
     </message>
     <message>
         <source>2 or 3D</source>
@@ -8100,7 +8096,7 @@ Non : l'enregistrer en la réencodant, en conservant chaque pixel.</translation
     </message>
     <message>
         <source>Select object to display Photo</source>
-        <translation>Choisir l'objet sur lequel afficher la photo</translation>
+        <translation>Choisir l&apos;objet sur lequel afficher la photo</translation>
     </message>
     <message>
         <source>2D</source>
@@ -8124,11 +8120,11 @@ Non : l'enregistrer en la réencodant, en conservant chaque pixel.</translation
     </message>
     <message>
         <source>Set Background Color</source>
-        <translation>Couleur d'arrière-plan</translation>
+        <translation>Couleur d&apos;arrière-plan</translation>
     </message>
     <message>
         <source>Set Background or Frame Color</source>
-        <translation>Régler la couleur de l'arrière-plan ou du cadre</translation>
+        <translation>Régler la couleur de l&apos;arrière-plan ou du cadre</translation>
     </message>
     <message>
         <source>Background</source>
@@ -8148,7 +8144,7 @@ Non : l'enregistrer en la réencodant, en conservant chaque pixel.</translation
     </message>
     <message>
         <source>Select BackGround, Inner or Outer Frame, set Color and Size.</source>
-        <translation>Choisissez l'arrière-plan, le cadre intérieur ou extérieur, puis réglez la couleur et la taille.</translation>
+        <translation>Choisissez l&apos;arrière-plan, le cadre intérieur ou extérieur, puis réglez la couleur et la taille.</translation>
     </message>
     <message>
         <source>Inner frame size</source>
@@ -8172,7 +8168,7 @@ Non : l'enregistrer en la réencodant, en conservant chaque pixel.</translation
     </message>
     <message>
         <source>Preview of the selected picture</source>
-        <translation>Aperçu de l'image sélectionnée</translation>
+        <translation>Aperçu de l&apos;image sélectionnée</translation>
     </message>
 </context>
 <context>
@@ -8187,7 +8183,7 @@ Non : l'enregistrer en la réencodant, en conservant chaque pixel.</translation
     </message>
     <message>
         <source>exact display times</source>
-        <translation>durées d'affichage exactes</translation>
+        <translation>durées d&apos;affichage exactes</translation>
     </message>
 </context>
 <context>
@@ -8198,7 +8194,7 @@ Non : l'enregistrer en la réencodant, en conservant chaque pixel.</translation
     </message>
     <message>
         <source>Saved searches; double click to list the pictures that match now</source>
-        <translation>Recherches enregistrées ; double-cliquez pour lister les images qui correspondent maintenant</translation>
+        <translation>Recherches enregistrées&#xa0;; double-cliquez pour lister les images qui correspondent maintenant</translation>
     </message>
     <message>
         <source>Open</source>
@@ -8224,48 +8220,48 @@ Non : l'enregistrer en la réencodant, en conservant chaque pixel.</translation
     <message numerus="yes">
         <source>Smart album %1: %n pictures</source>
         <translation>
-            <numerusform>Album intelligent %1 : %n image</numerusform>
-            <numerusform>Album intelligent %1 : %n images</numerusform>
+            <numerusform>Album intelligent %1&#xa0;: %n image</numerusform>
+            <numerusform>Album intelligent %1&#xa0;: %n images</numerusform>
         </translation>
     </message>
     <message>
         <source>Rename Smart Album</source>
-        <translation>Renommer l'album intelligent</translation>
+        <translation>Renommer l&apos;album intelligent</translation>
     </message>
     <message>
         <source>New name of the smart album:</source>
-        <translation>Nouveau nom de l'album intelligent :</translation>
+        <translation>Nouveau nom de l&apos;album intelligent&#xa0;:</translation>
     </message>
     <message>
         <source>Delete Smart Album</source>
-        <translation>Supprimer l'album intelligent</translation>
+        <translation>Supprimer l&apos;album intelligent</translation>
     </message>
     <message>
-        <source>Delete the smart album "%1"? Its pictures stay where they are.</source>
-        <translation>Supprimer l'album intelligent « %1 » ? Ses images restent où elles sont.</translation>
+        <source>Delete the smart album &quot;%1&quot;? Its pictures stay where they are.</source>
+        <translation>Supprimer l&apos;album intelligent «&#xa0;%1&#xa0;»&#xa0;? Ses images restent où elles sont.</translation>
     </message>
 </context>
 <context>
     <name>SmartAlbumsModel</name>
     <message>
         <source>%1 is not a list of smart albums</source>
-        <translation>%1 n'est pas une liste d'albums intelligents</translation>
+        <translation>%1 n&apos;est pas une liste d&apos;albums intelligents</translation>
     </message>
     <message>
         <source>A smart album needs a name</source>
         <translation>Un album intelligent doit avoir un nom</translation>
     </message>
     <message>
-        <source>There is no smart album "%1"</source>
-        <translation>Il n'existe aucun album intelligent « %1 »</translation>
+        <source>There is no smart album &quot;%1&quot;</source>
+        <translation>Il n&apos;existe aucun album intelligent «&#xa0;%1&#xa0;»</translation>
     </message>
     <message>
-        <source>There is a smart album "%1" already</source>
-        <translation>Un album intelligent « %1 » existe déjà</translation>
+        <source>There is a smart album &quot;%1&quot; already</source>
+        <translation>Un album intelligent «&#xa0;%1&#xa0;» existe déjà</translation>
     </message>
     <message>
-        <source>The smart albums' file is not open</source>
-        <translation>Le fichier des albums intelligents n'est pas ouvert</translation>
+        <source>The smart albums&apos; file is not open</source>
+        <translation>Le fichier des albums intelligents n&apos;est pas ouvert</translation>
     </message>
     <message>
         <source>%1 cannot be read and cannot be set aside</source>
@@ -8276,7 +8272,7 @@ Non : l'enregistrer en la réencodant, en conservant chaque pixel.</translation
     <name>SmtpClient</name>
     <message>
         <source>The mail server %1 does not answer as an SMTP server: %2</source>
-        <translation>Le serveur de messagerie %1 ne répond pas comme un serveur SMTP : %2</translation>
+        <translation>Le serveur de messagerie %1 ne répond pas comme un serveur SMTP&#xa0;: %2</translation>
     </message>
     <message>
         <source>The mail server %1 sent an answer of too many lines.</source>
@@ -8284,11 +8280,11 @@ Non : l'enregistrer en la réencodant, en conservant chaque pixel.</translation
     </message>
     <message>
         <source>The mail server %1 refused %2: %3 %4</source>
-        <translation>Le serveur de messagerie %1 a refusé %2 : %3 %4</translation>
+        <translation>Le serveur de messagerie %1 a refusé %2&#xa0;: %3 %4</translation>
     </message>
     <message>
         <source>the greeting</source>
-        <translation>le message d'accueil</translation>
+        <translation>le message d&apos;accueil</translation>
     </message>
     <message>
         <source>The %1 holds a line break.</source>
@@ -8296,15 +8292,15 @@ Non : l'enregistrer en la réencodant, en conservant chaque pixel.</translation
     </message>
     <message>
         <source>user name</source>
-        <translation>nom d'utilisateur</translation>
+        <translation>nom d&apos;utilisateur</translation>
     </message>
     <message>
         <source>the login</source>
-        <translation>l'identification</translation>
+        <translation>l&apos;identification</translation>
     </message>
     <message>
         <source>The mail server %1 refused the user name or password (%2).</source>
-        <translation>Le serveur de messagerie %1 a refusé le nom d'utilisateur ou le mot de passe (%2).</translation>
+        <translation>Le serveur de messagerie %1 a refusé le nom d&apos;utilisateur ou le mot de passe (%2).</translation>
     </message>
     <message>
         <source>The mail server %1 offers no login this program knows (it offers %2).</source>
@@ -8316,7 +8312,7 @@ Non : l'enregistrer en la réencodant, en conservant chaque pixel.</translation
     </message>
     <message>
         <source>sender address</source>
-        <translation>adresse de l'expéditeur</translation>
+        <translation>adresse de l&apos;expéditeur</translation>
     </message>
     <message>
         <source>recipient address</source>
@@ -8324,11 +8320,11 @@ Non : l'enregistrer en la réencodant, en conservant chaque pixel.</translation
     </message>
     <message>
         <source>The message has no recipient: enter an address in To.</source>
-        <translation>Le message n'a pas de destinataire : saisissez une adresse de destinataire.</translation>
+        <translation>Le message n&apos;a pas de destinataire&#xa0;: saisissez une adresse de destinataire.</translation>
     </message>
     <message>
         <source>The mail server %1 does not take mail now: %2 %3</source>
-        <translation>Le serveur de messagerie %1 n'accepte pas de courrier pour l'instant : %2 %3</translation>
+        <translation>Le serveur de messagerie %1 n&apos;accepte pas de courrier pour l&apos;instant&#xa0;: %2 %3</translation>
     </message>
     <message>
         <source>a secure connection</source>
@@ -8336,11 +8332,11 @@ Non : l'enregistrer en la réencodant, en conservant chaque pixel.</translation
     </message>
     <message>
         <source>The mail server %1 takes messages up to %2 KB; this one is %3 KB.</source>
-        <translation>Le serveur de messagerie %1 accepte des messages jusqu'à %2 Ko ; celui-ci fait %3 Ko.</translation>
+        <translation>Le serveur de messagerie %1 accepte des messages jusqu&apos;à %2 Ko&#xa0;; celui-ci fait %3 Ko.</translation>
     </message>
     <message>
         <source>the sender %1</source>
-        <translation>l'expéditeur %1</translation>
+        <translation>l&apos;expéditeur %1</translation>
     </message>
     <message>
         <source>the recipient %1</source>
@@ -8348,30 +8344,30 @@ Non : l'enregistrer en la réencodant, en conservant chaque pixel.</translation
     </message>
     <message>
         <source>The mail server %1 refused the message: %2 %3</source>
-        <translation>Le serveur de messagerie %1 a refusé le message : %2 %3</translation>
+        <translation>Le serveur de messagerie %1 a refusé le message&#xa0;: %2 %3</translation>
     </message>
 </context>
 <context>
     <name>SnapshotWriter</name>
     <message>
         <source>no codec writes the extension %1</source>
-        <translation>aucun codec n'écrit l'extension %1</translation>
+        <translation>aucun codec n&apos;écrit l&apos;extension %1</translation>
     </message>
     <message>
         <source>cannot encode the picture: %1</source>
-        <translation>impossible d'encoder l'image : %1</translation>
+        <translation>impossible d&apos;encoder l&apos;image&#xa0;: %1</translation>
     </message>
     <message>
         <source>there is no picture to write</source>
-        <translation>il n'y a aucune image à écrire</translation>
+        <translation>il n&apos;y a aucune image à écrire</translation>
     </message>
     <message>
         <source>the step before it was not kept</source>
-        <translation>l'étape précédente n'a pas été conservée</translation>
+        <translation>l&apos;étape précédente n&apos;a pas été conservée</translation>
     </message>
     <message>
         <source>the changed area does not fit the step before it</source>
-        <translation>la zone modifiée ne correspond pas à l'étape précédente</translation>
+        <translation>la zone modifiée ne correspond pas à l&apos;étape précédente</translation>
     </message>
     <message>
         <source>unknown failure</source>
@@ -8379,7 +8375,7 @@ Non : l'enregistrer en la réencodant, en conservant chaque pixel.</translation
     </message>
     <message>
         <source>the snapshot could not be written</source>
-        <translation>l'instantané n'a pas pu être écrit</translation>
+        <translation>l&apos;instantané n&apos;a pas pu être écrit</translation>
     </message>
 </context>
 <context>
@@ -8493,7 +8489,7 @@ Non : l'enregistrer en la réencodant, en conservant chaque pixel.</translation
     </message>
     <message>
         <source>The pictures taken; choose one to save</source>
-        <translation>Les images prises ; choisissez-en une à enregistrer</translation>
+        <translation>Les images prises&#xa0;; choisissez-en une à enregistrer</translation>
     </message>
     <message>
         <source>Status</source>
@@ -8526,7 +8522,7 @@ Non : l'enregistrer en la réencodant, en conservant chaque pixel.</translation
     </message>
     <message>
         <source>There is no picture to take: start the camera first.</source>
-        <translation>Aucune image à prendre : démarrez d'abord la caméra.</translation>
+        <translation>Aucune image à prendre&#xa0;: démarrez d&apos;abord la caméra.</translation>
     </message>
     <message>
         <source>%1 taken.</source>
@@ -8534,27 +8530,27 @@ Non : l'enregistrer en la réencodant, en conservant chaque pixel.</translation
     </message>
     <message>
         <source>There are no snap shots to save: no camera was found to take one.</source>
-        <translation>Aucun cliché à enregistrer : aucune caméra n'a été trouvée pour en prendre.</translation>
+        <translation>Aucun cliché à enregistrer&#xa0;: aucune caméra n&apos;a été trouvée pour en prendre.</translation>
     </message>
     <message>
         <source>There are no snap shots yet: no camera was found to take one.</source>
-        <translation>Aucun cliché pour l'instant : aucune caméra n'a été trouvée pour en prendre.</translation>
+        <translation>Aucun cliché pour l&apos;instant&#xa0;: aucune caméra n&apos;a été trouvée pour en prendre.</translation>
     </message>
     <message>
         <source>There are no snap shots to save: click Start Camera, then ThumbNail to take one.</source>
-        <translation>Aucun cliché à enregistrer : cliquez sur Démarrer la caméra, puis sur Capturer pour en prendre un.</translation>
+        <translation>Aucun cliché à enregistrer&#xa0;: cliquez sur Démarrer la caméra, puis sur Capturer pour en prendre un.</translation>
     </message>
     <message>
         <source>There are no snap shots yet: click Start Camera, then ThumbNail to take one.</source>
-        <translation>Aucun cliché pour l'instant : cliquez sur Démarrer la caméra, puis sur Capturer pour en prendre un.</translation>
+        <translation>Aucun cliché pour l&apos;instant&#xa0;: cliquez sur Démarrer la caméra, puis sur Capturer pour en prendre un.</translation>
     </message>
     <message>
         <source>There are no snap shots to save: click ThumbNail to take one.</source>
-        <translation>Aucun cliché à enregistrer : cliquez sur Capturer pour en prendre un.</translation>
+        <translation>Aucun cliché à enregistrer&#xa0;: cliquez sur Capturer pour en prendre un.</translation>
     </message>
     <message>
         <source>There are no snap shots yet: click ThumbNail to take one.</source>
-        <translation>Aucun cliché pour l'instant : cliquez sur Capturer pour en prendre un.</translation>
+        <translation>Aucun cliché pour l&apos;instant&#xa0;: cliquez sur Capturer pour en prendre un.</translation>
     </message>
     <message>
         <source>Choose a snap shot in the list, then click Save.</source>
@@ -8570,11 +8566,11 @@ Non : l'enregistrer en la réencodant, en conservant chaque pixel.</translation
     </message>
     <message>
         <source>1 snap shot of the Camera Capture Window is not saved. Do you want to save them in a folder?</source>
-        <translation>1 cliché de la fenêtre de capture n'est pas enregistré. Voulez-vous l'enregistrer dans un dossier ?</translation>
+        <translation>1 cliché de la fenêtre de capture n&apos;est pas enregistré. Voulez-vous l&apos;enregistrer dans un dossier&#xa0;?</translation>
     </message>
     <message>
         <source>%1 snap shots of the Camera Capture Window are not saved. Do you want to save them in a folder?</source>
-        <translation>%1 clichés de la fenêtre de capture ne sont pas enregistrés. Voulez-vous les enregistrer dans un dossier ?</translation>
+        <translation>%1 clichés de la fenêtre de capture ne sont pas enregistrés. Voulez-vous les enregistrer dans un dossier&#xa0;?</translation>
     </message>
     <message>
         <source>Save the Snap Shots not Saved to Selected Folder</source>
@@ -8590,17 +8586,17 @@ Non : l'enregistrer en la réencodant, en conservant chaque pixel.</translation
     </message>
     <message>
         <source>%1 of %2 pictures could not be saved.</source>
-        <translation>%1 images sur %2 n'ont pas pu être enregistrées.</translation>
+        <translation>%1 images sur %2 n&apos;ont pas pu être enregistrées.</translation>
     </message>
     <message>
         <source>These pictures could not be saved:
 %1</source>
-        <translation>Ces images n'ont pas pu être enregistrées :
+        <translation>Ces images n&apos;ont pas pu être enregistrées&#xa0;:
 %1</translation>
     </message>
     <message>
-        <source>Then Select puts the camera's picture into the editor.</source>
-        <translation>Ensuite, le bouton Choisir ouvre l'image de la caméra dans l'éditeur.</translation>
+        <source>Then Select puts the camera&apos;s picture into the editor.</source>
+        <translation>Ensuite, le bouton Choisir ouvre l&apos;image de la caméra dans l&apos;éditeur.</translation>
     </message>
 </context>
 <context>
@@ -8610,8 +8606,8 @@ Non : l'enregistrer en la réencodant, en conservant chaque pixel.</translation
         <translation>Configuration e-mail</translation>
     </message>
     <message>
-        <source>The mail accounts: the server that receives and the server that sends each account's mail</source>
-        <translation>Les comptes de messagerie : le serveur qui reçoit et celui qui envoie le courrier de chaque compte</translation>
+        <source>The mail accounts: the server that receives and the server that sends each account&apos;s mail</source>
+        <translation>Les comptes de messagerie&#xa0;: le serveur qui reçoit et celui qui envoie le courrier de chaque compte</translation>
     </message>
     <message>
         <source>Mail server settings</source>
@@ -8671,7 +8667,7 @@ Non : l'enregistrer en la réencodant, en conservant chaque pixel.</translation
     </message>
     <message>
         <source>Select EMail Address to Receive EMail</source>
-        <translation>Choisir l'adresse e-mail pour recevoir les e-mails</translation>
+        <translation>Choisir l&apos;adresse e-mail pour recevoir les e-mails</translation>
     </message>
     <message>
         <source>Cancel</source>
@@ -8695,7 +8691,7 @@ Non : l'enregistrer en la réencodant, en conservant chaque pixel.</translation
     </message>
     <message>
         <source>Passwords go into the system keyring when one runs and the Options window keeps them there</source>
-        <translation>Les mots de passe vont dans le trousseau du système lorsqu'il est disponible et que la fenêtre Options les y conserve</translation>
+        <translation>Les mots de passe vont dans le trousseau du système lorsqu&apos;il est disponible et que la fenêtre Options les y conserve</translation>
     </message>
     <message>
         <source>None</source>
@@ -8712,11 +8708,11 @@ Non : l'enregistrer en la réencodant, en conservant chaque pixel.</translation
     </message>
     <message>
         <source>Your Email Address:</source>
-        <translation>Votre adresse e-mail :</translation>
+        <translation>Votre adresse e-mail&#xa0;:</translation>
     </message>
     <message>
         <source>Enter EMail Address</source>
-        <translation>Saisir l'adresse e-mail</translation>
+        <translation>Saisir l&apos;adresse e-mail</translation>
     </message>
     <message>
         <source>EMail</source>
@@ -8724,11 +8720,11 @@ Non : l'enregistrer en la réencodant, en conservant chaque pixel.</translation
     </message>
     <message>
         <source>Add EMail Address to User Account</source>
-        <translation>Ajouter l'adresse e-mail au compte utilisateur</translation>
+        <translation>Ajouter l&apos;adresse e-mail au compte utilisateur</translation>
     </message>
     <message>
         <source>EMail Account Name:</source>
-        <translation>Nom du compte e-mail :</translation>
+        <translation>Nom du compte e-mail&#xa0;:</translation>
     </message>
     <message>
         <source>Enter Name of EMail Account</source>
@@ -8736,11 +8732,11 @@ Non : l'enregistrer en la réencodant, en conservant chaque pixel.</translation
     </message>
     <message>
         <source>Incoming Mail Server (POP):</source>
-        <translation>Serveur de courrier entrant (POP) :</translation>
+        <translation>Serveur de courrier entrant (POP)&#xa0;:</translation>
     </message>
     <message>
         <source>Enter EMail Account POP (Receive) Server Address - Click Go to select from list by Carrier</source>
-        <translation>Saisir l'adresse du serveur POP (réception) du compte - cliquez sur Liste pour choisir parmi les fournisseurs</translation>
+        <translation>Saisir l&apos;adresse du serveur POP (réception) du compte - cliquez sur Liste pour choisir parmi les fournisseurs</translation>
     </message>
     <message>
         <source>Go</source>
@@ -8752,7 +8748,7 @@ Non : l'enregistrer en la réencodant, en conservant chaque pixel.</translation
     </message>
     <message>
         <source>Port:</source>
-        <translation>Port :</translation>
+        <translation>Port&#xa0;:</translation>
     </message>
     <message>
         <source>Logical Port used to receive EMail</source>
@@ -8772,23 +8768,23 @@ Non : l'enregistrer en la réencodant, en conservant chaque pixel.</translation
     </message>
     <message>
         <source>Send the user name and password also to POP3 and SMTP servers that offer no secure connection (anyone on the network can read them). Off: such logins are refused</source>
-        <translation>Envoyer le nom d'utilisateur et le mot de passe même aux serveurs POP3 et SMTP qui n'offrent pas de connexion sécurisée (n'importe qui sur le réseau peut les lire). Désactivé : ces connexions sont refusées</translation>
+        <translation>Envoyer le nom d&apos;utilisateur et le mot de passe même aux serveurs POP3 et SMTP qui n&apos;offrent pas de connexion sécurisée (n&apos;importe qui sur le réseau peut les lire). Désactivé&#xa0;: ces connexions sont refusées</translation>
     </message>
     <message>
         <source>Allow unencrypted login</source>
-        <translation>Autoriser l'identification non chiffrée</translation>
+        <translation>Autoriser l&apos;identification non chiffrée</translation>
     </message>
     <message>
         <source>User Account:</source>
-        <translation>Compte utilisateur :</translation>
+        <translation>Compte utilisateur&#xa0;:</translation>
     </message>
     <message>
         <source>Name or EMail Address - must match Carrier User ID</source>
-        <translation>Nom ou adresse e-mail - doit correspondre à l'identifiant chez le fournisseur</translation>
+        <translation>Nom ou adresse e-mail - doit correspondre à l&apos;identifiant chez le fournisseur</translation>
     </message>
     <message>
         <source>Password:</source>
-        <translation>Mot de passe :</translation>
+        <translation>Mot de passe&#xa0;:</translation>
     </message>
     <message>
         <source>Enter Password - Click Edit button if only changing password</source>
@@ -8820,11 +8816,11 @@ Non : l'enregistrer en la réencodant, en conservant chaque pixel.</translation
     </message>
     <message>
         <source>Outgoing Mail Server (SMTP):</source>
-        <translation>Serveur de courrier sortant (SMTP) :</translation>
+        <translation>Serveur de courrier sortant (SMTP)&#xa0;:</translation>
     </message>
     <message>
         <source>Enter EMail Account SMTP (Send) Server Address - Click Go to select from list by Carrier</source>
-        <translation>Saisir l'adresse du serveur SMTP (envoi) du compte - cliquez sur Liste pour choisir parmi les fournisseurs</translation>
+        <translation>Saisir l&apos;adresse du serveur SMTP (envoi) du compte - cliquez sur Liste pour choisir parmi les fournisseurs</translation>
     </message>
     <message>
         <source>Logical Port used to send EMail</source>
@@ -8836,7 +8832,7 @@ Non : l'enregistrer en la réencodant, en conservant chaque pixel.</translation
     </message>
     <message>
         <source>Type:</source>
-        <translation>Type :</translation>
+        <translation>Type&#xa0;:</translation>
     </message>
     <message>
         <source>Type</source>
@@ -8848,7 +8844,7 @@ Non : l'enregistrer en la réencodant, en conservant chaque pixel.</translation
     </message>
     <message>
         <source>Account:</source>
-        <translation>Compte :</translation>
+        <translation>Compte&#xa0;:</translation>
     </message>
     <message>
         <source>EMail Address or User ID that matches carrier email or user id</source>
@@ -8872,19 +8868,19 @@ Non : l'enregistrer en la réencodant, en conservant chaque pixel.</translation
     </message>
     <message>
         <source>The mail accounts cannot be kept in %1: %2</source>
-        <translation>Les comptes de messagerie ne peuvent pas être conservés dans %1 : %2</translation>
+        <translation>Les comptes de messagerie ne peuvent pas être conservés dans %1&#xa0;: %2</translation>
     </message>
     <message>
         <source>The mail account file %1 could not be read (%2). The accounts start empty and are not written over it.</source>
-        <translation>Le fichier des comptes de messagerie %1 n'a pas pu être lu (%2). La liste des comptes est vide et ne sera pas écrite par-dessus.</translation>
+        <translation>Le fichier des comptes de messagerie %1 n&apos;a pas pu être lu (%2). La liste des comptes est vide et ne sera pas écrite par-dessus.</translation>
     </message>
     <message>
         <source>The mail account file %1 could not be read (%2). It was kept as %3; the accounts start empty.</source>
-        <translation>Le fichier des comptes de messagerie %1 n'a pas pu être lu (%2). Il a été conservé sous le nom %3 ; la liste des comptes est vide.</translation>
+        <translation>Le fichier des comptes de messagerie %1 n&apos;a pas pu être lu (%2). Il a été conservé sous le nom %3&#xa0;; la liste des comptes est vide.</translation>
     </message>
     <message>
         <source>No system keyring is available.</source>
-        <translation>Aucun trousseau système n'est disponible.</translation>
+        <translation>Aucun trousseau système n&apos;est disponible.</translation>
     </message>
     <message>
         <source>The Options keep EMail passwords out of the system keyring.</source>
@@ -8896,15 +8892,15 @@ Non : l'enregistrer en la réencodant, en conservant chaque pixel.</translation
     </message>
     <message>
         <source>The password cannot be stored with these characters: %1 (without a system keyring, blanks, ` and \ and letters outside plain ASCII cannot be kept).</source>
-        <translation>Le mot de passe ne peut pas être enregistré avec ces caractères : %1 (sans trousseau système, les espaces, ` et \ et les lettres hors ASCII simple ne peuvent pas être conservés).</translation>
+        <translation>Le mot de passe ne peut pas être enregistré avec ces caractères&#xa0;: %1 (sans trousseau système, les espaces, ` et \ et les lettres hors ASCII simple ne peuvent pas être conservés).</translation>
     </message>
     <message>
         <source>Delete this EMail Account?</source>
-        <translation>Supprimer ce compte e-mail ?</translation>
+        <translation>Supprimer ce compte e-mail&#xa0;?</translation>
     </message>
     <message>
-        <source>Delete the EMail Account "%1"?</source>
-        <translation>Supprimer le compte e-mail « %1 » ?</translation>
+        <source>Delete the EMail Account &quot;%1&quot;?</source>
+        <translation>Supprimer le compte e-mail «&#xa0;%1&#xa0;»&#xa0;?</translation>
     </message>
     <message>
         <source>You must Enter a Name for the EMail Account.</source>
@@ -8912,11 +8908,11 @@ Non : l'enregistrer en la réencodant, en conservant chaque pixel.</translation
     </message>
     <message>
         <source>You must Enter Enter POP3 Server Address for the EMail Account.</source>
-        <translation>Vous devez saisir l'adresse du serveur POP3 du compte e-mail.</translation>
+        <translation>Vous devez saisir l&apos;adresse du serveur POP3 du compte e-mail.</translation>
     </message>
     <message>
         <source>You must Enter User Account Name - usually EMail Address for the EMail Account.</source>
-        <translation>Vous devez saisir le nom du compte utilisateur (en général l'adresse e-mail) du compte e-mail.</translation>
+        <translation>Vous devez saisir le nom du compte utilisateur (en général l&apos;adresse e-mail) du compte e-mail.</translation>
     </message>
     <message>
         <source>You must Enter a Password for the POP User Account.</source>
@@ -8928,7 +8924,7 @@ Non : l'enregistrer en la réencodant, en conservant chaque pixel.</translation
     </message>
     <message>
         <source>You must Enter SMTP Server Address for the EMail Account.</source>
-        <translation>Vous devez saisir l'adresse du serveur SMTP du compte e-mail.</translation>
+        <translation>Vous devez saisir l&apos;adresse du serveur SMTP du compte e-mail.</translation>
     </message>
     <message>
         <source>You must Enter User Account for the EMail Account.</source>
@@ -8983,15 +8979,15 @@ Non : l'enregistrer en la réencodant, en conservant chaque pixel.</translation
     </message>
     <message>
         <source>List of Photos on line select or enter new correct URL and press Enter</source>
-        <translation>Liste des photos en ligne : choisissez-en une ou saisissez une nouvelle URL correcte et appuyez sur Entrée</translation>
+        <translation>Liste des photos en ligne&#xa0;: choisissez-en une ou saisissez une nouvelle URL correcte et appuyez sur Entrée</translation>
     </message>
     <message>
         <source>Background colour</source>
-        <translation>Couleur d'arrière-plan</translation>
+        <translation>Couleur d&apos;arrière-plan</translation>
     </message>
     <message>
         <source>Background colour of the view</source>
-        <translation>Couleur d'arrière-plan de l'affichage</translation>
+        <translation>Couleur d&apos;arrière-plan de l&apos;affichage</translation>
     </message>
     <message>
         <source>Dim Gray</source>
@@ -9039,7 +9035,7 @@ Non : l'enregistrer en la réencodant, en conservant chaque pixel.</translation
     </message>
     <message>
         <source>Help with View Photo on the Internet</source>
-        <translation>Aide sur l'affichage de photos depuis Internet</translation>
+        <translation>Aide sur l&apos;affichage de photos depuis Internet</translation>
     </message>
     <message>
         <source>Saved addresses</source>
@@ -9047,7 +9043,7 @@ Non : l'enregistrer en la réencodant, en conservant chaque pixel.</translation
     </message>
     <message>
         <source>Click an address to show it; Delete removes it from the list</source>
-        <translation>Cliquez sur une adresse pour l'afficher ; Suppr la retire de la liste</translation>
+        <translation>Cliquez sur une adresse pour l&apos;afficher&#xa0;; Suppr la retire de la liste</translation>
     </message>
     <message>
         <source>Downloaded picture</source>
@@ -9075,23 +9071,23 @@ Non : l'enregistrer en la réencodant, en conservant chaque pixel.</translation
     </message>
     <message>
         <source>The list of addresses could not be saved: %1</source>
-        <translation>La liste des adresses n'a pas pu être enregistrée : %1</translation>
+        <translation>La liste des adresses n&apos;a pas pu être enregistrée&#xa0;: %1</translation>
     </message>
     <message>
-        <source>The download cannot be stored in "%1".</source>
-        <translation>Le téléchargement ne peut pas être enregistré dans « %1 ».</translation>
+        <source>The download cannot be stored in &quot;%1&quot;.</source>
+        <translation>Le téléchargement ne peut pas être enregistré dans «&#xa0;%1&#xa0;».</translation>
     </message>
     <message>
         <source>The picture at %1 could not be downloaded. %2</source>
-        <translation>L'image située à %1 n'a pas pu être téléchargée. %2</translation>
+        <translation>L&apos;image située à %1 n&apos;a pas pu être téléchargée. %2</translation>
     </message>
     <message>
         <source>The address %1 did not give a picture: the server sent %2.</source>
-        <translation>L'adresse %1 n'a pas fourni d'image : le serveur a envoyé %2.</translation>
+        <translation>L&apos;adresse %1 n&apos;a pas fourni d&apos;image&#xa0;: le serveur a envoyé %2.</translation>
     </message>
     <message>
         <source>The address %1 did not give a picture: the server sent %2 (%3).</source>
-        <translation>L'adresse %1 n'a pas fourni d'image : le serveur a envoyé %2 (%3).</translation>
+        <translation>L&apos;adresse %1 n&apos;a pas fourni d&apos;image&#xa0;: le serveur a envoyé %2 (%3).</translation>
     </message>
     <message>
         <source>Downloading %1</source>
@@ -9099,7 +9095,7 @@ Non : l'enregistrer en la réencodant, en conservant chaque pixel.</translation
     </message>
     <message>
         <source>Download cancelled: %1</source>
-        <translation>Téléchargement annulé : %1</translation>
+        <translation>Téléchargement annulé&#xa0;: %1</translation>
     </message>
 </context>
 <context>
@@ -9126,7 +9122,7 @@ Non : l'enregistrer en la réencodant, en conservant chaque pixel.</translation
     </message>
     <message>
         <source>The groups that classify the records of the organizer</source>
-        <translation>Les groupes qui classent les enregistrements de l'organiseur</translation>
+        <translation>Les groupes qui classent les enregistrements de l&apos;organiseur</translation>
     </message>
     <message>
         <source>Group tools</source>
@@ -9170,7 +9166,7 @@ Non : l'enregistrer en la réencodant, en conservant chaque pixel.</translation
     </message>
     <message>
         <source>Every group with its name, description and creation date; double-click a cell to edit it</source>
-        <translation>Chaque groupe avec son nom, sa description et sa date de création ; double-cliquez sur une cellule pour la modifier</translation>
+        <translation>Chaque groupe avec son nom, sa description et sa date de création&#xa0;; double-cliquez sur une cellule pour la modifier</translation>
     </message>
     <message>
         <source>Enter Name of Group</source>
@@ -9189,43 +9185,43 @@ Non : l'enregistrer en la réencodant, en conservant chaque pixel.</translation
         <translation>Date de création du groupe (année, mois, jour, heure)</translation>
     </message>
     <message>
-        <source>The group file "%1" cannot be read (%2) and cannot be moved aside. Orvane uses the default groups for now and does not change the file.</source>
-        <translation>Le fichier des groupes « %1 » est illisible (%2) et ne peut pas être mis de côté. Orvane utilise pour l'instant les groupes par défaut et ne modifie pas le fichier.</translation>
+        <source>The group file &quot;%1&quot; cannot be read (%2) and cannot be moved aside. Orvane uses the default groups for now and does not change the file.</source>
+        <translation>Le fichier des groupes «&#xa0;%1&#xa0;» est illisible (%2) et ne peut pas être mis de côté. Orvane utilise pour l&apos;instant les groupes par défaut et ne modifie pas le fichier.</translation>
     </message>
     <message>
-        <source>The group file "%1" cannot be read (%2). It was kept as "%3" and Orvane starts a new group table with the default groups.</source>
-        <translation>Le fichier des groupes « %1 » est illisible (%2). Il a été conservé sous le nom « %3 » et Orvane crée une nouvelle table avec les groupes par défaut.</translation>
+        <source>The group file &quot;%1&quot; cannot be read (%2). It was kept as &quot;%3&quot; and Orvane starts a new group table with the default groups.</source>
+        <translation>Le fichier des groupes «&#xa0;%1&#xa0;» est illisible (%2). Il a été conservé sous le nom «&#xa0;%3&#xa0;» et Orvane crée une nouvelle table avec les groupes par défaut.</translation>
     </message>
     <message>
         <source>The groups cannot be opened: %1</source>
-        <translation>Impossible d'ouvrir les groupes : %1</translation>
+        <translation>Impossible d&apos;ouvrir les groupes&#xa0;: %1</translation>
     </message>
     <message>
-        <source>The groups cannot be saved to "%1": %2</source>
-        <translation>Impossible d'enregistrer les groupes dans « %1 » : %2</translation>
+        <source>The groups cannot be saved to &quot;%1&quot;: %2</source>
+        <translation>Impossible d&apos;enregistrer les groupes dans «&#xa0;%1&#xa0;»&#xa0;: %2</translation>
     </message>
     <message>
-        <source>The albums and lists of the group "%1" could not be moved to "%2": %3</source>
-        <translation>Les albums et listes du groupe « %1 » n'ont pas pu être déplacés vers « %2 » : %3</translation>
+        <source>The albums and lists of the group &quot;%1&quot; could not be moved to &quot;%2&quot;: %3</source>
+        <translation>Les albums et listes du groupe «&#xa0;%1&#xa0;» n&apos;ont pas pu être déplacés vers «&#xa0;%2&#xa0;»&#xa0;: %3</translation>
     </message>
     <message>
         <source>This Group is being used in Organizer. Cannot Delete this Group.</source>
-        <translation>Ce groupe est utilisé dans l'organiseur. Impossible de le supprimer.</translation>
+        <translation>Ce groupe est utilisé dans l&apos;organiseur. Impossible de le supprimer.</translation>
     </message>
     <message>
-        <source>Delete the group "%1"?</source>
-        <translation>Supprimer le groupe « %1 » ?</translation>
+        <source>Delete the group &quot;%1&quot;?</source>
+        <translation>Supprimer le groupe «&#xa0;%1&#xa0;»&#xa0;?</translation>
     </message>
 </context>
 <context>
     <name>THelpWin1</name>
     <message>
         <source>Orvane Help</source>
-        <translation>Aide d'Orvane</translation>
+        <translation>Aide d&apos;Orvane</translation>
     </message>
     <message>
         <source>Help tools</source>
-        <translation>Outils de l'aide</translation>
+        <translation>Outils de l&apos;aide</translation>
     </message>
     <message>
         <source>Previous</source>
@@ -9233,7 +9229,7 @@ Non : l'enregistrer en la réencodant, en conservant chaque pixel.</translation
     </message>
     <message>
         <source>Previous Help Text</source>
-        <translation>Texte d'aide précédent</translation>
+        <translation>Texte d&apos;aide précédent</translation>
     </message>
     <message>
         <source>Next</source>
@@ -9241,7 +9237,7 @@ Non : l'enregistrer en la réencodant, en conservant chaque pixel.</translation
     </message>
     <message>
         <source>Next Help Text</source>
-        <translation>Texte d'aide suivant</translation>
+        <translation>Texte d&apos;aide suivant</translation>
     </message>
     <message>
         <source>Contents</source>
@@ -9249,11 +9245,11 @@ Non : l'enregistrer en la réencodant, en conservant chaque pixel.</translation
     </message>
     <message>
         <source>Help Table of Contents</source>
-        <translation>Sommaire de l'aide</translation>
+        <translation>Sommaire de l&apos;aide</translation>
     </message>
     <message>
         <source>Help text</source>
-        <translation>Texte d'aide</translation>
+        <translation>Texte d&apos;aide</translation>
     </message>
     <message>
         <source>Double Click to Enlarge Text</source>
@@ -9261,15 +9257,15 @@ Non : l'enregistrer en la réencodant, en conservant chaque pixel.</translation
     </message>
     <message>
         <source>Help contents</source>
-        <translation>Sommaire de l'aide</translation>
+        <translation>Sommaire de l&apos;aide</translation>
     </message>
     <message>
         <source>Select a Help Topic</source>
-        <translation>Choisissez un sujet d'aide</translation>
+        <translation>Choisissez un sujet d&apos;aide</translation>
     </message>
     <message>
         <source>Help: %1</source>
-        <translation>Aide : %1</translation>
+        <translation>Aide&#xa0;: %1</translation>
     </message>
     <message>
         <source>Contents Off</source>
@@ -9331,11 +9327,11 @@ Non : l'enregistrer en la réencodant, en conservant chaque pixel.</translation
     </message>
     <message>
         <source>Status: the current folder, picture, album or slide show</source>
-        <translation>État : le dossier, l'image, l'album ou le diaporama en cours</translation>
+        <translation>État&#xa0;: le dossier, l&apos;image, l&apos;album ou le diaporama en cours</translation>
     </message>
     <message>
-        <source>The settings file "%1" was not read: %2. Orvane uses the default settings.</source>
-        <translation>Le fichier de paramètres « %1 » n'a pas été lu : %2. Orvane utilise les paramètres par défaut.</translation>
+        <source>The settings file &quot;%1&quot; was not read: %2. Orvane uses the default settings.</source>
+        <translation>Le fichier de paramètres «&#xa0;%1&#xa0;» n&apos;a pas été lu&#xa0;: %2. Orvane utilise les paramètres par défaut.</translation>
     </message>
     <message>
         <source>Options</source>
@@ -9343,7 +9339,7 @@ Non : l'enregistrer en la réencodant, en conservant chaque pixel.</translation
     </message>
     <message>
         <source>The options could not be saved: %1</source>
-        <translation>Impossible d'enregistrer les options : %1</translation>
+        <translation>Impossible d&apos;enregistrer les options&#xa0;: %1</translation>
     </message>
     <message>
         <source>Favorite</source>
@@ -9360,7 +9356,7 @@ Non : l'enregistrer en la réencodant, en conservant chaque pixel.</translation
     </message>
     <message>
         <source>Toolbar</source>
-        <translation>Barre d'outils</translation>
+        <translation>Barre d&apos;outils</translation>
     </message>
     <message>
         <source>Open</source>
@@ -9368,7 +9364,7 @@ Non : l'enregistrer en la réencodant, en conservant chaque pixel.</translation
     </message>
     <message>
         <source>Open Photo or Multimedia File for Tab Function</source>
-        <translation>Ouvrir une photo ou un fichier multimédia pour l'onglet actif</translation>
+        <translation>Ouvrir une photo ou un fichier multimédia pour l&apos;onglet actif</translation>
     </message>
     <message>
         <source>Previous</source>
@@ -9416,7 +9412,7 @@ Non : l'enregistrer en la réencodant, en conservant chaque pixel.</translation
     </message>
     <message>
         <source>Set Orvane Options</source>
-        <translation>Régler les options d'Orvane</translation>
+        <translation>Régler les options d&apos;Orvane</translation>
     </message>
     <message>
         <source>Delete</source>
@@ -9424,7 +9420,7 @@ Non : l'enregistrer en la réencodant, en conservant chaque pixel.</translation
     </message>
     <message>
         <source>Delete Photo, Photo in Organizer or Photo in Slide Show</source>
-        <translation>Supprimer la photo, la photo de l'organiseur ou la photo du diaporama</translation>
+        <translation>Supprimer la photo, la photo de l&apos;organiseur ou la photo du diaporama</translation>
     </message>
     <message>
         <source>Send</source>
@@ -9440,7 +9436,7 @@ Non : l'enregistrer en la réencodant, en conservant chaque pixel.</translation
     </message>
     <message>
         <source>Create Groups for Photo Organizer or Favorites</source>
-        <translation>Créer des groupes pour l'organiseur de photos ou les favoris</translation>
+        <translation>Créer des groupes pour l&apos;organiseur de photos ou les favoris</translation>
     </message>
     <message>
         <source>EMail</source>
@@ -9464,7 +9460,7 @@ Non : l'enregistrer en la réencodant, en conservant chaque pixel.</translation
     </message>
     <message>
         <source>Take Photo on Device Camera</source>
-        <translation>Prendre une photo avec la caméra de l'appareil</translation>
+        <translation>Prendre une photo avec la caméra de l&apos;appareil</translation>
     </message>
     <message>
         <source>Google</source>
@@ -9512,7 +9508,7 @@ Non : l'enregistrer en la réencodant, en conservant chaque pixel.</translation
     </message>
     <message>
         <source>The menu of the tab in use</source>
-        <translation>Le menu de l'onglet actif</translation>
+        <translation>Le menu de l&apos;onglet actif</translation>
     </message>
     <message>
         <source>Date and time</source>
@@ -9520,11 +9516,11 @@ Non : l'enregistrer en la réencodant, en conservant chaque pixel.</translation
     </message>
     <message>
         <source>Opening picture</source>
-        <translation>Ouverture de l'image</translation>
+        <translation>Ouverture de l&apos;image</translation>
     </message>
     <message>
         <source>Reading the picture</source>
-        <translation>Lecture de l'image</translation>
+        <translation>Lecture de l&apos;image</translation>
     </message>
     <message>
         <source>Tabs</source>
@@ -9555,7 +9551,7 @@ Non : l'enregistrer en la réencodant, en conservant chaque pixel.</translation
     </message>
     <message>
         <source>The whole printable page; the picture on it shows where it prints</source>
-        <translation>Toute la zone imprimable de la page ; l'image indique où elle sera imprimée</translation>
+        <translation>Toute la zone imprimable de la page&#xa0;; l&apos;image indique où elle sera imprimée</translation>
     </message>
     <message>
         <source>Picture on the paper</source>
@@ -9571,7 +9567,7 @@ Non : l'enregistrer en la réencodant, en conservant chaque pixel.</translation
     </message>
     <message>
         <source>Select Photo Size or Position on Paper to Move or Enlarge</source>
-        <translation>Choisir la taille ou la position de la photo sur le papier pour la déplacer ou l'agrandir</translation>
+        <translation>Choisir la taille ou la position de la photo sur le papier pour la déplacer ou l&apos;agrandir</translation>
     </message>
     <message>
         <source>Vertical size or place</source>
@@ -9593,8 +9589,8 @@ Non : l'enregistrer en la réencodant, en conservant chaque pixel.</translation
         <translation>Taille</translation>
     </message>
     <message>
-        <source>The sliders change the picture's size</source>
-        <translation>Les curseurs modifient la taille de l'image</translation>
+        <source>The sliders change the picture&apos;s size</source>
+        <translation>Les curseurs modifient la taille de l&apos;image</translation>
     </message>
     <message>
         <source>Place</source>
@@ -9603,31 +9599,31 @@ Non : l'enregistrer en la réencodant, en conservant chaque pixel.</translation
     </message>
     <message>
         <source>The sliders move the picture on the paper</source>
-        <translation>Les curseurs déplacent l'image sur le papier</translation>
+        <translation>Les curseurs déplacent l&apos;image sur le papier</translation>
     </message>
     <message>
         <source>Enter Picture Title</source>
-        <translation>Titre de l'image</translation>
+        <translation>Titre de l&apos;image</translation>
     </message>
     <message>
         <source>Printed above the picture</source>
-        <translation>Imprimé au-dessus de l'image</translation>
+        <translation>Imprimé au-dessus de l&apos;image</translation>
     </message>
     <message>
         <source>Enter Picture Description</source>
-        <translation>Description de l'image</translation>
+        <translation>Description de l&apos;image</translation>
     </message>
     <message>
         <source>Printed below the picture</source>
-        <translation>Imprimée sous l'image</translation>
+        <translation>Imprimée sous l&apos;image</translation>
     </message>
     <message>
         <source>Enter Picture Title:</source>
-        <translation>Titre de l'image :</translation>
+        <translation>Titre de l&apos;image&#xa0;:</translation>
     </message>
     <message>
         <source>Enter Picture Description:</source>
-        <translation>Description de l'image :</translation>
+        <translation>Description de l&apos;image&#xa0;:</translation>
     </message>
     <message>
         <source>Favorites</source>
@@ -9635,11 +9631,11 @@ Non : l'enregistrer en la réencodant, en conservant chaque pixel.</translation
     </message>
     <message>
         <source>The photo album whose pictures are listed</source>
-        <translation>L'album photo dont les images sont listées</translation>
+        <translation>L&apos;album photo dont les images sont listées</translation>
     </message>
     <message>
         <source>Select Photo Album:</source>
-        <translation>Album photo :</translation>
+        <translation>Album photo&#xa0;:</translation>
     </message>
     <message>
         <source>Click OK to Print a List of Favorite Pictures</source>
@@ -9655,7 +9651,7 @@ Non : l'enregistrer en la réencodant, en conservant chaque pixel.</translation
     </message>
     <message>
         <source>Select Slide Show of List to Print:</source>
-        <translation>Diaporama dont imprimer la liste :</translation>
+        <translation>Diaporama dont imprimer la liste&#xa0;:</translation>
     </message>
     <message>
         <source>Click OK to Print a List of Pictures and Music for Slide Shows</source>
@@ -9671,7 +9667,7 @@ Non : l'enregistrer en la réencodant, en conservant chaque pixel.</translation
     </message>
     <message>
         <source>How much of the job is printed</source>
-        <translation>Progression de l'impression</translation>
+        <translation>Progression de l&apos;impression</translation>
     </message>
     <message>
         <source>OK</source>
@@ -9687,7 +9683,7 @@ Non : l'enregistrer en la réencodant, en conservant chaque pixel.</translation
     </message>
     <message>
         <source>Close Photo Print Window</source>
-        <translation>Fermer la fenêtre d'impression</translation>
+        <translation>Fermer la fenêtre d&apos;impression</translation>
     </message>
     <message>
         <source>Help</source>
@@ -9695,7 +9691,7 @@ Non : l'enregistrer en la réencodant, en conservant chaque pixel.</translation
     </message>
     <message>
         <source>Help with Printing Photos</source>
-        <translation>Aide sur l'impression des photos</translation>
+        <translation>Aide sur l&apos;impression des photos</translation>
     </message>
     <message>
         <source>Preview</source>
@@ -9703,11 +9699,11 @@ Non : l'enregistrer en la réencodant, en conservant chaque pixel.</translation
     </message>
     <message>
         <source>Show the pages as they will print</source>
-        <translation>Afficher les pages telles qu'elles seront imprimées</translation>
+        <translation>Afficher les pages telles qu&apos;elles seront imprimées</translation>
     </message>
     <message>
         <source>There is no picture to print: open a picture in the editor first.</source>
-        <translation>Aucune image à imprimer : ouvrez d'abord une image dans l'éditeur.</translation>
+        <translation>Aucune image à imprimer&#xa0;: ouvrez d&apos;abord une image dans l&apos;éditeur.</translation>
     </message>
     <message>
         <source>Picture of %1</source>
@@ -9731,19 +9727,19 @@ Non : l'enregistrer en la réencodant, en conservant chaque pixel.</translation
     </message>
     <message>
         <source>There is no photo album to print. Make an album on the Organize tab first.</source>
-        <translation>Aucun album photo à imprimer. Créez d'abord un album dans l'onglet Organiser.</translation>
+        <translation>Aucun album photo à imprimer. Créez d&apos;abord un album dans l&apos;onglet Organiser.</translation>
     </message>
     <message>
-        <source>The album "%1" has no pictures to print.</source>
-        <translation>L'album « %1 » ne contient aucune image à imprimer.</translation>
+        <source>The album &quot;%1&quot; has no pictures to print.</source>
+        <translation>L&apos;album «&#xa0;%1&#xa0;» ne contient aucune image à imprimer.</translation>
     </message>
     <message>
         <source>There is no slide show to print. Make a slide show on the Slide Show tab first.</source>
-        <translation>Aucun diaporama à imprimer. Créez d'abord un diaporama dans l'onglet Diaporama.</translation>
+        <translation>Aucun diaporama à imprimer. Créez d&apos;abord un diaporama dans l&apos;onglet Diaporama.</translation>
     </message>
     <message>
-        <source>The slide show "%1" has no pictures or music to print.</source>
-        <translation>Le diaporama « %1 » ne contient ni image ni musique à imprimer.</translation>
+        <source>The slide show &quot;%1&quot; has no pictures or music to print.</source>
+        <translation>Le diaporama «&#xa0;%1&#xa0;» ne contient ni image ni musique à imprimer.</translation>
     </message>
     <message>
         <source>Printing...</source>
@@ -9751,11 +9747,11 @@ Non : l'enregistrer en la réencodant, en conservant chaque pixel.</translation
     </message>
     <message>
         <source>Stop printing</source>
-        <translation>Arrêter l'impression</translation>
+        <translation>Arrêter l&apos;impression</translation>
     </message>
     <message>
         <source>Printing was cancelled.</source>
-        <translation>L'impression a été annulée.</translation>
+        <translation>L&apos;impression a été annulée.</translation>
     </message>
     <message>
         <source>Printed 1 page to %1.</source>
@@ -9776,7 +9772,7 @@ Non : l'enregistrer en la réencodant, en conservant chaque pixel.</translation
     <message>
         <source>These pictures could not be read and were printed as empty frames:
 %1</source>
-        <translation>Ces images n'ont pas pu être lues et ont été imprimées sous forme de cadres vides :
+        <translation>Ces images n&apos;ont pas pu être lues et ont été imprimées sous forme de cadres vides&#xa0;:
 %1</translation>
     </message>
     <message>
@@ -9839,15 +9835,15 @@ Non : l'enregistrer en la réencodant, en conservant chaque pixel.</translation
     </message>
     <message>
         <source>Plays the slide show on a turning %1. Escape ends it at any time; once the last picture has been shown, any key ends it.</source>
-        <translation>Lit le diaporama sur un objet en rotation (%1). Échap l'arrête à tout moment ; après la dernière image, n'importe quelle touche l'arrête.</translation>
+        <translation>Lit le diaporama sur un objet en rotation (%1). Échap l&apos;arrête à tout moment&#xa0;; après la dernière image, n&apos;importe quelle touche l&apos;arrête.</translation>
     </message>
     <message>
         <source>Slide Show 3D picture</source>
         <translation>Image du diaporama 3D</translation>
     </message>
     <message>
-        <source>The show's picture on a turning %1</source>
-        <translation>L'image du diaporama sur un objet en rotation (%1)</translation>
+        <source>The show&apos;s picture on a turning %1</source>
+        <translation>L&apos;image du diaporama sur un objet en rotation (%1)</translation>
     </message>
     <message>
         <source>Transition progress</source>
@@ -9866,7 +9862,7 @@ Non : l'enregistrer en la réencodant, en conservant chaque pixel.</translation
     </message>
     <message>
         <source>Plays the slide show. Escape ends it at any time; once the last picture has been shown, any key or a click ends it.</source>
-        <translation>Lit le diaporama. Échap l'arrête à tout moment ; après la dernière image, une touche ou un clic l'arrête.</translation>
+        <translation>Lit le diaporama. Échap l&apos;arrête à tout moment&#xa0;; après la dernière image, une touche ou un clic l&apos;arrête.</translation>
     </message>
     <message>
         <source>Slide Show picture</source>
@@ -9874,7 +9870,7 @@ Non : l'enregistrer en la réencodant, en conservant chaque pixel.</translation
     </message>
     <message>
         <source>The picture being shown; double-click to switch between its own size and stretched over the window</source>
-        <translation>L'image affichée ; double-cliquez pour basculer entre sa taille réelle et l'étirement à la fenêtre</translation>
+        <translation>L&apos;image affichée&#xa0;; double-cliquez pour basculer entre sa taille réelle et l&apos;étirement à la fenêtre</translation>
     </message>
     <message>
         <source>Transition progress</source>
@@ -9905,11 +9901,11 @@ Non : l'enregistrer en la réencodant, en conservant chaque pixel.</translation
     </message>
     <message>
         <source>The photo albums of the organizer, three to a row; double-click one to select it</source>
-        <translation>Les albums photo de l'organiseur, trois par ligne ; double-cliquez sur l'un d'eux pour le choisir</translation>
+        <translation>Les albums photo de l&apos;organiseur, trois par ligne&#xa0;; double-cliquez sur l&apos;un d&apos;eux pour le choisir</translation>
     </message>
     <message>
         <source>Enter File Name for Favorites:</source>
-        <translation>Nom de fichier des favoris :</translation>
+        <translation>Nom de fichier des favoris&#xa0;:</translation>
     </message>
     <message>
         <source>File name</source>
@@ -9925,7 +9921,7 @@ Non : l'enregistrer en la réencodant, en conservant chaque pixel.</translation
     </message>
     <message>
         <source>Make the chosen album the current photo album</source>
-        <translation>Faire de l'album choisi l'album photo actuel</translation>
+        <translation>Faire de l&apos;album choisi l&apos;album photo actuel</translation>
     </message>
     <message>
         <source>OK</source>
@@ -9948,19 +9944,19 @@ Non : l'enregistrer en la réencodant, en conservant chaque pixel.</translation
     <name>TSetOptn1</name>
     <message>
         <source>Orvane Options</source>
-        <translation>Options d'Orvane</translation>
+        <translation>Options d&apos;Orvane</translation>
     </message>
     <message>
         <source>Option pages</source>
-        <translation>Pages d'options</translation>
+        <translation>Pages d&apos;options</translation>
     </message>
     <message>
-        <source>The settings file "%1" cannot be read (%2). Orvane uses the default settings and leaves the file as it is until you confirm the options.</source>
-        <translation>Le fichier de paramètres « %1 » est illisible (%2). Orvane utilise les paramètres par défaut et ne modifie pas le fichier tant que vous n'avez pas validé les options.</translation>
+        <source>The settings file &quot;%1&quot; cannot be read (%2). Orvane uses the default settings and leaves the file as it is until you confirm the options.</source>
+        <translation>Le fichier de paramètres «&#xa0;%1&#xa0;» est illisible (%2). Orvane utilise les paramètres par défaut et ne modifie pas le fichier tant que vous n&apos;avez pas validé les options.</translation>
     </message>
     <message>
         <source>The settings cannot be saved: %1</source>
-        <translation>Impossible d'enregistrer les paramètres : %1</translation>
+        <translation>Impossible d&apos;enregistrer les paramètres&#xa0;: %1</translation>
     </message>
     <message>
         <source>Orvane speaks the chosen language from its next start.</source>
@@ -9972,35 +9968,35 @@ Non : l'enregistrer en la réencodant, en conservant chaque pixel.</translation
     </message>
     <message>
         <source>Select Folder for Mobile Photo Transfers</source>
-        <translation>Choisir le dossier des photos reçues d'un mobile</translation>
+        <translation>Choisir le dossier des photos reçues d&apos;un mobile</translation>
     </message>
     <message>
         <source>Save Favorites.cds to Public Folder for Photo Album Transfer</source>
         <translation>Enregistrer Favorites.cds dans un dossier partagé pour transférer les albums photo</translation>
     </message>
     <message>
-        <source>There are no Photo Albums to copy yet: "%1" does not exist.</source>
-        <translation>Aucun album photo à copier pour l'instant : « %1 » n'existe pas.</translation>
+        <source>There are no Photo Albums to copy yet: &quot;%1&quot; does not exist.</source>
+        <translation>Aucun album photo à copier pour l&apos;instant&#xa0;: «&#xa0;%1&#xa0;» n&apos;existe pas.</translation>
     </message>
     <message>
         <source>The Photo Albums cannot be copied: %1</source>
-        <translation>Impossible de copier les albums photo : %1</translation>
+        <translation>Impossible de copier les albums photo&#xa0;: %1</translation>
     </message>
     <message>
         <source>Other Computers cannot be looked for: transfers between Computers are not available in this Copy of Orvane.</source>
-        <translation>Impossible de rechercher d'autres ordinateurs : les transferts entre ordinateurs ne sont pas disponibles dans cette copie d'Orvane.</translation>
+        <translation>Impossible de rechercher d&apos;autres ordinateurs&#xa0;: les transferts entre ordinateurs ne sont pas disponibles dans cette copie d&apos;Orvane.</translation>
     </message>
     <message>
         <source>Other Computers on your Local Network will see your User Name and can offer you Photos and Files. Find Computers on the Local Network?</source>
-        <translation>Les autres ordinateurs de votre réseau local verront votre nom d'utilisateur et pourront vous proposer des photos et des fichiers. Rechercher les ordinateurs du réseau local ?</translation>
+        <translation>Les autres ordinateurs de votre réseau local verront votre nom d&apos;utilisateur et pourront vous proposer des photos et des fichiers. Rechercher les ordinateurs du réseau local&#xa0;?</translation>
     </message>
     <message>
-        <source>The Folder "%1" for received Files does not exist and cannot be created. Please, choose another Folder.</source>
-        <translation>Le dossier « %1 » des fichiers reçus n'existe pas et ne peut pas être créé. Veuillez choisir un autre dossier.</translation>
+        <source>The Folder &quot;%1&quot; for received Files does not exist and cannot be created. Please, choose another Folder.</source>
+        <translation>Le dossier «&#xa0;%1&#xa0;» des fichiers reçus n&apos;existe pas et ne peut pas être créé. Veuillez choisir un autre dossier.</translation>
     </message>
     <message>
         <source>File: %1 AlreadyExists. Do you want to Replace the File ?</source>
-        <translation>Le fichier %1 existe déjà. Voulez-vous le remplacer ?</translation>
+        <translation>Le fichier %1 existe déjà. Voulez-vous le remplacer&#xa0;?</translation>
     </message>
     <message>
         <source>Select the Folder for the Backup Copies</source>
@@ -10020,7 +10016,7 @@ Non : l'enregistrer en la réencodant, en conservant chaque pixel.</translation
     </message>
     <message>
         <source>The Backup stopped: %1</source>
-        <translation>La sauvegarde s'est arrêtée : %1</translation>
+        <translation>La sauvegarde s&apos;est arrêtée&#xa0;: %1</translation>
     </message>
     <message>
         <source> Files Copied.</source>
@@ -10029,7 +10025,7 @@ Non : l'enregistrer en la réencodant, en conservant chaque pixel.</translation
     <message>
         <source>These Tables cannot be read and were not copied:
 %1</source>
-        <translation>Ces tables sont illisibles et n'ont pas été copiées :
+        <translation>Ces tables sont illisibles et n&apos;ont pas été copiées&#xa0;:
 %1</translation>
     </message>
     <message>
@@ -10042,7 +10038,7 @@ Non : l'enregistrer en la réencodant, en conservant chaque pixel.</translation
     </message>
     <message>
         <source> Nothing Restored.</source>
-        <translation> Rien n'a été restauré.</translation>
+        <translation> Rien n&apos;a été restauré.</translation>
     </message>
     <message>
         <source>Restore</source>
@@ -10051,14 +10047,14 @@ Non : l'enregistrer en la réencodant, en conservant chaque pixel.</translation
     <message>
         <source>Nothing was restored, your Tables are unchanged. These Backup Copies cannot be read:
 %1</source>
-        <translation>Rien n'a été restauré, vos tables sont inchangées. Ces copies de sauvegarde sont illisibles :
+        <translation>Rien n&apos;a été restauré, vos tables sont inchangées. Ces copies de sauvegarde sont illisibles&#xa0;:
 %1</translation>
     </message>
     <message>
         <source>These Backup Copies were not restored:
 %1
 Open the window that makes the Table once (EMail Setup for EMailCfg.cds), then Restore again to bring them back.</source>
-        <translation>Ces copies de sauvegarde n'ont pas été restaurées :
+        <translation>Ces copies de sauvegarde n&apos;ont pas été restaurées&#xa0;:
 %1
 Ouvrez une fois la fenêtre qui crée la table (Configuration e-mail pour EMailCfg.cds), puis relancez la restauration pour les récupérer.</translation>
     </message>
@@ -10072,7 +10068,7 @@ Ouvrez une fois la fenêtre qui crée la table (Configuration e-mail pour EMailC
     </message>
     <message>
         <source>The Restore stopped: %1</source>
-        <translation>La restauration s'est arrêtée : %1</translation>
+        <translation>La restauration s&apos;est arrêtée&#xa0;: %1</translation>
     </message>
     <message>
         <source> Files Restored.</source>
@@ -10100,11 +10096,11 @@ Ouvrez une fois la fenêtre qui crée la table (Configuration e-mail pour EMailC
     </message>
     <message>
         <source>Startup ThumbNail Folder:</source>
-        <translation>Dossier des miniatures au démarrage :</translation>
+        <translation>Dossier des miniatures au démarrage&#xa0;:</translation>
     </message>
     <message>
         <source>Folder shown as ThumbNails at Start Up: Double Click to Locate</source>
-        <translation>Dossier affiché en miniatures au démarrage : double-cliquez pour le choisir</translation>
+        <translation>Dossier affiché en miniatures au démarrage&#xa0;: double-cliquez pour le choisir</translation>
     </message>
     <message>
         <source>ThumbNail Folder</source>
@@ -10112,7 +10108,7 @@ Ouvrez une fois la fenêtre qui crée la table (Configuration e-mail pour EMailC
     </message>
     <message>
         <source>Startup Slide Show:</source>
-        <translation>Diaporama au démarrage :</translation>
+        <translation>Diaporama au démarrage&#xa0;:</translation>
     </message>
     <message>
         <source>Slide Show selected at Start Up</source>
@@ -10120,7 +10116,7 @@ Ouvrez une fois la fenêtre qui crée la table (Configuration e-mail pour EMailC
     </message>
     <message>
         <source>Startup Photo Album:</source>
-        <translation>Album photo au démarrage :</translation>
+        <translation>Album photo au démarrage&#xa0;:</translation>
     </message>
     <message>
         <source>Photo Album selected at Start Up</source>
@@ -10128,11 +10124,11 @@ Ouvrez une fois la fenêtre qui crée la table (Configuration e-mail pour EMailC
     </message>
     <message>
         <source>Save Phone Photos To Folder:</source>
-        <translation>Enregistrer les photos du téléphone dans :</translation>
+        <translation>Enregistrer les photos du téléphone dans&#xa0;:</translation>
     </message>
     <message>
         <source>Folder for Photos and Files received from other Computers: Double Click to Locate</source>
-        <translation>Dossier des photos et fichiers reçus d'autres ordinateurs : double-cliquez pour le choisir</translation>
+        <translation>Dossier des photos et fichiers reçus d&apos;autres ordinateurs&#xa0;: double-cliquez pour le choisir</translation>
     </message>
     <message>
         <source>Folder for Received Files</source>
@@ -10140,7 +10136,7 @@ Ouvrez une fois la fenêtre qui crée la table (Configuration e-mail pour EMailC
     </message>
     <message>
         <source>Automatically Save Transfered Files to above Location</source>
-        <translation>Enregistrer automatiquement les fichiers transférés à l'emplacement ci-dessus</translation>
+        <translation>Enregistrer automatiquement les fichiers transférés à l&apos;emplacement ci-dessus</translation>
     </message>
     <message>
         <source>Other Computers</source>
@@ -10156,15 +10152,15 @@ Ouvrez une fois la fenêtre qui crée la table (Configuration e-mail pour EMailC
     </message>
     <message>
         <source>Look again for other Computers running Orvane</source>
-        <translation>Rechercher à nouveau d'autres ordinateurs exécutant Orvane</translation>
+        <translation>Rechercher à nouveau d&apos;autres ordinateurs exécutant Orvane</translation>
     </message>
     <message>
         <source>Other Computers:</source>
-        <translation>Autres ordinateurs :</translation>
+        <translation>Autres ordinateurs&#xa0;:</translation>
     </message>
     <message>
         <source>Enter User Name Visible to other Users</source>
-        <translation>Nom d'utilisateur visible par les autres utilisateurs</translation>
+        <translation>Nom d&apos;utilisateur visible par les autres utilisateurs</translation>
     </message>
     <message>
         <source>Album List Counter</source>
@@ -10184,7 +10180,7 @@ Ouvrez une fois la fenêtre qui crée la table (Configuration e-mail pour EMailC
     </message>
     <message>
         <source>Copy Favorites to Folder for Upload Sharing:</source>
-        <translation>Copier les favoris dans un dossier partagé :</translation>
+        <translation>Copier les favoris dans un dossier partagé&#xa0;:</translation>
     </message>
     <message>
         <source>Double Click to Save a Copy of the Photo Albums in a Folder you Share</source>
@@ -10200,19 +10196,19 @@ Ouvrez une fois la fenêtre qui crée la table (Configuration e-mail pour EMailC
     </message>
     <message>
         <source>Select Font Size for Printout:</source>
-        <translation>Taille de police pour l'impression :</translation>
+        <translation>Taille de police pour l&apos;impression&#xa0;:</translation>
     </message>
     <message>
         <source>Select JPG Save Quality:</source>
-        <translation>Qualité d'enregistrement JPG :</translation>
+        <translation>Qualité d&apos;enregistrement JPG&#xa0;:</translation>
     </message>
     <message>
         <source>Language:</source>
-        <translation>Langue :</translation>
+        <translation>Langue&#xa0;:</translation>
     </message>
     <message>
-        <source>The language of Orvane's windows, from its next start</source>
-        <translation>La langue des fenêtres d'Orvane, à partir du prochain démarrage</translation>
+        <source>The language of Orvane&apos;s windows, from its next start</source>
+        <translation>La langue des fenêtres d&apos;Orvane, à partir du prochain démarrage</translation>
     </message>
     <message>
         <source>System</source>
@@ -10228,7 +10224,7 @@ Ouvrez une fois la fenêtre qui crée la table (Configuration e-mail pour EMailC
     </message>
     <message>
         <source>From EMail Address:</source>
-        <translation>Adresse e-mail de l'expéditeur :</translation>
+        <translation>Adresse e-mail de l&apos;expéditeur&#xa0;:</translation>
     </message>
     <message>
         <source>To EMail Address %1</source>
@@ -10236,7 +10232,7 @@ Ouvrez une fois la fenêtre qui crée la table (Configuration e-mail pour EMailC
     </message>
     <message>
         <source>To EMail Addresses:</source>
-        <translation>Adresses e-mail des destinataires :</translation>
+        <translation>Adresses e-mail des destinataires&#xa0;:</translation>
     </message>
     <message>
         <source>Automatically Fill To EMail Address with above Addresses</source>
@@ -10244,7 +10240,7 @@ Ouvrez une fois la fenêtre qui crée la table (Configuration e-mail pour EMailC
     </message>
     <message>
         <source>Select Number of EMails to Read on Receive</source>
-        <translation>Nombre d'e-mails à lire lors de la réception</translation>
+        <translation>Nombre d&apos;e-mails à lire lors de la réception</translation>
     </message>
     <message>
         <source>Use Horizontal Grid Lines</source>
@@ -10264,19 +10260,19 @@ Ouvrez une fois la fenêtre qui crée la table (Configuration e-mail pour EMailC
     </message>
     <message>
         <source>Backup All Orvane Files</source>
-        <translation>Sauvegarder tous les fichiers d'Orvane</translation>
+        <translation>Sauvegarder tous les fichiers d&apos;Orvane</translation>
     </message>
     <message>
         <source>Copy every Orvane Table to a Folder you choose</source>
-        <translation>Copier toutes les tables d'Orvane dans le dossier de votre choix</translation>
+        <translation>Copier toutes les tables d&apos;Orvane dans le dossier de votre choix</translation>
     </message>
     <message>
         <source>Restore All Orvane Files</source>
-        <translation>Restaurer tous les fichiers d'Orvane</translation>
+        <translation>Restaurer tous les fichiers d&apos;Orvane</translation>
     </message>
     <message>
         <source>Replace the Orvane Tables by their Copies in a Folder you choose</source>
-        <translation>Remplacer les tables d'Orvane par leurs copies du dossier de votre choix</translation>
+        <translation>Remplacer les tables d&apos;Orvane par leurs copies du dossier de votre choix</translation>
     </message>
     <message>
         <source>Choose Backup or Restore, then press OK and select the Folder of the Copies.</source>
@@ -10300,7 +10296,7 @@ Ouvrez une fois la fenêtre qui crée la table (Configuration e-mail pour EMailC
     </message>
     <message>
         <source>Off: only other copies of Orvane on this Computer are found</source>
-        <translation>Désactivé : seules les autres copies d'Orvane sur cet ordinateur sont trouvées</translation>
+        <translation>Désactivé&#xa0;: seules les autres copies d&apos;Orvane sur cet ordinateur sont trouvées</translation>
     </message>
     <message>
         <source>Confirm the Code of each new Computer</source>
@@ -10308,31 +10304,31 @@ Ouvrez une fois la fenêtre qui crée la table (Configuration e-mail pour EMailC
     </message>
     <message>
         <source>Transfers with a Computer of the Local Network start after you confirmed the same Code on both Computers</source>
-        <translation>Les transferts avec un ordinateur du réseau local ne commencent qu'une fois le même code confirmé sur les deux ordinateurs</translation>
+        <translation>Les transferts avec un ordinateur du réseau local ne commencent qu&apos;une fois le même code confirmé sur les deux ordinateurs</translation>
     </message>
     <message>
         <source>Cloud Application Keys</source>
-        <translation>Clés d'application cloud</translation>
+        <translation>Clés d&apos;application cloud</translation>
     </message>
     <message>
         <source> Cloud Application Keys </source>
-        <translation> Clés d'application cloud </translation>
+        <translation> Clés d&apos;application cloud </translation>
     </message>
     <message>
         <source>%1 Key:</source>
-        <translation>Clé %1 :</translation>
+        <translation>Clé %1&#xa0;:</translation>
     </message>
     <message>
         <source>The Application Key (Client ID) you received from %1</source>
-        <translation>La clé d'application (identifiant client) fournie par %1</translation>
+        <translation>La clé d&apos;application (identifiant client) fournie par %1</translation>
     </message>
     <message>
         <source>%1 Secret:</source>
-        <translation>Secret %1 :</translation>
+        <translation>Secret %1&#xa0;:</translation>
     </message>
     <message>
         <source>The Application Secret you received from %1</source>
-        <translation>Le secret d'application fourni par %1</translation>
+        <translation>Le secret d&apos;application fourni par %1</translation>
     </message>
     <message>
         <source>EMail Passwords</source>
@@ -10348,7 +10344,7 @@ Ouvrez une fois la fenêtre qui crée la table (Configuration e-mail pour EMailC
     </message>
     <message>
         <source>When the Desktop runs a Keyring, Passwords are kept there and not in EMailCfg.cds</source>
-        <translation>Si le bureau dispose d'un trousseau, les mots de passe y sont conservés et non dans EMailCfg.cds</translation>
+        <translation>Si le bureau dispose d&apos;un trousseau, les mots de passe y sont conservés et non dans EMailCfg.cds</translation>
     </message>
     <message>
         <source>OK</source>
@@ -10356,7 +10352,7 @@ Ouvrez une fois la fenêtre qui crée la table (Configuration e-mail pour EMailC
     </message>
     <message>
         <source>Save Options for Tab or run Backup/Restore</source>
-        <translation>Enregistrer les options de l'onglet ou lancer la sauvegarde/restauration</translation>
+        <translation>Enregistrer les options de l&apos;onglet ou lancer la sauvegarde/restauration</translation>
     </message>
     <message>
         <source>Cancel</source>
@@ -10384,11 +10380,11 @@ Ouvrez une fois la fenêtre qui crée la table (Configuration e-mail pour EMailC
     </message>
     <message>
         <source>The folders whose pictures the library keeps: their stars, labels and tags are shown and searched</source>
-        <translation>Les dossiers dont la photothèque gère les images : leurs étoiles, étiquettes et mots-clés sont affichés et consultables</translation>
+        <translation>Les dossiers dont la photothèque gère les images&#xa0;: leurs étoiles, étiquettes et mots-clés sont affichés et consultables</translation>
     </message>
     <message>
         <source>Library folders:</source>
-        <translation>Dossiers de la photothèque :</translation>
+        <translation>Dossiers de la photothèque&#xa0;:</translation>
     </message>
     <message>
         <source>Add folder</source>
@@ -10416,7 +10412,7 @@ Ouvrez une fois la fenêtre qui crée la table (Configuration e-mail pour EMailC
     </message>
     <message>
         <source>Marks and tags are kept in the picture files; the library finds them again.</source>
-        <translation>Les marques et les mots-clés sont conservés dans les fichiers image ; la photothèque les retrouve.</translation>
+        <translation>Les marques et les mots-clés sont conservés dans les fichiers image&#xa0;; la photothèque les retrouve.</translation>
     </message>
     <message>
         <source>Select a Folder to Add to the Library</source>
@@ -10430,7 +10426,7 @@ Ouvrez une fois la fenêtre qui crée la table (Configuration e-mail pour EMailC
         <source>Remove %1 from the library?
 
 The pictures stay where they are, with their marks and tags.</source>
-        <translation>Retirer %1 de la photothèque ?
+        <translation>Retirer %1 de la photothèque&#xa0;?
 
 Les images restent où elles sont, avec leurs marques et leurs mots-clés.</translation>
     </message>
@@ -10440,7 +10436,7 @@ Les images restent où elles sont, avec leurs marques et leurs mots-clés.</tran
     <message>
         <source>%1%</source>
         <comment>a percentage</comment>
-        <translation>%1 %</translation>
+        <translation>%1&#xa0;%</translation>
     </message>
     <message>
         <source>Transfer progress</source>
@@ -10472,7 +10468,7 @@ Les images restent où elles sont, avec leurs marques et leurs mots-clés.</tran
     </message>
     <message>
         <source>Stopping: %1</source>
-        <translation>Arrêt : %1</translation>
+        <translation>Arrêt&#xa0;: %1</translation>
     </message>
     <message>
         <source>Photos Sent from another Computer or Device</source>
@@ -10484,7 +10480,7 @@ Les images restent où elles sont, avec leurs marques et leurs mots-clés.</tran
     </message>
     <message>
         <source>no picture format for this file name</source>
-        <translation>aucun format d'image pour ce nom de fichier</translation>
+        <translation>aucun format d&apos;image pour ce nom de fichier</translation>
     </message>
     <message>
         <source>Received photos tools</source>
@@ -10552,7 +10548,7 @@ Les images restent où elles sont, avec leurs marques et leurs mots-clés.</tran
     </message>
     <message>
         <source>Transfers between Computers are not available: %1</source>
-        <translation>Les transferts entre ordinateurs ne sont pas disponibles : %1</translation>
+        <translation>Les transferts entre ordinateurs ne sont pas disponibles&#xa0;: %1</translation>
     </message>
     <message>
         <source>Receiving %1</source>
@@ -10564,11 +10560,11 @@ Les images restent où elles sont, avec leurs marques et leurs mots-clés.</tran
     </message>
     <message>
         <source>Receiving %1 was cancelled by the other Computer.</source>
-        <translation>La réception de %1 a été annulée par l'autre ordinateur.</translation>
+        <translation>La réception de %1 a été annulée par l&apos;autre ordinateur.</translation>
     </message>
     <message>
         <source>Pairing code</source>
-        <translation>Code d'association</translation>
+        <translation>Code d&apos;association</translation>
     </message>
     <message>
         <source>Another Computer wants to exchange Photos with this one.
@@ -10578,7 +10574,7 @@ Does it show the code %1 ?
 Answer Yes only if both Computers show the same code.</source>
         <translation>Un autre ordinateur veut échanger des photos avec celui-ci.
 
-Affiche-t-il le code %1 ?
+Affiche-t-il le code %1&#xa0;?
 
 Répondez Oui seulement si les deux ordinateurs affichent le même code.</translation>
     </message>
@@ -10596,11 +10592,11 @@ Répondez Oui seulement si les deux ordinateurs affichent le même code.</transl
     </message>
     <message>
         <source>The codes differ, or you did not ask for this</source>
-        <translation>Les codes diffèrent, ou vous n'avez rien demandé</translation>
+        <translation>Les codes diffèrent, ou vous n&apos;avez rien demandé</translation>
     </message>
     <message>
         <source>The other Computer stopped the pairing before the code was confirmed; nothing was paired.</source>
-        <translation>L'autre ordinateur a arrêté l'association avant la confirmation du code ; aucune association n'a été faite.</translation>
+        <translation>L&apos;autre ordinateur a arrêté l&apos;association avant la confirmation du code&#xa0;; aucune association n&apos;a été faite.</translation>
     </message>
     <message>
         <source>Transfers between Computers</source>
@@ -10608,7 +10604,7 @@ Répondez Oui seulement si les deux ordinateurs affichent le même code.</transl
     </message>
     <message>
         <source>The received package could not be stored as %1.</source>
-        <translation>Le paquet reçu n'a pas pu être enregistré sous %1.</translation>
+        <translation>Le paquet reçu n&apos;a pas pu être enregistré sous %1.</translation>
     </message>
     <message>
         <source>Adding the received Photos</source>
@@ -10616,11 +10612,11 @@ Répondez Oui seulement si les deux ordinateurs affichent le même code.</transl
     </message>
     <message>
         <source>%1 was cancelled; nothing was added.</source>
-        <translation>%1 a été annulé ; rien n'a été ajouté.</translation>
+        <translation>%1 a été annulé&#xa0;; rien n&apos;a été ajouté.</translation>
     </message>
     <message>
         <source>The Photos sent could not be added: %1</source>
-        <translation>Les photos envoyées n'ont pas pu être ajoutées : %1</translation>
+        <translation>Les photos envoyées n&apos;ont pas pu être ajoutées&#xa0;: %1</translation>
     </message>
     <message>
         <source>The Photos sent were added.</source>
@@ -10632,7 +10628,7 @@ Répondez Oui seulement si les deux ordinateurs affichent le même code.</transl
     </message>
     <message>
         <source>The Photo could not be saved as %1: %2</source>
-        <translation>La photo n'a pas pu être enregistrée sous %1 : %2</translation>
+        <translation>La photo n&apos;a pas pu être enregistrée sous %1&#xa0;: %2</translation>
     </message>
     <message>
         <source>%1 Successfully Saved.</source>
@@ -10650,7 +10646,7 @@ Répondez Oui seulement si les deux ordinateurs affichent le même code.</transl
     <message>
         <source>These Photos could not be saved:
 %1</source>
-        <translation>Ces photos n'ont pas pu être enregistrées :
+        <translation>Ces photos n&apos;ont pas pu être enregistrées&#xa0;:
 %1</translation>
     </message>
 </context>
@@ -10665,19 +10661,19 @@ Répondez Oui seulement si les deux ordinateurs affichent le même code.</transl
     <name>TabAreas</name>
     <message>
         <source>It could not be moved aside and is left as it is; changes made now are not saved.</source>
-        <translation>Il n'a pas pu être mis de côté et reste tel quel ; les modifications faites maintenant ne seront pas enregistrées.</translation>
+        <translation>Il n&apos;a pas pu être mis de côté et reste tel quel&#xa0;; les modifications faites maintenant ne seront pas enregistrées.</translation>
     </message>
     <message>
-        <source>It was kept as "%1".</source>
-        <translation>Il a été conservé sous le nom « %1 ».</translation>
+        <source>It was kept as &quot;%1&quot;.</source>
+        <translation>Il a été conservé sous le nom «&#xa0;%1&#xa0;».</translation>
     </message>
     <message>
         <source>Organizer</source>
         <translation>Organiseur</translation>
     </message>
     <message>
-        <source>The organizer file "%1" could not be read (%2). %3 A new, empty organizer was started.</source>
-        <translation>Le fichier de l'organiseur « %1 » n'a pas pu être lu (%2). %3 Un nouvel organiseur vide a été créé.</translation>
+        <source>The organizer file &quot;%1&quot; could not be read (%2). %3 A new, empty organizer was started.</source>
+        <translation>Le fichier de l&apos;organiseur «&#xa0;%1&#xa0;» n&apos;a pas pu être lu (%2). %3 Un nouvel organiseur vide a été créé.</translation>
     </message>
     <message>
         <source>Slide Shows</source>
@@ -10685,7 +10681,7 @@ Répondez Oui seulement si les deux ordinateurs affichent le même code.</transl
     </message>
     <message>
         <source>These slide show files could not be read: %1. %2 New, empty tables were started.</source>
-        <translation>Ces fichiers de diaporama n'ont pas pu être lus : %1. %2 De nouvelles tables vides ont été créées.</translation>
+        <translation>Ces fichiers de diaporama n&apos;ont pas pu être lus&#xa0;: %1. %2 De nouvelles tables vides ont été créées.</translation>
     </message>
     <message>
         <source>They are left as they are and not written over.</source>
@@ -10697,19 +10693,19 @@ Répondez Oui seulement si les deux ordinateurs affichent le même code.</transl
     </message>
     <message>
         <source>It could not be moved aside and is left as it is.</source>
-        <translation>Il n'a pas pu être mis de côté et reste tel quel.</translation>
+        <translation>Il n&apos;a pas pu être mis de côté et reste tel quel.</translation>
     </message>
     <message>
         <source>EMail</source>
         <translation>E-mail</translation>
     </message>
     <message>
-        <source>The mail account file "%1" could not be read (%2). %3 The accounts start empty.</source>
-        <translation>Le fichier des comptes de messagerie « %1 » n'a pas pu être lu (%2). %3 La liste des comptes est vide.</translation>
+        <source>The mail account file &quot;%1&quot; could not be read (%2). %3 The accounts start empty.</source>
+        <translation>Le fichier des comptes de messagerie «&#xa0;%1&#xa0;» n&apos;a pas pu être lu (%2). %3 La liste des comptes est vide.</translation>
     </message>
     <message>
         <source>The mail accounts cannot be read: %1</source>
-        <translation>Impossible de lire les comptes de messagerie : %1</translation>
+        <translation>Impossible de lire les comptes de messagerie&#xa0;: %1</translation>
     </message>
     <message>
         <source>Library</source>
@@ -10717,50 +10713,50 @@ Répondez Oui seulement si les deux ordinateurs affichent le même code.</transl
     </message>
     <message>
         <source>The picture library cannot be opened: %1. Marks and tags are still read from and written into the pictures.</source>
-        <translation>Impossible d'ouvrir la photothèque : %1. Les marques et les mots-clés restent lus et écrits dans les images.</translation>
+        <translation>Impossible d&apos;ouvrir la photothèque&#xa0;: %1. Les marques et les mots-clés restent lus et écrits dans les images.</translation>
     </message>
     <message>
-        <source>The library's folders cannot be saved: %1</source>
-        <translation>Impossible d'enregistrer les dossiers de la photothèque : %1</translation>
+        <source>The library&apos;s folders cannot be saved: %1</source>
+        <translation>Impossible d&apos;enregistrer les dossiers de la photothèque&#xa0;: %1</translation>
     </message>
 </context>
 <context>
     <name>Table</name>
     <message>
-        <source>Cannot open table file '%1': the file does not exist</source>
-        <translation>Impossible d'ouvrir le fichier de table « %1 » : le fichier n'existe pas</translation>
+        <source>Cannot open table file &apos;%1&apos;: the file does not exist</source>
+        <translation>Impossible d&apos;ouvrir le fichier de table «&#xa0;%1&#xa0;»&#xa0;: le fichier n&apos;existe pas</translation>
     </message>
     <message>
-        <source>Cannot open table file '%1': %2</source>
-        <translation>Impossible d'ouvrir le fichier de table « %1 » : %2</translation>
+        <source>Cannot open table file &apos;%1&apos;: %2</source>
+        <translation>Impossible d&apos;ouvrir le fichier de table «&#xa0;%1&#xa0;»&#xa0;: %2</translation>
     </message>
     <message>
         <source>the file is too large (%1 bytes; a table file holds at most %2 MB)</source>
-        <translation>le fichier est trop volumineux (%1 octets ; un fichier de table contient au plus %2 Mo)</translation>
+        <translation>le fichier est trop volumineux (%1 octets&#xa0;; un fichier de table contient au plus %2 Mo)</translation>
     </message>
     <message>
-        <source>Cannot write table file '%1': the unreadable file there cannot be moved aside</source>
-        <translation>Impossible d'écrire le fichier de table « %1 » : le fichier illisible qui s'y trouve ne peut pas être mis de côté</translation>
+        <source>Cannot write table file &apos;%1&apos;: the unreadable file there cannot be moved aside</source>
+        <translation>Impossible d&apos;écrire le fichier de table «&#xa0;%1&#xa0;»&#xa0;: le fichier illisible qui s&apos;y trouve ne peut pas être mis de côté</translation>
     </message>
     <message>
         <source>the packet is too large (%1 bytes; a table holds at most %2 MB)</source>
-        <translation>le paquet est trop volumineux (%1 octets ; une table contient au plus %2 Mo)</translation>
+        <translation>le paquet est trop volumineux (%1 octets&#xa0;; une table contient au plus %2 Mo)</translation>
     </message>
     <message>
         <source>a field definition has no name</source>
-        <translation>une définition de champ n'a pas de nom</translation>
+        <translation>une définition de champ n&apos;a pas de nom</translation>
     </message>
     <message>
-        <source>field '%1' has the unsupported type '%2'</source>
-        <translation>le champ « %1 » a le type non pris en charge « %2 »</translation>
+        <source>field &apos;%1&apos; has the unsupported type &apos;%2&apos;</source>
+        <translation>le champ «&#xa0;%1&#xa0;» a le type non pris en charge «&#xa0;%2&#xa0;»</translation>
     </message>
     <message>
-        <source>field '%1' has the invalid width '%2'</source>
-        <translation>le champ « %1 » a la largeur non valide « %2 »</translation>
+        <source>field &apos;%1&apos; has the invalid width &apos;%2&apos;</source>
+        <translation>le champ «&#xa0;%1&#xa0;» a la largeur non valide «&#xa0;%2&#xa0;»</translation>
     </message>
     <message>
         <source>not a table file (no DATAPACKET element)</source>
-        <translation>ce n'est pas un fichier de table (aucun élément DATAPACKET)</translation>
+        <translation>ce n&apos;est pas un fichier de table (aucun élément DATAPACKET)</translation>
     </message>
     <message>
         <source>the field definitions are missing</source>
@@ -10768,70 +10764,70 @@ Répondez Oui seulement si les deux ordinateurs affichent le même code.</transl
     </message>
     <message>
         <source>the table has no fields</source>
-        <translation>la table n'a aucun champ</translation>
+        <translation>la table n&apos;a aucun champ</translation>
     </message>
     <message>
-        <source>row %1: '%2' is not a valid value for field '%3'</source>
-        <translation>ligne %1 : « %2 » n'est pas une valeur valide pour le champ « %3 »</translation>
+        <source>row %1: &apos;%2&apos; is not a valid value for field &apos;%3&apos;</source>
+        <translation>ligne %1&#xa0;: «&#xa0;%2&#xa0;» n&apos;est pas une valeur valide pour le champ «&#xa0;%3&#xa0;»</translation>
     </message>
     <message>
         <source>the file is empty</source>
         <translation>le fichier est vide</translation>
     </message>
     <message>
-        <source>Cannot read table file '%1': %2</source>
-        <translation>Impossible de lire le fichier de table « %1 » : %2</translation>
+        <source>Cannot read table file &apos;%1&apos;: %2</source>
+        <translation>Impossible de lire le fichier de table «&#xa0;%1&#xa0;»&#xa0;: %2</translation>
     </message>
     <message>
         <source>The table is too large to be written: a table file holds at most %1 MB, and %2 of its %3 rows fit within that</source>
-        <translation>La table est trop volumineuse pour être écrite : un fichier de table contient au plus %1 Mo, et %2 de ses %3 lignes tiennent dans cette limite</translation>
+        <translation>La table est trop volumineuse pour être écrite&#xa0;: un fichier de table contient au plus %1 Mo, et %2 de ses %3 lignes tiennent dans cette limite</translation>
     </message>
     <message>
-        <source>Table file '%1' was changed by another program since it was read; it was not written over, and the changes made here could not be kept beside it</source>
-        <translation>Le fichier de table « %1 » a été modifié par un autre programme depuis sa lecture ; il n'a pas été écrasé, et les modifications faites ici n'ont pas pu être conservées à côté</translation>
+        <source>Table file &apos;%1&apos; was changed by another program since it was read; it was not written over, and the changes made here could not be kept beside it</source>
+        <translation>Le fichier de table «&#xa0;%1&#xa0;» a été modifié par un autre programme depuis sa lecture&#xa0;; il n&apos;a pas été écrasé, et les modifications faites ici n&apos;ont pas pu être conservées à côté</translation>
     </message>
     <message>
-        <source>Table file '%1' was changed by another program since it was read; it was not written over, and the changes made here were kept in '%2'</source>
-        <translation>Le fichier de table « %1 » a été modifié par un autre programme depuis sa lecture ; il n'a pas été écrasé, et les modifications faites ici ont été conservées dans « %2 »</translation>
+        <source>Table file &apos;%1&apos; was changed by another program since it was read; it was not written over, and the changes made here were kept in &apos;%2&apos;</source>
+        <translation>Le fichier de table «&#xa0;%1&#xa0;» a été modifié par un autre programme depuis sa lecture&#xa0;; il n&apos;a pas été écrasé, et les modifications faites ici ont été conservées dans «&#xa0;%2&#xa0;»</translation>
     </message>
     <message>
-        <source>The text for field '%1' is too long (%2 characters)</source>
-        <translation>Le texte du champ « %1 » est trop long (%2 caractères)</translation>
+        <source>The text for field &apos;%1&apos; is too long (%2 characters)</source>
+        <translation>Le texte du champ «&#xa0;%1&#xa0;» est trop long (%2 caractères)</translation>
     </message>
     <message>
-        <source>Cannot write table file '%1': %2</source>
-        <translation>Impossible d'écrire le fichier de table « %1 » : %2</translation>
+        <source>Cannot write table file &apos;%1&apos;: %2</source>
+        <translation>Impossible d&apos;écrire le fichier de table «&#xa0;%1&#xa0;»&#xa0;: %2</translation>
     </message>
     <message>
         <source>the folder does not exist</source>
-        <translation>le dossier n'existe pas</translation>
+        <translation>le dossier n&apos;existe pas</translation>
     </message>
     <message>
         <source>it is a folder</source>
-        <translation>c'est un dossier</translation>
+        <translation>c&apos;est un dossier</translation>
     </message>
     <message>
         <source>it has %1 fields instead of %2</source>
         <translation>il a %1 champs au lieu de %2</translation>
     </message>
     <message>
-        <source>field %1 is '%2' instead of '%3'</source>
-        <translation>le champ %1 est « %2 » au lieu de « %3 »</translation>
+        <source>field %1 is &apos;%2&apos; instead of &apos;%3&apos;</source>
+        <translation>le champ %1 est «&#xa0;%2&#xa0;» au lieu de «&#xa0;%3&#xa0;»</translation>
     </message>
 </context>
 <context>
     <name>TableBackup</name>
     <message>
         <source>the file does not exist</source>
-        <translation>le fichier n'existe pas</translation>
+        <translation>le fichier n&apos;existe pas</translation>
     </message>
     <message>
         <source>its fields are not those of the table it would replace</source>
-        <translation>ses champs ne sont pas ceux de la table qu'il remplacerait</translation>
+        <translation>ses champs ne sont pas ceux de la table qu&apos;il remplacerait</translation>
     </message>
     <message>
         <source>%1: there is no %2 here to replace</source>
-        <translation>%1 : il n'y a pas de %2 à remplacer ici</translation>
+        <translation>%1&#xa0;: il n&apos;y a pas de %2 à remplacer ici</translation>
     </message>
 </context>
 <context>
@@ -10847,7 +10843,7 @@ Répondez Oui seulement si les deux ordinateurs affichent le même code.</transl
     </message>
     <message>
         <source>Make a tag under the one chosen; the pictures chosen in the thumbnails get it</source>
-        <translation>Créer un mot-clé sous celui choisi ; les images choisies dans les miniatures le reçoivent</translation>
+        <translation>Créer un mot-clé sous celui choisi&#xa0;; les images choisies dans les miniatures le reçoivent</translation>
     </message>
     <message>
         <source>Rename</source>
@@ -10873,7 +10869,7 @@ Répondez Oui seulement si les deux ordinateurs affichent le même code.</transl
     </message>
     <message>
         <source>Click a tag to show its pictures; drag a tag onto another to move it, onto the thumbnails to tag the chosen pictures; drop pictures on a tag to tag them</source>
-        <translation>Cliquez sur un mot-clé pour afficher ses images ; faites glisser un mot-clé sur un autre pour le déplacer, ou sur les miniatures pour l'attribuer aux images choisies ; déposez des images sur un mot-clé pour le leur attribuer</translation>
+        <translation>Cliquez sur un mot-clé pour afficher ses images&#xa0;; faites glisser un mot-clé sur un autre pour le déplacer, ou sur les miniatures pour l&apos;attribuer aux images choisies&#xa0;; déposez des images sur un mot-clé pour le leur attribuer</translation>
     </message>
     <message>
         <source>Tags being written</source>
@@ -10897,11 +10893,11 @@ Répondez Oui seulement si les deux ordinateurs affichent le même code.</transl
     </message>
     <message>
         <source>Name of the new tag:</source>
-        <translation>Nom du nouveau mot-clé :</translation>
+        <translation>Nom du nouveau mot-clé&#xa0;:</translation>
     </message>
     <message>
         <source>Name of the new tag under %1:</source>
-        <translation>Nom du nouveau mot-clé sous %1 :</translation>
+        <translation>Nom du nouveau mot-clé sous %1&#xa0;:</translation>
     </message>
     <message>
         <source>Rename Tag</source>
@@ -10909,7 +10905,7 @@ Répondez Oui seulement si les deux ordinateurs affichent le même code.</transl
     </message>
     <message>
         <source>New name of the tag %1 (in every picture that has it):</source>
-        <translation>Nouveau nom du mot-clé %1 (dans toutes les images qui le portent) :</translation>
+        <translation>Nouveau nom du mot-clé %1 (dans toutes les images qui le portent)&#xa0;:</translation>
     </message>
     <message>
         <source>Delete Tag</source>
@@ -10917,7 +10913,7 @@ Répondez Oui seulement si les deux ordinateurs affichent le même code.</transl
     </message>
     <message>
         <source>Remove the tag %1 and the tags under it from %2 pictures? It is removed from the files themselves.</source>
-        <translation>Retirer le mot-clé %1 et ceux qu'il contient de %2 images ? Il est retiré des fichiers eux-mêmes.</translation>
+        <translation>Retirer le mot-clé %1 et ceux qu&apos;il contient de %2 images&#xa0;? Il est retiré des fichiers eux-mêmes.</translation>
     </message>
 </context>
 <context>
@@ -10965,7 +10961,7 @@ Répondez Oui seulement si les deux ordinateurs affichent le même code.</transl
     </message>
     <message>
         <source>Select Font Color:</source>
-        <translation>Couleur du texte :</translation>
+        <translation>Couleur du texte&#xa0;:</translation>
     </message>
     <message>
         <source>Add Text to Photo</source>
@@ -10973,7 +10969,7 @@ Répondez Oui seulement si les deux ordinateurs affichent le même code.</transl
     </message>
     <message>
         <source>Activate Add Text to Photo</source>
-        <translation>Activer l'ajout de texte à la photo</translation>
+        <translation>Activer l&apos;ajout de texte à la photo</translation>
     </message>
 </context>
 <context>
@@ -11000,7 +10996,7 @@ Répondez Oui seulement si les deux ordinateurs affichent le même code.</transl
     </message>
     <message>
         <source>The file is damaged: only part of the picture could be read.</source>
-        <translation>Le fichier est endommagé : seule une partie de l'image a pu être lue.</translation>
+        <translation>Le fichier est endommagé&#xa0;: seule une partie de l&apos;image a pu être lue.</translation>
     </message>
     <message>
         <source>The file cannot be read.</source>
@@ -11075,7 +11071,7 @@ Répondez Oui seulement si les deux ordinateurs affichent le même code.</transl
         <source>The marks could not be written into %1, nor into a sidecar file beside it:
 
 %2</source>
-        <translation>Les marques n'ont pu être écrites ni dans %1, ni dans un fichier annexe à côté :
+        <translation>Les marques n&apos;ont pu être écrites ni dans %1, ni dans un fichier annexe à côté&#xa0;:
 
 %2</translation>
     </message>
@@ -11086,11 +11082,11 @@ Répondez Oui seulement si les deux ordinateurs affichent le même code.</transl
     <message>
         <source>%1: %2</source>
         <comment>what was done: on how many pictures</comment>
-        <translation>%1 : %2</translation>
+        <translation>%1&#xa0;: %2</translation>
     </message>
     <message>
         <source>%1 (%2 in sidecar files: the pictures cannot be written)</source>
-        <translation>%1 (%2 dans des fichiers annexes : les images ne peuvent pas être écrites)</translation>
+        <translation>%1 (%2 dans des fichiers annexes&#xa0;: les images ne peuvent pas être écrites)</translation>
     </message>
     <message>
         <source>all</source>
@@ -11139,7 +11135,7 @@ Répondez Oui seulement si les deux ordinateurs affichent le même code.</transl
     </message>
     <message>
         <source>Give the pictures of the last change the marks they had before</source>
-        <translation>Rendre aux images de la dernière modification les marques qu'elles avaient avant</translation>
+        <translation>Rendre aux images de la dernière modification les marques qu&apos;elles avaient avant</translation>
     </message>
 </context>
 <context>
@@ -11170,7 +11166,7 @@ Répondez Oui seulement si les deux ordinateurs affichent le même code.</transl
     <name>ThumbnailLoader</name>
     <message>
         <source>the file does not exist</source>
-        <translation>le fichier n'existe pas</translation>
+        <translation>le fichier n&apos;existe pas</translation>
     </message>
     <message>
         <source>not a decodable picture</source>
@@ -11181,11 +11177,11 @@ Répondez Oui seulement si les deux ordinateurs affichent le même code.</transl
     <name>ThumbsArea</name>
     <message>
         <source>Picture types</source>
-        <translation>Types d'images</translation>
+        <translation>Types d&apos;images</translation>
     </message>
     <message>
         <source>Select Picture Types to Show</source>
-        <translation>Choisir les types d'images à afficher</translation>
+        <translation>Choisir les types d&apos;images à afficher</translation>
     </message>
     <message>
         <source>Photo albums</source>
@@ -11193,7 +11189,7 @@ Répondez Oui seulement si les deux ordinateurs affichent le même code.</transl
     </message>
     <message>
         <source>Select Photo Album to Show</source>
-        <translation>Choisir l'album photo à afficher</translation>
+        <translation>Choisir l&apos;album photo à afficher</translation>
     </message>
     <message>
         <source>Slide shows</source>
@@ -11245,15 +11241,15 @@ Répondez Oui seulement si les deux ordinateurs affichent le même code.</transl
     </message>
     <message>
         <source>The pictures of the library that look like the chosen one, nearest first</source>
-        <translation>Les images de la photothèque qui ressemblent à celle choisie, les plus proches d'abord</translation>
+        <translation>Les images de la photothèque qui ressemblent à celle choisie, les plus proches d&apos;abord</translation>
     </message>
     <message>
         <source>Find duplicates...</source>
         <translation>Rechercher les doublons...</translation>
     </message>
     <message>
-        <source>Groups of copies among the library's pictures, to keep one of each</source>
-        <translation>Groupes de copies parmi les images de la photothèque, pour n'en garder qu'une de chaque</translation>
+        <source>Groups of copies among the library&apos;s pictures, to keep one of each</source>
+        <translation>Groupes de copies parmi les images de la photothèque, pour n&apos;en garder qu&apos;une de chaque</translation>
     </message>
 </context>
 <context>
@@ -11272,15 +11268,15 @@ Répondez Oui seulement si les deux ordinateurs affichent le même code.</transl
     </message>
     <message>
         <source>Pictures per year taken: %1</source>
-        <translation>Images prises par année : %1</translation>
+        <translation>Images prises par année&#xa0;: %1</translation>
     </message>
     <message>
         <source>Pictures per month taken: %1</source>
-        <translation>Images prises par mois : %1</translation>
+        <translation>Images prises par mois&#xa0;: %1</translation>
     </message>
     <message>
         <source>Pictures per day taken: %1</source>
-        <translation>Images prises par jour : %1</translation>
+        <translation>Images prises par jour&#xa0;: %1</translation>
     </message>
 </context>
 <context>
@@ -11296,7 +11292,7 @@ Répondez Oui seulement si les deux ordinateurs affichent le même code.</transl
     <message>
         <source>%1: %2 pictures</source>
         <comment>a month or year: how many pictures</comment>
-        <translation>%1 : %2 images</translation>
+        <translation>%1&#xa0;: %2 images</translation>
     </message>
     <message>
         <source>%1 years from %2 to %3</source>
@@ -11312,26 +11308,26 @@ Répondez Oui seulement si les deux ordinateurs affichent le même code.</transl
     </message>
     <message>
         <source>%1; chosen %2, %3 pictures; arrow keys choose, Return shows it</source>
-        <translation>%1 ; choix : %2, %3 images ; les touches fléchées choisissent, Entrée l'affiche</translation>
+        <translation>%1&#xa0;; choix&#xa0;: %2, %3 images&#xa0;; les touches fléchées choisissent, Entrée l&apos;affiche</translation>
     </message>
 </context>
 <context>
     <name>TransferMessages</name>
     <message>
         <source>Cannot open the transfer port: %1</source>
-        <translation>Impossible d'ouvrir le port de transfert : %1</translation>
+        <translation>Impossible d&apos;ouvrir le port de transfert&#xa0;: %1</translation>
     </message>
     <message>
         <source>Cannot open a discovery port (%1 to %2): %3</source>
-        <translation>Impossible d'ouvrir un port de découverte (%1 à %2) : %3</translation>
+        <translation>Impossible d&apos;ouvrir un port de découverte (%1 à %2)&#xa0;: %3</translation>
     </message>
     <message>
         <source>Copies on other computers are not looked for.</source>
-        <translation>Les copies sur d'autres ordinateurs ne sont pas recherchées.</translation>
+        <translation>Les copies sur d&apos;autres ordinateurs ne sont pas recherchées.</translation>
     </message>
     <message>
         <source>The other computer closed the connection.</source>
-        <translation>L'autre ordinateur a fermé la connexion.</translation>
+        <translation>L&apos;autre ordinateur a fermé la connexion.</translation>
     </message>
     <message>
         <source>The connection was closed.</source>
@@ -11339,63 +11335,63 @@ Répondez Oui seulement si les deux ordinateurs affichent le même code.</transl
     </message>
     <message>
         <source>The other computer did not answer in time.</source>
-        <translation>L'autre ordinateur n'a pas répondu à temps.</translation>
+        <translation>L&apos;autre ordinateur n&apos;a pas répondu à temps.</translation>
     </message>
     <message>
         <source>The pairing with the other computer was not confirmed in time; nothing was paired.</source>
-        <translation>L'association avec l'autre ordinateur n'a pas été confirmée à temps ; aucune association n'a été faite.</translation>
+        <translation>L&apos;association avec l&apos;autre ordinateur n&apos;a pas été confirmée à temps&#xa0;; aucune association n&apos;a été faite.</translation>
     </message>
     <message>
         <source>The pairing was not confirmed.</source>
-        <translation>L'association n'a pas été confirmée.</translation>
+        <translation>L&apos;association n&apos;a pas été confirmée.</translation>
     </message>
     <message>
         <source>The other user did not confirm the pairing code.</source>
-        <translation>L'autre utilisateur n'a pas confirmé le code d'association.</translation>
+        <translation>L&apos;autre utilisateur n&apos;a pas confirmé le code d&apos;association.</translation>
     </message>
     <message>
         <source>Another pairing is waiting for an answer; try again in a moment.</source>
-        <translation>Une autre association attend une réponse ; réessayez dans un instant.</translation>
+        <translation>Une autre association attend une réponse&#xa0;; réessayez dans un instant.</translation>
     </message>
     <message>
         <source>The other computer answered with a wrong password.</source>
-        <translation>L'autre ordinateur a répondu avec un mauvais mot de passe.</translation>
+        <translation>L&apos;autre ordinateur a répondu avec un mauvais mot de passe.</translation>
     </message>
     <message>
         <source>The other computer runs a version of the program this one cannot talk to.</source>
-        <translation>L'autre ordinateur exécute une version du programme avec laquelle celle-ci ne peut pas communiquer.</translation>
+        <translation>L&apos;autre ordinateur exécute une version du programme avec laquelle celle-ci ne peut pas communiquer.</translation>
     </message>
     <message>
         <source>The other computer is not a copy of this program.</source>
-        <translation>L'autre ordinateur n'exécute pas une copie de ce programme.</translation>
+        <translation>L&apos;autre ordinateur n&apos;exécute pas une copie de ce programme.</translation>
     </message>
     <message>
         <source>The other computer did not say who it is.</source>
-        <translation>L'autre ordinateur ne s'est pas identifié.</translation>
+        <translation>L&apos;autre ordinateur ne s&apos;est pas identifié.</translation>
     </message>
     <message>
-        <source>Warning: the other computer (%1) presents a different certificate than the one you trusted before. The connection was refused; if that computer's program was reinstalled, pair it again.</source>
-        <translation>Attention : l'autre ordinateur (%1) présente un certificat différent de celui que vous aviez approuvé. La connexion a été refusée ; si le programme de cet ordinateur a été réinstallé, associez-le de nouveau.</translation>
+        <source>Warning: the other computer (%1) presents a different certificate than the one you trusted before. The connection was refused; if that computer&apos;s program was reinstalled, pair it again.</source>
+        <translation>Attention&#xa0;: l&apos;autre ordinateur (%1) présente un certificat différent de celui que vous aviez approuvé. La connexion a été refusée&#xa0;; si le programme de cet ordinateur a été réinstallé, associez-le de nouveau.</translation>
     </message>
     <message>
         <source>Connections from other computers are not accepted.</source>
-        <translation>Les connexions d'autres ordinateurs ne sont pas acceptées.</translation>
+        <translation>Les connexions d&apos;autres ordinateurs ne sont pas acceptées.</translation>
     </message>
     <message>
         <source>The other computer presented no certificate.</source>
-        <translation>L'autre ordinateur n'a présenté aucun certificat.</translation>
+        <translation>L&apos;autre ordinateur n&apos;a présenté aucun certificat.</translation>
     </message>
     <message>
         <source>The other computer sent something this program does not understand (%1); the connection was closed.</source>
-        <translation>L'autre ordinateur a envoyé des données que ce programme ne comprend pas (%1) ; la connexion a été fermée.</translation>
+        <translation>L&apos;autre ordinateur a envoyé des données que ce programme ne comprend pas (%1)&#xa0;; la connexion a été fermée.</translation>
     </message>
     <message>
         <source>The other computer refused the connection.</source>
-        <translation>L'autre ordinateur a refusé la connexion.</translation>
+        <translation>L&apos;autre ordinateur a refusé la connexion.</translation>
     </message>
     <message>
         <source>The transfer stalled and was stopped.</source>
-        <translation>Le transfert s'est bloqué et a été arrêté.</translation>
+        <translation>Le transfert s&apos;est bloqué et a été arrêté.</translation>
     </message>
     <message>
         <source>Cancelled.</source>
@@ -11403,11 +11399,11 @@ Répondez Oui seulement si les deux ordinateurs affichent le même code.</transl
     </message>
     <message>
         <source>Something was sent that this program does not accept; it was refused.</source>
-        <translation>Des données que ce programme n'accepte pas ont été envoyées ; elles ont été refusées.</translation>
+        <translation>Des données que ce programme n&apos;accepte pas ont été envoyées&#xa0;; elles ont été refusées.</translation>
     </message>
     <message>
         <source>A transfer of %1 MB was refused: it is larger than this program accepts.</source>
-        <translation>Un transfert de %1 Mo a été refusé : il dépasse la taille acceptée par ce programme.</translation>
+        <translation>Un transfert de %1 Mo a été refusé&#xa0;: il dépasse la taille acceptée par ce programme.</translation>
     </message>
     <message>
         <source>Too many transfers at once.</source>
@@ -11419,42 +11415,42 @@ Répondez Oui seulement si les deux ordinateurs affichent le même code.</transl
     </message>
     <message>
         <source>The transfer cannot be received: %1</source>
-        <translation>Le transfert ne peut pas être reçu : %1</translation>
+        <translation>Le transfert ne peut pas être reçu&#xa0;: %1</translation>
     </message>
     <message>
         <source>A transfer arrived incomplete and was dropped: %1</source>
-        <translation>Un transfert est arrivé incomplet et a été abandonné : %1</translation>
+        <translation>Un transfert est arrivé incomplet et a été abandonné&#xa0;: %1</translation>
     </message>
     <message>
         <source>The other computer refused the transfer: %1</source>
-        <translation>L'autre ordinateur a refusé le transfert : %1</translation>
+        <translation>L&apos;autre ordinateur a refusé le transfert&#xa0;: %1</translation>
     </message>
     <message>
         <source>The other computer ignored the transfer.</source>
-        <translation>L'autre ordinateur a ignoré le transfert.</translation>
+        <translation>L&apos;autre ordinateur a ignoré le transfert.</translation>
     </message>
     <message>
         <source>The other computer cancelled the transfer.</source>
-        <translation>L'autre ordinateur a annulé le transfert.</translation>
+        <translation>L&apos;autre ordinateur a annulé le transfert.</translation>
     </message>
 </context>
 <context>
     <name>TransitionRenderer</name>
     <message>
-        <source>offscreen OpenGL needs the application's thread</source>
-        <translation>l'OpenGL hors écran a besoin du thread de l'application</translation>
+        <source>offscreen OpenGL needs the application&apos;s thread</source>
+        <translation>l&apos;OpenGL hors écran a besoin du thread de l&apos;application</translation>
     </message>
     <message>
         <source>no OpenGL context could be created</source>
-        <translation>aucun contexte OpenGL n'a pu être créé</translation>
+        <translation>aucun contexte OpenGL n&apos;a pu être créé</translation>
     </message>
     <message>
         <source>no offscreen OpenGL surface could be made current</source>
-        <translation>aucune surface OpenGL hors écran n'a pu être rendue courante</translation>
+        <translation>aucune surface OpenGL hors écran n&apos;a pu être rendue courante</translation>
     </message>
     <message>
         <source>the shader of %1 does not compile: %2</source>
-        <translation>le shader de %1 ne compile pas : %2</translation>
+        <translation>le shader de %1 ne compile pas&#xa0;: %2</translation>
     </message>
     <message>
         <source>no current OpenGL context</source>
@@ -11474,51 +11470,51 @@ Répondez Oui seulement si les deux ordinateurs affichent le même code.</transl
     </message>
     <message>
         <source>the shaders do not compile: %1</source>
-        <translation>les shaders ne compilent pas : %1</translation>
+        <translation>les shaders ne compilent pas&#xa0;: %1</translation>
     </message>
 </context>
 <context>
     <name>TurningObjectRenderer</name>
     <message>
         <source>the object shaders do not compile: %1</source>
-        <translation>les shaders de l'objet ne compilent pas : %1</translation>
+        <translation>les shaders de l&apos;objet ne compilent pas&#xa0;: %1</translation>
     </message>
     <message>
         <source>the object shaders do not link: %1</source>
-        <translation>les shaders de l'objet ne se lient pas : %1</translation>
+        <translation>les shaders de l&apos;objet ne se lient pas&#xa0;: %1</translation>
     </message>
 </context>
 <context>
     <name>UndoHistory</name>
     <message>
         <source>cannot delete %1: %2</source>
-        <translation>impossible de supprimer %1 : %2</translation>
+        <translation>impossible de supprimer %1&#xa0;: %2</translation>
     </message>
 </context>
 <context>
     <name>UndoSteps</name>
     <message>
-        <source>The undo step "%1" could not be saved: %2</source>
-        <translation>L'étape d'annulation « %1 » n'a pas pu être enregistrée : %2</translation>
+        <source>The undo step &quot;%1&quot; could not be saved: %2</source>
+        <translation>L&apos;étape d&apos;annulation «&#xa0;%1&#xa0;» n&apos;a pas pu être enregistrée&#xa0;: %2</translation>
     </message>
     <message>
-        <source>The undo step "%1" was not saved: %2</source>
-        <translation>L'étape d'annulation « %1 » n'a pas été enregistrée : %2</translation>
+        <source>The undo step &quot;%1&quot; was not saved: %2</source>
+        <translation>L&apos;étape d&apos;annulation «&#xa0;%1&#xa0;» n&apos;a pas été enregistrée&#xa0;: %2</translation>
     </message>
     <message>
-        <source>The undo step "%1" could not be deleted: %2</source>
-        <translation>L'étape d'annulation « %1 » n'a pas pu être supprimée : %2</translation>
+        <source>The undo step &quot;%1&quot; could not be deleted: %2</source>
+        <translation>L&apos;étape d&apos;annulation «&#xa0;%1&#xa0;» n&apos;a pas pu être supprimée&#xa0;: %2</translation>
     </message>
 </context>
 <context>
     <name>VideoWriter</name>
     <message>
         <source>The video is not open</source>
-        <translation>La vidéo n'est pas ouverte</translation>
+        <translation>La vidéo n&apos;est pas ouverte</translation>
     </message>
     <message>
         <source>The video has no sound stream</source>
-        <translation>La vidéo n'a pas de flux audio</translation>
+        <translation>La vidéo n&apos;a pas de flux audio</translation>
     </message>
 </context>
 <context>
@@ -11537,7 +11533,7 @@ Répondez Oui seulement si les deux ordinateurs affichent le même code.</transl
     </message>
     <message>
         <source>cannot create a folder in %1: %2</source>
-        <translation>impossible de créer un dossier dans %1 : %2</translation>
+        <translation>impossible de créer un dossier dans %1&#xa0;: %2</translation>
     </message>
     <message>
         <source>cannot create a folder in %1</source>
@@ -11552,23 +11548,23 @@ Répondez Oui seulement si les deux ordinateurs affichent le même code.</transl
     <name>ZipArchive</name>
     <message>
         <source>Could not write %1: %2</source>
-        <translation>Impossible d'écrire %1 : %2</translation>
+        <translation>Impossible d&apos;écrire %1&#xa0;: %2</translation>
     </message>
     <message>
         <source>Could not create %1: %2</source>
-        <translation>Impossible de créer %1 : %2</translation>
+        <translation>Impossible de créer %1&#xa0;: %2</translation>
     </message>
     <message>
         <source>Could not add %1: %2</source>
-        <translation>Impossible d'ajouter %1 : %2</translation>
+        <translation>Impossible d&apos;ajouter %1&#xa0;: %2</translation>
     </message>
     <message>
         <source>No archive is open.</source>
-        <translation>Aucune archive n'est ouverte.</translation>
+        <translation>Aucune archive n&apos;est ouverte.</translation>
     </message>
     <message>
         <source>Unsafe entry name: %1</source>
-        <translation>Nom d'entrée dangereux : %1</translation>
+        <translation>Nom d&apos;entrée dangereux&#xa0;: %1</translation>
     </message>
     <message>
         <source>Cannot read %1</source>
@@ -11576,11 +11572,11 @@ Répondez Oui seulement si les deux ordinateurs affichent le même code.</transl
     </message>
     <message>
         <source>Cannot read %1: %2</source>
-        <translation>Impossible de lire %1 : %2</translation>
+        <translation>Impossible de lire %1&#xa0;: %2</translation>
     </message>
     <message>
         <source>Could not write %1</source>
-        <translation>Impossible d'écrire %1</translation>
+        <translation>Impossible d&apos;écrire %1</translation>
     </message>
     <message>
         <source>Cancelled.</source>
@@ -11588,67 +11584,67 @@ Répondez Oui seulement si les deux ordinateurs affichent le même code.</transl
     </message>
     <message>
         <source>%1 is not a readable zip archive: %2</source>
-        <translation>%1 n'est pas une archive zip lisible : %2</translation>
+        <translation>%1 n&apos;est pas une archive zip lisible&#xa0;: %2</translation>
     </message>
     <message>
         <source>%1 is not a readable zip archive.</source>
-        <translation>%1 n'est pas une archive zip lisible.</translation>
+        <translation>%1 n&apos;est pas une archive zip lisible.</translation>
     </message>
     <message>
         <source>The archive holds too many entries (%1; at most %2).</source>
-        <translation>L'archive contient trop d'entrées (%1 ; au plus %2).</translation>
+        <translation>L&apos;archive contient trop d&apos;entrées (%1&#xa0;; au plus %2).</translation>
     </message>
     <message>
         <source>The archive holds a link (%1); links are not extracted.</source>
-        <translation>L'archive contient un lien (%1) ; les liens ne sont pas extraits.</translation>
+        <translation>L&apos;archive contient un lien (%1)&#xa0;; les liens ne sont pas extraits.</translation>
     </message>
     <message>
         <source>The archive holds a folder (%1); only files are accepted.</source>
-        <translation>L'archive contient un dossier (%1) ; seuls les fichiers sont acceptés.</translation>
+        <translation>L&apos;archive contient un dossier (%1)&#xa0;; seuls les fichiers sont acceptés.</translation>
     </message>
     <message>
         <source>The archive holds an unsafe entry name (%1).</source>
-        <translation>L'archive contient un nom d'entrée dangereux (%1).</translation>
+        <translation>L&apos;archive contient un nom d&apos;entrée dangereux (%1).</translation>
     </message>
     <message>
         <source>The archive holds an encrypted entry (%1).</source>
-        <translation>L'archive contient une entrée chiffrée (%1).</translation>
+        <translation>L&apos;archive contient une entrée chiffrée (%1).</translation>
     </message>
     <message>
         <source>The entry %1 is too large (%2 bytes; at most %3).</source>
-        <translation>L'entrée %1 est trop volumineuse (%2 octets ; au plus %3).</translation>
+        <translation>L&apos;entrée %1 est trop volumineuse (%2 octets&#xa0;; au plus %3).</translation>
     </message>
     <message>
-        <source>The archive's entries are too large together (more than %1 bytes).</source>
-        <translation>Les entrées de l'archive sont trop volumineuses ensemble (plus de %1 octets).</translation>
+        <source>The archive&apos;s entries are too large together (more than %1 bytes).</source>
+        <translation>Les entrées de l&apos;archive sont trop volumineuses ensemble (plus de %1 octets).</translation>
     </message>
     <message>
         <source>The archive of %1 KB would expand to %2 MB, far more than photos and media ever shrink (at most %3 times); it was refused as damaged or harmful.</source>
-        <translation>L'archive de %1 Ko se décompresserait en %2 Mo, bien plus que ce que les photos et médias gagnent jamais à la compression (au plus %3 fois) ; elle a été refusée comme endommagée ou malveillante.</translation>
+        <translation>L&apos;archive de %1 Ko se décompresserait en %2 Mo, bien plus que ce que les photos et médias gagnent jamais à la compression (au plus %3 fois)&#xa0;; elle a été refusée comme endommagée ou malveillante.</translation>
     </message>
     <message>
         <source>Cannot read %1 from the archive: %2</source>
-        <translation>Impossible de lire %1 depuis l'archive : %2</translation>
+        <translation>Impossible de lire %1 depuis l&apos;archive&#xa0;: %2</translation>
     </message>
     <message>
         <source>Cannot write into %1</source>
-        <translation>Impossible d'écrire dans %1</translation>
+        <translation>Impossible d&apos;écrire dans %1</translation>
     </message>
     <message>
         <source>The archive is damaged (%1): %2</source>
-        <translation>L'archive est endommagée (%1) : %2</translation>
+        <translation>L&apos;archive est endommagée (%1)&#xa0;: %2</translation>
     </message>
     <message>
         <source>The entry %1 holds more than it declares.</source>
-        <translation>L'entrée %1 contient plus que ce qu'elle déclare.</translation>
+        <translation>L&apos;entrée %1 contient plus que ce qu&apos;elle déclare.</translation>
     </message>
     <message>
         <source>Cannot write %1: %2</source>
-        <translation>Impossible d'écrire %1 : %2</translation>
+        <translation>Impossible d&apos;écrire %1&#xa0;: %2</translation>
     </message>
     <message>
         <source>The archive is damaged (%1 is shorter than it declares).</source>
-        <translation>L'archive est endommagée (%1 est plus court que ce qu'il déclare).</translation>
+        <translation>L&apos;archive est endommagée (%1 est plus court que ce qu&apos;il déclare).</translation>
     </message>
     <message>
         <source>Cannot create the folder %1</source>
@@ -11656,23 +11652,23 @@ Répondez Oui seulement si les deux ordinateurs affichent le même code.</transl
     </message>
     <message>
         <source>The entry %1 would be written outside %2.</source>
-        <translation>L'entrée %1 serait écrite en dehors de %2.</translation>
+        <translation>L&apos;entrée %1 serait écrite en dehors de %2.</translation>
     </message>
     <message>
         <source>Cannot write %1: a folder of that name exists.</source>
-        <translation>Impossible d'écrire %1 : un dossier de ce nom existe.</translation>
+        <translation>Impossible d&apos;écrire %1&#xa0;: un dossier de ce nom existe.</translation>
     </message>
     <message>
         <source>The archive holds no %1.</source>
-        <translation>L'archive ne contient pas de %1.</translation>
+        <translation>L&apos;archive ne contient pas de %1.</translation>
     </message>
     <message>
         <source>The entry %1 is too large.</source>
-        <translation>L'entrée %1 est trop volumineuse.</translation>
+        <translation>L&apos;entrée %1 est trop volumineuse.</translation>
     </message>
     <message>
         <source>The archive is damaged (%1).</source>
-        <translation>L'archive est endommagée (%1).</translation>
+        <translation>L&apos;archive est endommagée (%1).</translation>
     </message>
 </context>
 <context>
@@ -11683,11 +11679,11 @@ Répondez Oui seulement si les deux ordinateurs affichent le même code.</transl
     </message>
     <message>
         <source>Identical: other size or format</source>
-        <translation>Identiques : autre taille ou format</translation>
+        <translation>Identiques&#xa0;: autre taille ou format</translation>
     </message>
     <message>
         <source>Copies: also recompressed, cropped, brightened</source>
-        <translation>Copies : y compris recompressées, recadrées, éclaircies</translation>
+        <translation>Copies&#xa0;: y compris recompressées, recadrées, éclaircies</translation>
     </message>
     <message>
         <source>Similar pictures</source>
@@ -11767,7 +11763,7 @@ Répondez Oui seulement si les deux ordinateurs affichent le même code.</transl
     </message>
     <message>
         <source>No groups yet.</source>
-        <translation>Aucun groupe pour l'instant.</translation>
+        <translation>Aucun groupe pour l&apos;instant.</translation>
     </message>
     <message>
         <source>Group</source>
@@ -11787,7 +11783,7 @@ Répondez Oui seulement si les deux ordinateurs affichent le même code.</transl
     </message>
     <message>
         <source>Keep the chosen picture and move the others to the trash</source>
-        <translation>Garder l'image choisie et mettre les autres à la corbeille</translation>
+        <translation>Garder l&apos;image choisie et mettre les autres à la corbeille</translation>
     </message>
     <message>
         <source>Summary</source>
@@ -11799,7 +11795,7 @@ Répondez Oui seulement si les deux ordinateurs affichent le même code.</transl
     </message>
     <message>
         <source>Looking for pictures like %1...</source>
-        <translation>Recherche d'images semblables à %1...</translation>
+        <translation>Recherche d&apos;images semblables à %1...</translation>
     </message>
     <message>
         <source>Cancelled.</source>
@@ -11840,15 +11836,15 @@ Répondez Oui seulement si les deux ordinateurs affichent le même code.</transl
     <message>
         <source>%1 · %2 bits apart</source>
         <comment>a file name · how far its picture is from the suggested one</comment>
-        <translation>%1 · %2 bits d'écart</translation>
+        <translation>%1 · %2 bits d&apos;écart</translation>
     </message>
     <message>
         <source>Group %1 of %2: %3 pictures, byte-identical</source>
-        <translation>Groupe %1 sur %2 : %3 images, identiques octet par octet</translation>
+        <translation>Groupe %1 sur %2&#xa0;: %3 images, identiques octet par octet</translation>
     </message>
     <message>
         <source>Group %1 of %2: %3 pictures</source>
-        <translation>Groupe %1 sur %2 : %3 images</translation>
+        <translation>Groupe %1 sur %2&#xa0;: %3 images</translation>
     </message>
     <message>
         <source>No copies found.</source>
@@ -11856,7 +11852,7 @@ Répondez Oui seulement si les deux ordinateurs affichent le même code.</transl
     </message>
     <message>
         <source>Nothing was moved: the marks of the copies could not be given to %1 (%2).</source>
-        <translation>Rien n'a été déplacé : les marques des copies n'ont pas pu être reportées sur %1 (%2).</translation>
+        <translation>Rien n&apos;a été déplacé&#xa0;: les marques des copies n&apos;ont pas pu être reportées sur %1 (%2).</translation>
     </message>
     <message>
         <source>%1 file moved to the trash, %2 freed.</source>
@@ -11869,7 +11865,7 @@ Répondez Oui seulement si les deux ordinateurs affichent le même code.</transl
     <message>
         <source>%1 Not moved: %2</source>
         <comment>the summary, then the files not moved</comment>
-        <translation>%1 Non déplacés : %2</translation>
+        <translation>%1 Non déplacés&#xa0;: %2</translation>
     </message>
 </context>
 <context>
@@ -11889,7 +11885,7 @@ Répondez Oui seulement si les deux ordinateurs affichent le même code.</transl
     </message>
     <message>
         <source>Imported before: %1</source>
-        <translation>Déjà importé : %1</translation>
+        <translation>Déjà importé&#xa0;: %1</translation>
     </message>
 </context>
 <context>
@@ -11900,7 +11896,7 @@ Répondez Oui seulement si les deux ordinateurs affichent le même code.</transl
     </message>
     <message>
         <source>From:</source>
-        <translation>Depuis :</translation>
+        <translation>Depuis&#xa0;:</translation>
     </message>
     <message>
         <source>Device</source>
@@ -11908,7 +11904,7 @@ Répondez Oui seulement si les deux ordinateurs affichent le même code.</transl
     </message>
     <message>
         <source>The camera, phone or folder to import from</source>
-        <translation>L'appareil photo, le téléphone ou le dossier d'où importer</translation>
+        <translation>L&apos;appareil photo, le téléphone ou le dossier d&apos;où importer</translation>
     </message>
     <message>
         <source>No camera or phone found</source>
@@ -11936,15 +11932,15 @@ Répondez Oui seulement si les deux ordinateurs affichent le même code.</transl
     </message>
     <message>
         <source>Pictures on the device</source>
-        <translation>Images sur l'appareil</translation>
+        <translation>Images sur l&apos;appareil</translation>
     </message>
     <message>
         <source>Newest first, by day; tick the pictures to import</source>
-        <translation>Les plus récentes d'abord, par jour ; cochez les images à importer</translation>
+        <translation>Les plus récentes d&apos;abord, par jour&#xa0;; cochez les images à importer</translation>
     </message>
     <message>
         <source>To:</source>
-        <translation>Vers :</translation>
+        <translation>Vers&#xa0;:</translation>
     </message>
     <message>
         <source>Destination folder</source>
@@ -11964,7 +11960,7 @@ Répondez Oui seulement si les deux ordinateurs affichent le même code.</transl
     </message>
     <message>
         <source>Folders:</source>
-        <translation>Dossiers :</translation>
+        <translation>Dossiers&#xa0;:</translation>
     </message>
     <message>
         <source>Folder template</source>
@@ -11972,11 +11968,11 @@ Répondez Oui seulement si les deux ordinateurs affichent le même code.</transl
     </message>
     <message>
         <source>Folders under the destination: {yyyy} {MM} {dd}, {yyyy-MM-dd}, {camera}</source>
-        <translation>Dossiers sous la destination : {yyyy} {MM} {dd}, {yyyy-MM-dd}, {camera}</translation>
+        <translation>Dossiers sous la destination&#xa0;: {yyyy} {MM} {dd}, {yyyy-MM-dd}, {camera}</translation>
     </message>
     <message>
         <source>Names:</source>
-        <translation>Noms :</translation>
+        <translation>Noms&#xa0;:</translation>
     </message>
     <message>
         <source>Name template</source>
@@ -11984,7 +11980,7 @@ Répondez Oui seulement si les deux ordinateurs affichent le même code.</transl
     </message>
     <message>
         <source>File names: {name} as on the camera, {date} {time}, {camera}</source>
-        <translation>Noms de fichier : {name} comme sur l'appareil, {date} {time}, {camera}</translation>
+        <translation>Noms de fichier&#xa0;: {name} comme sur l&apos;appareil, {date} {time}, {camera}</translation>
     </message>
     <message>
         <source>Preview</source>
@@ -11996,19 +11992,19 @@ Répondez Oui seulement si les deux ordinateurs affichent le même code.</transl
     </message>
     <message>
         <source>Delete from the device after import</source>
-        <translation>Supprimer de l'appareil après l'importation</translation>
+        <translation>Supprimer de l&apos;appareil après l&apos;importation</translation>
     </message>
     <message>
         <source>Only pictures whose copy was checked are deleted; you are asked first</source>
-        <translation>Seules les images dont la copie a été vérifiée sont supprimées ; une confirmation vous est d'abord demandée</translation>
+        <translation>Seules les images dont la copie a été vérifiée sont supprimées&#xa0;; une confirmation vous est d&apos;abord demandée</translation>
     </message>
     <message>
-        <source>Album "%1"</source>
-        <translation>Album « %1 »</translation>
+        <source>Album &quot;%1&quot;</source>
+        <translation>Album «&#xa0;%1&#xa0;»</translation>
     </message>
     <message>
         <source>Make an album of the import</source>
-        <translation>Créer un album de l'importation</translation>
+        <translation>Créer un album de l&apos;importation</translation>
     </message>
     <message>
         <source>List the imported pictures in an album named after today</source>
@@ -12016,7 +12012,7 @@ Répondez Oui seulement si les deux ordinateurs affichent le même code.</transl
     </message>
     <message>
         <source>Import progress</source>
-        <translation>Progression de l'importation</translation>
+        <translation>Progression de l&apos;importation</translation>
     </message>
     <message>
         <source>Bytes copied of all</source>
@@ -12044,7 +12040,7 @@ Répondez Oui seulement si les deux ordinateurs affichent le même code.</transl
     </message>
     <message>
         <source>Stop the import; the pictures copied so far stay</source>
-        <translation>Arrêter l'importation ; les images déjà copiées sont conservées</translation>
+        <translation>Arrêter l&apos;importation&#xa0;; les images déjà copiées sont conservées</translation>
     </message>
     <message>
         <source>Close</source>
@@ -12052,7 +12048,7 @@ Répondez Oui seulement si les deux ordinateurs affichent le même code.</transl
     </message>
     <message>
         <source>Close the import window</source>
-        <translation>Fermer la fenêtre d'importation</translation>
+        <translation>Fermer la fenêtre d&apos;importation</translation>
     </message>
     <message>
         <source>Summary</source>
@@ -12060,7 +12056,7 @@ Répondez Oui seulement si les deux ordinateurs affichent le même code.</transl
     </message>
     <message>
         <source>What the device holds and what the last import did</source>
-        <translation>Contenu de l'appareil et résultat de la dernière importation</translation>
+        <translation>Contenu de l&apos;appareil et résultat de la dernière importation</translation>
     </message>
     <message>
         <source>Import from a Folder</source>
@@ -12076,11 +12072,11 @@ Répondez Oui seulement si les deux ordinateurs affichent le même code.</transl
     </message>
     <message>
         <source>Reading the device...</source>
-        <translation>Lecture de l'appareil...</translation>
+        <translation>Lecture de l&apos;appareil...</translation>
     </message>
     <message>
         <source>%1: %2 files, %3 new</source>
-        <translation>%1 : %2 fichiers, %3 nouveaux</translation>
+        <translation>%1&#xa0;: %2 fichiers, %3 nouveaux</translation>
     </message>
     <message>
         <source>no destination folder</source>
@@ -12101,7 +12097,7 @@ Répondez Oui seulement si les deux ordinateurs affichent le même code.</transl
     </message>
     <message>
         <source>Delete the %1 pictures from %2 once each copy is checked?</source>
-        <translation>Supprimer les %1 images de %2 une fois chaque copie vérifiée ?</translation>
+        <translation>Supprimer les %1 images de %2 une fois chaque copie vérifiée&#xa0;?</translation>
     </message>
     <message>
         <source>Importing...</source>
@@ -12119,7 +12115,7 @@ Répondez Oui seulement si les deux ordinateurs affichent le même code.</transl
     <message>
         <source>Failed: %1</source>
         <comment>a file that was not imported</comment>
-        <translation>Échec : %1</translation>
+        <translation>Échec&#xa0;: %1</translation>
     </message>
 </context>
 <context>
@@ -12130,7 +12126,7 @@ Répondez Oui seulement si les deux ordinateurs affichent le même code.</transl
     </message>
     <message>
         <source>The picture being shown and the transition to the next one</source>
-        <translation>L'image affichée et la transition vers la suivante</translation>
+        <translation>L&apos;image affichée et la transition vers la suivante</translation>
     </message>
 </context>
 <context>
@@ -12141,7 +12137,7 @@ Répondez Oui seulement si les deux ordinateurs affichent le même code.</transl
     </message>
     <message>
         <source>The picture shown on a turning 3D object</source>
-        <translation>L'image affichée sur un objet 3D en rotation</translation>
+        <translation>L&apos;image affichée sur un objet 3D en rotation</translation>
     </message>
 </context>
 </TS>

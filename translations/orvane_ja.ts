@@ -502,15 +502,15 @@
         <translation>このフォトアルバムの画像を一括処理の一覧に載せます:</translation>
     </message>
     <message>
-        <source>The album "%1" has no picture to list%2</source>
+        <source>The album &quot;%1&quot; has no picture to list%2</source>
         <translation>アルバム「%1」には一覧に載せる画像がありません%2</translation>
     </message>
     <message>
-        <source>The batch list holds the picture of the album "%1"%2</source>
+        <source>The batch list holds the picture of the album &quot;%1&quot;%2</source>
         <translation>一括処理の一覧にアルバム「%1」の画像を載せました%2</translation>
     </message>
     <message numerus="yes">
-        <source>The batch list holds the %n pictures of the album "%1"%2</source>
+        <source>The batch list holds the %n pictures of the album &quot;%1&quot;%2</source>
         <translation>
             <numerusform>一括処理の一覧にアルバム「%1」の画像%n枚を載せました%2</numerusform>
         </translation>
@@ -588,7 +588,7 @@
         <translation>アルバムのタイトル</translation>
     </message>
     <message>
-        <source>The title of the pages (and the zip file's name)</source>
+        <source>The title of the pages (and the zip file&apos;s name)</source>
         <translation>ページのタイトル（ZIPファイルの名前にもなります）</translation>
     </message>
     <message>
@@ -652,7 +652,7 @@
         <translation>幅:</translation>
     </message>
     <message>
-        <source>Thumbnails keep the picture's proportions</source>
+        <source>Thumbnails keep the picture&apos;s proportions</source>
         <translation>サムネイルの縦横比を画像と同じに保ちます</translation>
     </message>
     <message>
@@ -717,7 +717,7 @@
     </message>
     <message>
         <source>Do you want to Replace HTML File - %1</source>
-        <translation>HTMLファイルを置き換えますか？　- %1</translation>
+        <translation>HTMLファイルを置き換えますか？&#x3000;- %1</translation>
     </message>
     <message>
         <source>Cancelled: %1 made, no HTML page written</source>
@@ -992,7 +992,7 @@
         <translation>クラウド</translation>
     </message>
     <message>
-        <source>"%1" cannot be opened as a picture: %2</source>
+        <source>&quot;%1&quot; cannot be opened as a picture: %2</source>
         <translation>「%1」を画像として開けません: %2</translation>
     </message>
     <message>
@@ -1000,19 +1000,19 @@
         <translation>アルバム%1をダウンロード中</translation>
     </message>
     <message>
-        <source>"%1" is not a picture.</source>
+        <source>&quot;%1&quot; is not a picture.</source>
         <translation>「%1」は画像ではありません。</translation>
     </message>
     <message>
-        <source>"%1" cannot be written.</source>
+        <source>&quot;%1&quot; cannot be written.</source>
         <translation>「%1」に書き込めません。</translation>
     </message>
     <message>
-        <source>%1 of %2 photos of "%3" downloaded into %4; %5 could not be downloaded (%6)</source>
+        <source>%1 of %2 photos of &quot;%3&quot; downloaded into %4; %5 could not be downloaded (%6)</source>
         <translation>「%3」の写真%2枚中%1枚を%4にダウンロードしました。%5枚はダウンロードできませんでした（%6）</translation>
     </message>
     <message>
-        <source>%1 of %2 photos of "%3" downloaded into %4</source>
+        <source>%1 of %2 photos of &quot;%3&quot; downloaded into %4</source>
         <translation>「%3」の写真%2枚中%1枚を%4にダウンロードしました</translation>
     </message>
 </context>
@@ -1099,11 +1099,11 @@
         <translation>アルバム%1を%2にアップロード中</translation>
     </message>
     <message>
-        <source>%1 photos of "%2" uploaded to %3; %4 failed</source>
+        <source>%1 photos of &quot;%2&quot; uploaded to %3; %4 failed</source>
         <translation>「%2」の写真%1枚を%3にアップロードしました。%4枚は失敗しました</translation>
     </message>
     <message>
-        <source>%1 photos of "%2" uploaded to %3</source>
+        <source>%1 photos of &quot;%2&quot; uploaded to %3</source>
         <translation>「%2」の写真%1枚を%3にアップロードしました</translation>
     </message>
     <message>
@@ -2141,7 +2141,7 @@ If no browser page opened, open this address:
         <translation>Ctrl+1: 画像を100 %で表示、Ctrl+0: 画像領域に合わせて表示</translation>
     </message>
     <message>
-        <source>Cannot open file "%1". The file does not exist.</source>
+        <source>Cannot open file &quot;%1&quot;. The file does not exist.</source>
         <translation>ファイル「%1」を開けません。ファイルが存在しません。</translation>
     </message>
     <message>
@@ -2186,15 +2186,15 @@ If no browser page opened, open this address:
         <translation>ズーム %1</translation>
     </message>
     <message>
-        <source>Cannot load "%1".</source>
+        <source>Cannot load &quot;%1&quot;.</source>
         <translation>「%1」を読み込めません。</translation>
     </message>
     <message>
-        <source>Cannot load "%1": not a picture</source>
+        <source>Cannot load &quot;%1&quot;: not a picture</source>
         <translation>「%1」を読み込めません: 画像ではありません</translation>
     </message>
     <message>
-        <source>Opening "%1" was cancelled</source>
+        <source>Opening &quot;%1&quot; was cancelled</source>
         <translation>「%1」を開く操作はキャンセルされました</translation>
     </message>
     <message>
@@ -2202,7 +2202,7 @@ If no browser page opened, open this address:
         <translation>画像に必要なメモリが足りません</translation>
     </message>
     <message>
-        <source>Cannot load "%1": %2</source>
+        <source>Cannot load &quot;%1&quot;: %2</source>
         <translation>「%1」を読み込めません: %2</translation>
     </message>
     <message>
@@ -2238,7 +2238,7 @@ If no browser page opened, open this address:
         <translation>保存</translation>
     </message>
     <message>
-        <source>"%1" was saved. %2</source>
+        <source>&quot;%1&quot; was saved. %2</source>
         <translation>「%1」を保存しました。%2</translation>
     </message>
 </context>
@@ -2408,7 +2408,7 @@ If no browser page opened, open this address:
         <translation>形式</translation>
     </message>
     <message>
-        <source>The video's file format and codecs</source>
+        <source>The video&apos;s file format and codecs</source>
         <translation>ビデオのファイル形式とコーデック</translation>
     </message>
     <message>
@@ -2520,7 +2520,7 @@ If no browser page opened, open this address:
         <translation>%1はフォルダーです。ファイル名を入力してください。</translation>
     </message>
     <message>
-        <source>This computer's FFmpeg cannot write this format (it lacks %1). Choose another format.</source>
+        <source>This computer&apos;s FFmpeg cannot write this format (it lacks %1). Choose another format.</source>
         <translation>このコンピューターのFFmpegはこの形式で書き出せません（%1がありません）。別の形式を選んでください。</translation>
     </message>
     <message>
@@ -2598,7 +2598,7 @@ If no browser page opened, open this address:
         <translation>%1エンコーダーを起動できません</translation>
     </message>
     <message>
-        <source>No colour conversion to the video's format</source>
+        <source>No colour conversion to the video&apos;s format</source>
         <translation>ビデオの形式への色変換がありません</translation>
     </message>
     <message>
@@ -2606,7 +2606,7 @@ If no browser page opened, open this address:
         <translation>サウンドエンコーダーが、こちらで用意できるサンプル形式を受け付けません</translation>
     </message>
     <message>
-        <source>The video's width and height must be even and at least 16</source>
+        <source>The video&apos;s width and height must be even and at least 16</source>
         <translation>ビデオの幅と高さは16以上の偶数にしてください</translation>
     </message>
     <message>
@@ -2833,7 +2833,7 @@ If no browser page opened, open this address:
         <translation>カメラ</translation>
     </message>
     <message>
-        <source>A part of the camera's make or model</source>
+        <source>A part of the camera&apos;s make or model</source>
         <translation>カメラのメーカー名またはモデル名の一部</translation>
     </message>
     <message>
@@ -2963,7 +2963,7 @@ If no browser page opened, open this address:
         <translation>効果の中心</translation>
     </message>
     <message>
-        <source>Width to height ratio of the effect's circle</source>
+        <source>Width to height ratio of the effect&apos;s circle</source>
         <translation>効果の円の幅と高さの比</translation>
     </message>
     <message>
@@ -3231,7 +3231,7 @@ If no browser page opened, open this address:
         <translation>塗りつぶしの色</translation>
     </message>
     <message>
-        <source>Paints the picture's shape in one colour, keeping its transparency</source>
+        <source>Paints the picture&apos;s shape in one colour, keeping its transparency</source>
         <translation>透明度を保ったまま、画像の形を1色で塗ります</translation>
     </message>
     <message>
@@ -3259,7 +3259,7 @@ If no browser page opened, open this address:
         <translation>右下隅</translation>
     </message>
     <message>
-        <source>Moves the picture's corners</source>
+        <source>Moves the picture&apos;s corners</source>
         <translation>画像の四隅を移動します</translation>
     </message>
     <message>
@@ -3291,7 +3291,7 @@ If no browser page opened, open this address:
         <translation>浮き彫りの距離（ピクセル）</translation>
     </message>
     <message>
-        <source>Coloured glow around the picture's shape</source>
+        <source>Coloured glow around the picture&apos;s shape</source>
         <translation>画像の形の周りに色付きの光彩を付けます</translation>
     </message>
     <message>
@@ -3303,7 +3303,7 @@ If no browser page opened, open this address:
         <translation>光彩の色</translation>
     </message>
     <message>
-        <source>Coloured glow inside the picture's edges</source>
+        <source>Coloured glow inside the picture&apos;s edges</source>
         <translation>画像の縁の内側に色付きの光彩を付けます</translation>
     </message>
     <message>
@@ -3419,7 +3419,7 @@ If no browser page opened, open this address:
         <translation>広がる円から新しい画像が現れます</translation>
     </message>
     <message>
-        <source>Softness of the circle's rim</source>
+        <source>Softness of the circle&apos;s rim</source>
         <translation>円の縁のやわらかさ</translation>
     </message>
     <message>
@@ -3519,7 +3519,7 @@ If no browser page opened, open this address:
         <translation>めくる隅</translation>
     </message>
     <message>
-        <source>Depth of the page's shadow</source>
+        <source>Depth of the page&apos;s shadow</source>
         <translation>ページの影の濃さ</translation>
     </message>
     <message>
@@ -4170,7 +4170,7 @@ If no browser page opened, open this address:
         <translation>Google Photosからアップロードトークンが返されませんでした。</translation>
     </message>
     <message>
-        <source>Google Photos did not add "%1": %2</source>
+        <source>Google Photos did not add &quot;%1&quot;: %2</source>
         <translation>Google Photosは「%1」を追加しませんでした: %2</translation>
     </message>
     <message>
@@ -4331,7 +4331,7 @@ If no browser page opened, open this address:
         <translation>%1からの転送に失敗しました: %2</translation>
     </message>
     <message>
-        <source>The server %1 answered "%2%3" for %4.</source>
+        <source>The server %1 answered &quot;%2%3&quot; for %4.</source>
         <translation>サーバー%1は%4に対して「%2%3」と応答しました。</translation>
     </message>
     <message>
@@ -4350,7 +4350,7 @@ If no browser page opened, open this address:
         <translation>キャンセルしました。</translation>
     </message>
     <message>
-        <source>libgphoto2 does not know the camera "%1".</source>
+        <source>libgphoto2 does not know the camera &quot;%1&quot;.</source>
         <translation>libgphoto2はカメラ「%1」に対応していません。</translation>
     </message>
     <message>
@@ -4518,7 +4518,7 @@ If no browser page opened, open this address:
     </message>
     <message>
         <source>%1:</source>
-        <comment>a field's caption: File:</comment>
+        <comment>a field&apos;s caption: File:</comment>
         <translation>%1:</translation>
     </message>
     <message>
@@ -4526,7 +4526,7 @@ If no browser page opened, open this address:
         <translation>ファイル</translation>
     </message>
     <message>
-        <source>The picture's file name</source>
+        <source>The picture&apos;s file name</source>
         <translation>画像のファイル名</translation>
     </message>
     <message>
@@ -4558,7 +4558,7 @@ If no browser page opened, open this address:
         <translation>カメラ</translation>
     </message>
     <message>
-        <source>The camera's make and model</source>
+        <source>The camera&apos;s make and model</source>
         <translation>カメラのメーカーとモデル</translation>
     </message>
     <message>
@@ -4598,7 +4598,7 @@ If no browser page opened, open this address:
         <translation>キャプション</translation>
     </message>
     <message>
-        <source>A caption kept in the picture's file</source>
+        <source>A caption kept in the picture&apos;s file</source>
         <translation>画像ファイルに保存されたキャプション</translation>
     </message>
     <message>
@@ -4610,7 +4610,7 @@ If no browser page opened, open this address:
         <translation>キーワード</translation>
     </message>
     <message>
-        <source>Keywords kept in the picture's file, separated by commas</source>
+        <source>Keywords kept in the picture&apos;s file, separated by commas</source>
         <translation>画像ファイルに保存されたキーワード（カンマ区切り）</translation>
     </message>
     <message>
@@ -4622,7 +4622,7 @@ If no browser page opened, open this address:
         <translation>キーワード:</translation>
     </message>
     <message>
-        <source>Write the caption and keywords into the picture's file</source>
+        <source>Write the caption and keywords into the picture&apos;s file</source>
         <translation>キャプションとキーワードを画像ファイルに書き込みます</translation>
     </message>
     <message>
@@ -4646,7 +4646,7 @@ If no browser page opened, open this address:
         <translation>キーワード: %1</translation>
     </message>
     <message>
-        <source>Save the caption and keywords you typed for "%1"?</source>
+        <source>Save the caption and keywords you typed for &quot;%1&quot;?</source>
         <translation>「%1」に入力したキャプションとキーワードを保存しますか？</translation>
     </message>
     <message>
@@ -4679,7 +4679,7 @@ If no browser page opened, open this address:
         <translation>キャプションとキーワードは保存されていません。</translation>
     </message>
     <message>
-        <source>The caption and keywords of "%1" could not be saved: %2</source>
+        <source>The caption and keywords of &quot;%1&quot; could not be saved: %2</source>
         <translation>「%1」のキャプションとキーワードを保存できませんでした: %2</translation>
     </message>
     <message>
@@ -4793,7 +4793,7 @@ If no browser page opened, open this address:
 <context>
     <name>LibraryView</name>
     <message>
-        <source>"%1"</source>
+        <source>&quot;%1&quot;</source>
         <comment>the words searched for, quoted</comment>
         <translation>「%1」</translation>
     </message>
@@ -4849,7 +4849,7 @@ If no browser page opened, open this address:
         <translation>書き込まれていません: %1</translation>
     </message>
     <message>
-        <source>%1 is not in the picture library: search "All pictures", or add the folder to the library in Options</source>
+        <source>%1 is not in the picture library: search &quot;All pictures&quot;, or add the folder to the library in Options</source>
         <translation>%1は画像ライブラリにありません。「すべての画像」を検索するか、オプションでフォルダーをライブラリに追加してください</translation>
     </message>
     <message>
@@ -4877,7 +4877,7 @@ If no browser page opened, open this address:
         <translation>スマートアルバムの名前:</translation>
     </message>
     <message>
-        <source>There is a smart album "%1" already. Replace its search?</source>
+        <source>There is a smart album &quot;%1&quot; already. Replace its search?</source>
         <translation>スマートアルバム「%1」は既にあります。検索条件を置き換えますか？</translation>
     </message>
     <message>
@@ -4885,7 +4885,7 @@ If no browser page opened, open this address:
         <translation>スマートアルバムは保存されていません: %1</translation>
     </message>
     <message>
-        <source>Smart album "%1" saved</source>
+        <source>Smart album &quot;%1&quot; saved</source>
         <translation>スマートアルバム「%1」を保存しました</translation>
     </message>
     <message>
@@ -5273,7 +5273,7 @@ If no browser page opened, open this address:
         <translation>このメッセージはサーバー上にもうありません。「受信」を押してメッセージを一覧表示し直してください。</translation>
     </message>
     <message>
-        <source>The message "%1"</source>
+        <source>The message &quot;%1&quot;</source>
         <translation>メッセージ「%1」</translation>
     </message>
     <message>
@@ -5409,7 +5409,7 @@ If no browser page opened, open this address:
         <translation>フォトショー</translation>
     </message>
     <message>
-        <source>The album's photo show or the captured picture</source>
+        <source>The album&apos;s photo show or the captured picture</source>
         <translation>アルバムのフォトショー、またはキャプチャした画像</translation>
     </message>
     <message>
@@ -5635,7 +5635,7 @@ If no browser page opened, open this address:
         <translation>安全なアドレス%1が安全でない（http）アドレスへリダイレクトしているため、たどりませんでした。</translation>
     </message>
     <message>
-        <source>The address %1 leads to the protocol "%2", which the player does not open.</source>
+        <source>The address %1 leads to the protocol &quot;%2&quot;, which the player does not open.</source>
         <translation>アドレス%1はプロトコル「%2」につながっていますが、プレーヤーはこのプロトコルを開きません。</translation>
     </message>
     <message>
@@ -5647,7 +5647,7 @@ If no browser page opened, open this address:
         <translation>ファイル名が指定されていません</translation>
     </message>
     <message>
-        <source>The address %1 uses the protocol "%2", which the player does not open (only http and https).</source>
+        <source>The address %1 uses the protocol &quot;%2&quot;, which the player does not open (only http and https).</source>
         <translation>アドレス%1はプロトコル「%2」を使っていますが、プレーヤーが開くのはhttpとhttpsだけです。</translation>
     </message>
     <message>
@@ -5766,7 +5766,7 @@ If no browser page opened, open this address:
         <translation>%1または%2</translation>
     </message>
     <message>
-        <source>The file's format</source>
+        <source>The file&apos;s format</source>
         <translation>このファイル形式</translation>
     </message>
     <message>
@@ -5787,19 +5787,19 @@ If no browser page opened, open this address:
         <translation>%1には%2を保存できないため、省きました。</translation>
     </message>
     <message>
-        <source>The picture's %1 were too large to carry over.</source>
+        <source>The picture&apos;s %1 were too large to carry over.</source>
         <translation>画像の%1は大きすぎるため、引き継げませんでした。</translation>
     </message>
     <message>
-        <source>The picture's %1 was too large to carry over.</source>
+        <source>The picture&apos;s %1 was too large to carry over.</source>
         <translation>画像の%1は大きすぎるため、引き継げませんでした。</translation>
     </message>
     <message>
-        <source>Cannot read "%1": %2</source>
+        <source>Cannot read &quot;%1&quot;: %2</source>
         <translation>「%1」を読み込めません: %2</translation>
     </message>
     <message>
-        <source>Cannot write "%1": %2</source>
+        <source>Cannot write &quot;%1&quot;: %2</source>
         <translation>「%1」に書き込めません: %2</translation>
     </message>
     <message>
@@ -5896,15 +5896,15 @@ If no browser page opened, open this address:
         <translation>Orvaneのオプション</translation>
     </message>
     <message>
-        <source>The options file "%1" cannot be read (%2) and cannot be moved aside. Orvane uses the default options and does not change the file.</source>
+        <source>The options file &quot;%1&quot; cannot be read (%2) and cannot be moved aside. Orvane uses the default options and does not change the file.</source>
         <translation>オプションファイル「%1」を読み込めず（%2）、別の場所に移すこともできません。Orvaneは既定のオプションを使い、ファイルは変更しません。</translation>
     </message>
     <message>
-        <source>The options file "%1" cannot be read (%2). It was kept as "%3" and Orvane starts with the default options.</source>
+        <source>The options file &quot;%1&quot; cannot be read (%2). It was kept as &quot;%3&quot; and Orvane starts with the default options.</source>
         <translation>オプションファイル「%1」を読み込めません（%2）。ファイルは「%3」として残し、Orvaneは既定のオプションで起動します。</translation>
     </message>
     <message>
-        <source>The options cannot be saved: the file "%1" cannot be read and cannot be moved aside.</source>
+        <source>The options cannot be saved: the file &quot;%1&quot; cannot be read and cannot be moved aside.</source>
         <translation>オプションを保存できません: ファイル「%1」を読み込めず、別の場所に移すこともできません。</translation>
     </message>
 </context>
@@ -6289,7 +6289,7 @@ If no browser page opened, open this address:
         <translation>その他のツール</translation>
     </message>
     <message>
-        <source>Shows the toolbar's buttons that do not fit in the window</source>
+        <source>Shows the toolbar&apos;s buttons that do not fit in the window</source>
         <translation>ウィンドウに収まらないツールバーのボタンを表示します</translation>
     </message>
 </context>
@@ -6402,7 +6402,7 @@ If no browser page opened, open this address:
     OUTDIR/index.htm with a grid that fits any screen and a full-screen viewer, thumbnails,
     screen-size copies (and with --web the pictures) in OUTDIR/index_album
   album list [--root DIR] [ALBUM]
-    the photo albums of the root folder DIR (the current folder by default), or an album's
+    the photo albums of the root folder DIR (the current folder by default), or an album&apos;s
     pictures, one a line
   album add [--root DIR] ALBUM FILE...
     the files join the photo album ALBUM (made when there is none); a running Orvane on
@@ -6438,36 +6438,36 @@ If no browser page opened, open this address:
         <translation>使い方: orvane-tool filter apply NAME IN OUT [PARAM=VALUE ...] [--target FILE] [--repeat N]</translation>
     </message>
     <message>
-        <source>filter apply: unknown filter '%1' (see 'orvane-tool filter list')</source>
-        <translation>filter apply: 不明なフィルター '%1'（'orvane-tool filter list' を参照）</translation>
+        <source>filter apply: unknown filter &apos;%1&apos; (see &apos;orvane-tool filter list&apos;)</source>
+        <translation>filter apply: 不明なフィルター &apos;%1&apos;（&apos;orvane-tool filter list&apos; を参照）</translation>
     </message>
     <message>
-        <source>filter apply: cannot read picture '%1'</source>
-        <translation>filter apply: 画像 '%1' を読み込めません</translation>
+        <source>filter apply: cannot read picture &apos;%1&apos;</source>
+        <translation>filter apply: 画像 &apos;%1&apos; を読み込めません</translation>
     </message>
     <message>
-        <source>filter apply: %1 has no parameter '%2'</source>
-        <translation>filter apply: %1 にはパラメーター '%2' がありません</translation>
+        <source>filter apply: %1 has no parameter &apos;%2&apos;</source>
+        <translation>filter apply: %1 にはパラメーター &apos;%2&apos; がありません</translation>
     </message>
     <message>
-        <source>filter apply: bad value '%1' for %2 parameter %3</source>
-        <translation>filter apply: %2 のパラメーター %3 の値 '%1' が正しくありません</translation>
+        <source>filter apply: bad value &apos;%1&apos; for %2 parameter %3</source>
+        <translation>filter apply: %2 のパラメーター %3 の値 &apos;%1&apos; が正しくありません</translation>
     </message>
     <message>
         <source>filter apply: the filter gave no picture</source>
         <translation>filter apply: フィルターが画像を返しませんでした</translation>
     </message>
     <message>
-        <source>filter apply: cannot write '%1': %2</source>
-        <translation>filter apply: '%1' を書き込めません: %2</translation>
+        <source>filter apply: cannot write &apos;%1&apos;: %2</source>
+        <translation>filter apply: &apos;%1&apos; を書き込めません: %2</translation>
     </message>
     <message>
         <source>usage: orvane-tool filter list | filter apply NAME IN OUT [PARAM=VALUE ...] [--target FILE] [--repeat N]
-  PARAM=VALUE: a number, "x,y" for a point, "#AARRGGBB" for a colour, a file for a picture
+  PARAM=VALUE: a number, &quot;x,y&quot; for a point, &quot;#AARRGGBB&quot; for a colour, a file for a picture
   --repeat N: runs the filter N times and prints the time of those runs alone
               (reading and writing the pictures left out): filter: median X ms, max Y ms</source>
         <translation>使い方: orvane-tool filter list | filter apply NAME IN OUT [PARAM=VALUE ...] [--target FILE] [--repeat N]
-  PARAM=VALUE: 数値、点は "x,y"、色は "#AARRGGBB"、画像はファイル
+  PARAM=VALUE: 数値、点は &quot;x,y&quot;、色は &quot;#AARRGGBB&quot;、画像はファイル
   --repeat N: フィルターをN回実行し、その実行時間だけを表示します
               （画像の読み書きは含みません）: filter: median X ms, max Y ms</translation>
     </message>
@@ -6544,7 +6544,7 @@ If no browser page opened, open this address:
     <message>
         <source>image info FILE        format and size of a picture
   image convert [--quality Q] IN OUT
-                         write IN in the format of OUT's extension (Q 1..100 for
+                         write IN in the format of OUT&apos;s extension (Q 1..100 for
                          WebP, AVIF, HEIC, JPEG XL; their default otherwise)
   image formats          extensions read and written
                          exit status 3: the picture is damaged and only a part of it was read</source>
@@ -6602,8 +6602,8 @@ If no browser page opened, open this address:
         <translation>--to がありません</translation>
     </message>
     <message>
-        <source>the template "%1": %2</source>
-        <translation>テンプレート "%1": %2</translation>
+        <source>the template &quot;%1&quot;: %2</source>
+        <translation>テンプレート &quot;%1&quot;: %2</translation>
     </message>
     <message>
         <source> (pair)</source>
@@ -6675,16 +6675,16 @@ If no browser page opened, open this address:
         <translation>--rating には%1～5を指定します</translation>
     </message>
     <message>
-        <source>unknown colour label "%1" (%2, none)</source>
-        <translation>不明なカラーラベル "%1"（%2、none）</translation>
+        <source>unknown colour label &quot;%1&quot; (%2, none)</source>
+        <translation>不明なカラーラベル &quot;%1&quot;（%2、none）</translation>
     </message>
     <message>
-        <source>%1 takes a date such as 2023-05-01, 2023-05 or 2023, not "%2"</source>
-        <translation>%1 には 2023-05-01、2023-05、2023 のような日付を指定します。"%2" は使えません</translation>
+        <source>%1 takes a date such as 2023-05-01, 2023-05 or 2023, not &quot;%2&quot;</source>
+        <translation>%1 には 2023-05-01、2023-05、2023 のような日付を指定します。&quot;%2&quot; は使えません</translation>
     </message>
     <message>
-        <source>--similar takes a distance from 0 (identical) to %1 (similar), not "%2"</source>
-        <translation>--similar には0（同一）～%1（類似）の距離を指定します。"%2" は使えません</translation>
+        <source>--similar takes a distance from 0 (identical) to %1 (similar), not &quot;%2&quot;</source>
+        <translation>--similar には0（同一）～%1（類似）の距離を指定します。&quot;%2&quot; は使えません</translation>
     </message>
     <message>
         <source>unknown option %1</source>
@@ -6763,7 +6763,7 @@ If no browser page opened, open this address:
     of the name, caption, keywords, camera or album names; --rating N: at least N stars
   library set [--root DIR] [--rating N] [--label L] [--pick|--reject|--unpick]
               [--keywords a,b,Places/France/Paris] [--caption TEXT] FILE...
-    writes the marks into the files' XMP (a sidecar FILE.xmp where a file cannot hold them)
+    writes the marks into the files&apos; XMP (a sidecar FILE.xmp where a file cannot hold them)
   library tags [--root DIR]
     the tags with the count of pictures under each
   library duplicates [--root DIR] [--similar N] [FOLDER...]
@@ -6808,7 +6808,7 @@ If no browser page opened, open this address:
                       the newest messages of a POP3 mailbox: number, date, sender,
                       subject (995: TLS at once; other ports: STLS when offered)
                       Passwords are read from the first line of standard input.
-                      --ca FILE trusts that CA beside the system's; --tls-port N
+                      --ca FILE trusts that CA beside the system&apos;s; --tls-port N
                       treats port N as the TLS port instead of 465 or 995.
                       A server that offers no TLS gets no password unless
                       --allow-plain-login is given.</source>
@@ -6829,8 +6829,8 @@ If no browser page opened, open this address:
                       指定しない限りパスワードを送りません。</translation>
     </message>
     <message>
-        <source>%1 needs a number, not '%2'</source>
-        <translation>%1 には数値が必要です。'%2' は使えません</translation>
+        <source>%1 needs a number, not &apos;%2&apos;</source>
+        <translation>%1 には数値が必要です。&apos;%2&apos; は使えません</translation>
     </message>
     <message>
         <source>--server and --port (1 to 65535) are needed</source>
@@ -7005,8 +7005,8 @@ If no browser page opened, open this address:
         <translation>orvane-tool: %1 を起動できません</translation>
     </message>
     <message>
-        <source>orvane-tool: unknown command '%1' (see --help)</source>
-        <translation>orvane-tool: 不明なコマンド '%1'（--help を参照）</translation>
+        <source>orvane-tool: unknown command &apos;%1&apos; (see --help)</source>
+        <translation>orvane-tool: 不明なコマンド &apos;%1&apos;（--help を参照）</translation>
     </message>
     <message>
         <source>usage: orvane-tool show export SHOW OUT.mp4|OUT.webm|OUT.mkv [--size 1280x720|1920x1080|3840x2160] [--fps 24|25|30|50|60] [--quality 0-100] [--vp9] [--cpu] [--root FOLDER]</source>
@@ -7041,8 +7041,8 @@ If no browser page opened, open this address:
         <translation>orvane-tool show export: %1</translation>
     </message>
     <message>
-        <source>orvane-tool show export: no slide show named "%1"</source>
-        <translation>orvane-tool show export: "%1" という名前のスライドショーはありません</translation>
+        <source>orvane-tool show export: no slide show named &quot;%1&quot;</source>
+        <translation>orvane-tool show export: &quot;%1&quot; という名前のスライドショーはありません</translation>
     </message>
     <message>
         <source>frame %1 of %2 (%3 %)</source>
@@ -7197,7 +7197,7 @@ If no browser page opened, open this address:
         <translation>写真の送信を準備できませんでした: %1</translation>
     </message>
     <message>
-        <source>Cannot open file "%1". No such file or directory.</source>
+        <source>Cannot open file &quot;%1&quot;. No such file or directory.</source>
         <translation>ファイル「%1」を開けません。ファイルまたはディレクトリが存在しません。</translation>
     </message>
     <message>
@@ -7271,11 +7271,11 @@ If no browser page opened, open this address:
         <translation>警告: ファイルが破損しているため、画像の一部しか読み込めませんでした（残りは灰色で表示）</translation>
     </message>
     <message>
-        <source>Cannot open file "%1". The file does not exist.</source>
+        <source>Cannot open file &quot;%1&quot;. The file does not exist.</source>
         <translation>ファイル「%1」を開けません。ファイルが存在しません。</translation>
     </message>
     <message>
-        <source>Cannot load "%1": %2</source>
+        <source>Cannot load &quot;%1&quot;: %2</source>
         <translation>「%1」を読み込めません: %2</translation>
     </message>
     <message>
@@ -7283,7 +7283,7 @@ If no browser page opened, open this address:
         <translation>画像ではありません</translation>
     </message>
     <message>
-        <source>Cannot write "%1": there is no picture to save.</source>
+        <source>Cannot write &quot;%1&quot;: there is no picture to save.</source>
         <translation>「%1」に書き込めません: 保存する画像がありません。</translation>
     </message>
     <message>
@@ -7291,7 +7291,7 @@ If no browser page opened, open this address:
         <translation>画像を書き込めません: ファイル名が指定されていません。</translation>
     </message>
     <message>
-        <source>Cannot write "%1": %2</source>
+        <source>Cannot write &quot;%1&quot;: %2</source>
         <translation>「%1」に書き込めません: %2</translation>
     </message>
 </context>
@@ -7313,7 +7313,7 @@ If no browser page opened, open this address:
 <context>
     <name>Pop3Client</name>
     <message>
-        <source>The mail server %1 does not offer a secure connection (%2), so the user name and password were not sent. Use the server's TLS port (995 for POP3, 465 for SMTP) or, only on a network you trust, turn on "Allow unencrypted login" for the account.</source>
+        <source>The mail server %1 does not offer a secure connection (%2), so the user name and password were not sent. Use the server&apos;s TLS port (995 for POP3, 465 for SMTP) or, only on a network you trust, turn on &quot;Allow unencrypted login&quot; for the account.</source>
         <translation>メールサーバー%1は安全な接続に対応していないため（%2）、ユーザー名とパスワードを送信しませんでした。サーバーのTLSポート（POP3は995、SMTPは465）を使うか、信頼できるネットワークでのみ、アカウントの「暗号化されていないログインを許可」をオンにしてください。</translation>
     </message>
     <message>
@@ -7437,11 +7437,11 @@ If no browser page opened, open this address:
         <translation>Qtで読み込めるスタイルシートではありません</translation>
     </message>
     <message>
-        <source>The style file "%1" does not exist.</source>
+        <source>The style file &quot;%1&quot; does not exist.</source>
         <translation>スタイルファイル「%1」は存在しません。</translation>
     </message>
     <message>
-        <source>The style file "%1" was not used: %2. %3</source>
+        <source>The style file &quot;%1&quot; was not used: %2. %3</source>
         <translation>スタイルファイル「%1」は使用されませんでした: %2。%3</translation>
     </message>
     <message>
@@ -7456,11 +7456,11 @@ If no browser page opened, open this address:
 <context>
     <name>SaveWithMetadata</name>
     <message>
-        <source>Cannot write "%1": %2</source>
+        <source>Cannot write &quot;%1&quot;: %2</source>
         <translation>「%1」に書き込めません: %2</translation>
     </message>
     <message>
-        <source>Cannot write "%1": there is no picture to save.</source>
+        <source>Cannot write &quot;%1&quot;: there is no picture to save.</source>
         <translation>「%1」に書き込めません: 保存する画像がありません。</translation>
     </message>
     <message>
@@ -7597,7 +7597,7 @@ No: save it re-encoded, keeping every pixel.</source>
 <context>
     <name>ShowExport</name>
     <message>
-        <source>None of the pictures of the slide show "%1" can be read (they are missing or damaged), so it has no pictures to show.</source>
+        <source>None of the pictures of the slide show &quot;%1&quot; can be read (they are missing or damaged), so it has no pictures to show.</source>
         <translation>スライドショー「%1」の画像はどれも読み込めない（見つからないか破損している）ため、表示する画像がありません。</translation>
     </message>
     <message>
@@ -7605,7 +7605,7 @@ No: save it re-encoded, keeping every pixel.</source>
         <translation>ビデオを所定の場所に置けません: %1</translation>
     </message>
     <message>
-        <source>The slide show "%1" has no pictures.</source>
+        <source>The slide show &quot;%1&quot; has no pictures.</source>
         <translation>スライドショー「%1」には画像がありません。</translation>
     </message>
     <message>
@@ -7633,7 +7633,7 @@ No: save it re-encoded, keeping every pixel.</source>
         <translation>OpenGLコンテキストを使用できません</translation>
     </message>
     <message>
-        <source>offscreen OpenGL is made on the application's thread</source>
+        <source>offscreen OpenGL is made on the application&apos;s thread</source>
         <translation>オフスクリーンのOpenGLはアプリケーションのスレッドで作成されます</translation>
     </message>
     <message>
@@ -7703,7 +7703,7 @@ No: save it re-encoded, keeping every pixel.</source>
         <translation>Ken Burns効果</translation>
     </message>
     <message>
-        <source>The selected picture's motion while it is shown</source>
+        <source>The selected picture&apos;s motion while it is shown</source>
         <translation>選んだ画像の表示中の動き</translation>
     </message>
     <message>
@@ -7731,15 +7731,15 @@ No: save it re-encoded, keeping every pixel.</source>
         <translation>ショーの長さ: %1</translation>
     </message>
     <message>
-        <source>The slide show "%1" has no pictures to fit to its music.</source>
+        <source>The slide show &quot;%1&quot; has no pictures to fit to its music.</source>
         <translation>スライドショー「%1」には音楽に合わせる画像がありません。</translation>
     </message>
     <message>
-        <source>The slide show "%1" has no music that can be read. Add a sound file to it with the Open button first.</source>
+        <source>The slide show &quot;%1&quot; has no music that can be read. Add a sound file to it with the Open button first.</source>
         <translation>スライドショー「%1」には読み込める音楽がありません。先に「開く」ボタンでサウンドファイルを追加してください。</translation>
     </message>
     <message>
-        <source>The music of "%1" lasts %2, but its %3 pictures need at least %4: 3 seconds each, the shortest time a picture can have, and the %5 seconds of the transitions. %6 No times were changed.</source>
+        <source>The music of &quot;%1&quot; lasts %2, but its %3 pictures need at least %4: 3 seconds each, the shortest time a picture can have, and the %5 seconds of the transitions. %6 No times were changed.</source>
         <translation>「%1」の音楽の長さは%2ですが、%3枚の画像には少なくとも%4が必要です（画像1枚に設定できる最短時間の3秒ずつと、切り替え効果の%5秒）。%6表示時間は変更していません。</translation>
     </message>
     <message>
@@ -7751,11 +7751,11 @@ No: save it re-encoded, keeping every pixel.</source>
         <translation>音楽が短すぎて画像1枚分にもなりません。音楽を追加してください。</translation>
     </message>
     <message>
-        <source>To end with the music (%1), each of the %2 pictures of "%3" would be shown for %4 seconds, longer than the 30 seconds the time list offers. Give the pictures these times anyway?</source>
+        <source>To end with the music (%1), each of the %2 pictures of &quot;%3&quot; would be shown for %4 seconds, longer than the 30 seconds the time list offers. Give the pictures these times anyway?</source>
         <translation>音楽（%1）と同時に終わるには、「%3」の%2枚の画像をそれぞれ%4秒表示することになり、時間の一覧にある最長の30秒を超えます。それでもこの時間を設定しますか？</translation>
     </message>
     <message>
-        <source>The pictures' times could not all be set.</source>
+        <source>The pictures&apos; times could not all be set.</source>
         <translation>一部の画像の表示時間を設定できませんでした。</translation>
     </message>
     <message>
@@ -7767,11 +7767,11 @@ No: save it re-encoded, keeping every pixel.</source>
         <translation>先に書き出すスライドショーを選んでください。</translation>
     </message>
     <message>
-        <source>The slide show "%1" has no pictures to export.</source>
+        <source>The slide show &quot;%1&quot; has no pictures to export.</source>
         <translation>スライドショー「%1」には書き出す画像がありません。</translation>
     </message>
     <message>
-        <source>None of the pictures of the slide show "%1" can be read (they are missing or damaged), so it has no pictures to show. Add pictures that can be opened, then export it.</source>
+        <source>None of the pictures of the slide show &quot;%1&quot; can be read (they are missing or damaged), so it has no pictures to show. Add pictures that can be opened, then export it.</source>
         <translation>スライドショー「%1」の画像はどれも読み込めない（見つからないか破損している）ため、表示する画像がありません。開ける画像を追加してから書き出してください。</translation>
     </message>
     <message>
@@ -7786,7 +7786,7 @@ No: save it re-encoded, keeping every pixel.</source>
         <translation>このフォトアルバムの画像を新しいスライドショーに追加します:</translation>
     </message>
     <message>
-        <source>Add the pictures of this photo album to "%1":</source>
+        <source>Add the pictures of this photo album to &quot;%1&quot;:</source>
         <translation>このフォトアルバムの画像を「%1」に追加します:</translation>
     </message>
     <message>
@@ -7794,15 +7794,15 @@ No: save it re-encoded, keeping every pixel.</source>
         <translation>アルバムを使用</translation>
     </message>
     <message>
-        <source>The album "%1" has no picture to add%2</source>
+        <source>The album &quot;%1&quot; has no picture to add%2</source>
         <translation>アルバム「%1」には追加する画像がありません%2</translation>
     </message>
     <message>
-        <source>1 picture of the album "%1" added to the slide show "%2"%3</source>
+        <source>1 picture of the album &quot;%1&quot; added to the slide show &quot;%2&quot;%3</source>
         <translation>アルバム「%1」の画像1枚をスライドショー「%2」に追加しました%3</translation>
     </message>
     <message numerus="yes">
-        <source>%n pictures of the album "%1" added to the slide show "%2"%3</source>
+        <source>%n pictures of the album &quot;%1&quot; added to the slide show &quot;%2&quot;%3</source>
         <translation>
             <numerusform>アルバム「%1」の画像%n枚をスライドショー「%2」に追加しました%3</numerusform>
         </translation>
@@ -7902,21 +7902,21 @@ No: save it re-encoded, keeping every pixel.</source>
         <translation>スライドショーに追加</translation>
     </message>
     <message>
-        <source>Enter a name for the new slide show under "Create New Slide Show:" before adding pictures or music to it.</source>
+        <source>Enter a name for the new slide show under &quot;Create New Slide Show:&quot; before adding pictures or music to it.</source>
         <translation>画像や音楽を追加する前に、「新しいスライドショーを作成:」に新しいスライドショーの名前を入力してください。</translation>
     </message>
     <message>
-        <source>Choose a slide show under "Select Slide Show:" or click "New Show" to make one, then add pictures or music to it.</source>
+        <source>Choose a slide show under &quot;Select Slide Show:&quot; or click &quot;New Show&quot; to make one, then add pictures or music to it.</source>
         <translation>「スライドショーを選択:」でスライドショーを選ぶか、「新しいショー」をクリックして作成してから、画像や音楽を追加してください。</translation>
     </message>
     <message>
-        <source>This file was not added to the slide show "%1":
+        <source>This file was not added to the slide show &quot;%1&quot;:
 %2</source>
         <translation>このファイルはスライドショー「%1」に追加されませんでした:
 %2</translation>
     </message>
     <message>
-        <source>These files were not added to the slide show "%1":
+        <source>These files were not added to the slide show &quot;%1&quot;:
 %2</source>
         <translation>これらのファイルはスライドショー「%1」に追加されませんでした:
 %2</translation>
@@ -7931,7 +7931,7 @@ No: save it re-encoded, keeping every pixel.</source>
     </message>
     <message>
         <source>Do you want to Delete this Slide Show - %1 ?</source>
-        <translation>このスライドショーを削除しますか？　- %1</translation>
+        <translation>このスライドショーを削除しますか？&#x3000;- %1</translation>
     </message>
     <message>
         <source>Do you want to Delete this Photo or Music - %1 from Slide Show %2 ?</source>
@@ -7943,18 +7943,18 @@ No: save it re-encoded, keeping every pixel.</source>
     </message>
     <message>
         <source>Do You Want to Delete All Pictures from Slide Show - %1? If Creating a New Slide Show, Save with New Name before Deleting.</source>
-        <translation>スライドショー「%1」のすべての画像を削除しますか？　新しいスライドショーを作成中の場合は、削除する前に新しい名前で保存してください。</translation>
+        <translation>スライドショー「%1」のすべての画像を削除しますか？&#x3000;新しいスライドショーを作成中の場合は、削除する前に新しい名前で保存してください。</translation>
     </message>
     <message>
         <source>Run Show</source>
         <translation>ショーを実行</translation>
     </message>
     <message>
-        <source>Choose the slide show to run: select it under "Select Slide Show:" or click it in the list of slide shows, then click "Run Show".</source>
+        <source>Choose the slide show to run: select it under &quot;Select Slide Show:&quot; or click it in the list of slide shows, then click &quot;Run Show&quot;.</source>
         <translation>実行するスライドショーを選んでください。「スライドショーを選択:」で選ぶか、スライドショーの一覧でクリックしてから、「ショーを実行」をクリックします。</translation>
     </message>
     <message>
-        <source>The slide show "%1" has no pictures yet. Add pictures to it with the Open button, then click "Run Show".</source>
+        <source>The slide show &quot;%1&quot; has no pictures yet. Add pictures to it with the Open button, then click &quot;Run Show&quot;.</source>
         <translation>スライドショー「%1」にはまだ画像がありません。「開く」ボタンで画像を追加してから、「ショーを実行」をクリックしてください。</translation>
     </message>
     <message>
@@ -8216,8 +8216,8 @@ No: save it re-encoded, keeping every pixel.</source>
         <translation>スマートアルバムの削除</translation>
     </message>
     <message>
-        <source>Delete the smart album "%1"? Its pictures stay where they are.</source>
-        <translation>スマートアルバム「%1」を削除しますか？　画像はそのままの場所に残ります。</translation>
+        <source>Delete the smart album &quot;%1&quot;? Its pictures stay where they are.</source>
+        <translation>スマートアルバム「%1」を削除しますか？&#x3000;画像はそのままの場所に残ります。</translation>
     </message>
 </context>
 <context>
@@ -8231,15 +8231,15 @@ No: save it re-encoded, keeping every pixel.</source>
         <translation>スマートアルバムには名前が必要です</translation>
     </message>
     <message>
-        <source>There is no smart album "%1"</source>
+        <source>There is no smart album &quot;%1&quot;</source>
         <translation>スマートアルバム「%1」はありません</translation>
     </message>
     <message>
-        <source>There is a smart album "%1" already</source>
+        <source>There is a smart album &quot;%1&quot; already</source>
         <translation>スマートアルバム「%1」は既にあります</translation>
     </message>
     <message>
-        <source>The smart albums' file is not open</source>
+        <source>The smart albums&apos; file is not open</source>
         <translation>スマートアルバムのファイルが開かれていません</translation>
     </message>
     <message>
@@ -8574,7 +8574,7 @@ No: save it re-encoded, keeping every pixel.</source>
 %1</translation>
     </message>
     <message>
-        <source>Then Select puts the camera's picture into the editor.</source>
+        <source>Then Select puts the camera&apos;s picture into the editor.</source>
         <translation>その後「選択」でカメラの画像をエディターに読み込みます。</translation>
     </message>
 </context>
@@ -8585,7 +8585,7 @@ No: save it re-encoded, keeping every pixel.</source>
         <translation>メールの設定</translation>
     </message>
     <message>
-        <source>The mail accounts: the server that receives and the server that sends each account's mail</source>
+        <source>The mail accounts: the server that receives and the server that sends each account&apos;s mail</source>
         <translation>メールアカウントです。アカウントごとに、メールを受信するサーバーと送信するサーバーがあります</translation>
     </message>
     <message>
@@ -8878,7 +8878,7 @@ No: save it re-encoded, keeping every pixel.</source>
         <translation>このメールアカウントを削除しますか？</translation>
     </message>
     <message>
-        <source>Delete the EMail Account "%1"?</source>
+        <source>Delete the EMail Account &quot;%1&quot;?</source>
         <translation>メールアカウント「%1」を削除しますか？</translation>
     </message>
     <message>
@@ -9053,7 +9053,7 @@ No: save it re-encoded, keeping every pixel.</source>
         <translation>アドレスの一覧を保存できませんでした: %1</translation>
     </message>
     <message>
-        <source>The download cannot be stored in "%1".</source>
+        <source>The download cannot be stored in &quot;%1&quot;.</source>
         <translation>ダウンロードしたデータを「%1」に保存できません。</translation>
     </message>
     <message>
@@ -9164,11 +9164,11 @@ No: save it re-encoded, keeping every pixel.</source>
         <translation>グループが作成された日時（年、月、日、時刻）</translation>
     </message>
     <message>
-        <source>The group file "%1" cannot be read (%2) and cannot be moved aside. Orvane uses the default groups for now and does not change the file.</source>
+        <source>The group file &quot;%1&quot; cannot be read (%2) and cannot be moved aside. Orvane uses the default groups for now and does not change the file.</source>
         <translation>グループファイル「%1」を読み込めず（%2）、別の場所に移すこともできません。Orvaneは当面既定のグループを使い、ファイルは変更しません。</translation>
     </message>
     <message>
-        <source>The group file "%1" cannot be read (%2). It was kept as "%3" and Orvane starts a new group table with the default groups.</source>
+        <source>The group file &quot;%1&quot; cannot be read (%2). It was kept as &quot;%3&quot; and Orvane starts a new group table with the default groups.</source>
         <translation>グループファイル「%1」を読み込めません（%2）。ファイルは「%3」として残し、Orvaneは既定のグループで新しいグループの表を開始します。</translation>
     </message>
     <message>
@@ -9176,11 +9176,11 @@ No: save it re-encoded, keeping every pixel.</source>
         <translation>グループを開けません: %1</translation>
     </message>
     <message>
-        <source>The groups cannot be saved to "%1": %2</source>
+        <source>The groups cannot be saved to &quot;%1&quot;: %2</source>
         <translation>グループを「%1」に保存できません: %2</translation>
     </message>
     <message>
-        <source>The albums and lists of the group "%1" could not be moved to "%2": %3</source>
+        <source>The albums and lists of the group &quot;%1&quot; could not be moved to &quot;%2&quot;: %3</source>
         <translation>グループ「%1」のアルバムとリストを「%2」に移せませんでした: %3</translation>
     </message>
     <message>
@@ -9188,7 +9188,7 @@ No: save it re-encoded, keeping every pixel.</source>
         <translation>このグループは整理タブで使用されているため、削除できません。</translation>
     </message>
     <message>
-        <source>Delete the group "%1"?</source>
+        <source>Delete the group &quot;%1&quot;?</source>
         <translation>グループ「%1」を削除しますか？</translation>
     </message>
 </context>
@@ -9309,7 +9309,7 @@ No: save it re-encoded, keeping every pixel.</source>
         <translation>状態: 現在のフォルダー、画像、アルバム、スライドショー</translation>
     </message>
     <message>
-        <source>The settings file "%1" was not read: %2. Orvane uses the default settings.</source>
+        <source>The settings file &quot;%1&quot; was not read: %2. Orvane uses the default settings.</source>
         <translation>設定ファイル「%1」を読み込めませんでした: %2。Orvaneは既定の設定を使用します。</translation>
     </message>
     <message>
@@ -9568,7 +9568,7 @@ No: save it re-encoded, keeping every pixel.</source>
         <translation>サイズ</translation>
     </message>
     <message>
-        <source>The sliders change the picture's size</source>
+        <source>The sliders change the picture&apos;s size</source>
         <translation>スライダーで画像のサイズを変更します</translation>
     </message>
     <message>
@@ -9709,7 +9709,7 @@ No: save it re-encoded, keeping every pixel.</source>
         <translation>印刷するフォトアルバムがありません。先に「整理」タブでアルバムを作成してください。</translation>
     </message>
     <message>
-        <source>The album "%1" has no pictures to print.</source>
+        <source>The album &quot;%1&quot; has no pictures to print.</source>
         <translation>アルバム「%1」には印刷する画像がありません。</translation>
     </message>
     <message>
@@ -9717,7 +9717,7 @@ No: save it re-encoded, keeping every pixel.</source>
         <translation>印刷するスライドショーがありません。先に「スライドショー」タブでスライドショーを作成してください。</translation>
     </message>
     <message>
-        <source>The slide show "%1" has no pictures or music to print.</source>
+        <source>The slide show &quot;%1&quot; has no pictures or music to print.</source>
         <translation>スライドショー「%1」には印刷する画像や音楽がありません。</translation>
     </message>
     <message>
@@ -9821,7 +9821,7 @@ No: save it re-encoded, keeping every pixel.</source>
         <translation>3Dスライドショーの画像</translation>
     </message>
     <message>
-        <source>The show's picture on a turning %1</source>
+        <source>The show&apos;s picture on a turning %1</source>
         <translation>回転する%1の上に表示されるショーの画像</translation>
     </message>
     <message>
@@ -9930,7 +9930,7 @@ No: save it re-encoded, keeping every pixel.</source>
         <translation>オプションのページ</translation>
     </message>
     <message>
-        <source>The settings file "%1" cannot be read (%2). Orvane uses the default settings and leaves the file as it is until you confirm the options.</source>
+        <source>The settings file &quot;%1&quot; cannot be read (%2). Orvane uses the default settings and leaves the file as it is until you confirm the options.</source>
         <translation>設定ファイル「%1」を読み込めません（%2）。Orvaneは既定の設定を使い、オプションを確定するまでファイルはそのままにします。</translation>
     </message>
     <message>
@@ -9954,7 +9954,7 @@ No: save it re-encoded, keeping every pixel.</source>
         <translation>アルバム転送用にFavorites.cdsを公開フォルダーに保存</translation>
     </message>
     <message>
-        <source>There are no Photo Albums to copy yet: "%1" does not exist.</source>
+        <source>There are no Photo Albums to copy yet: &quot;%1&quot; does not exist.</source>
         <translation>コピーするフォトアルバムはまだありません: 「%1」が存在しません。</translation>
     </message>
     <message>
@@ -9970,7 +9970,7 @@ No: save it re-encoded, keeping every pixel.</source>
         <translation>ローカルネットワーク上の他のコンピューターにあなたのユーザー名が表示され、写真やファイルが送られてくることがあります。ローカルネットワーク上のコンピューターを検索しますか？</translation>
     </message>
     <message>
-        <source>The Folder "%1" for received Files does not exist and cannot be created. Please, choose another Folder.</source>
+        <source>The Folder &quot;%1&quot; for received Files does not exist and cannot be created. Please, choose another Folder.</source>
         <translation>受信ファイル用のフォルダー「%1」は存在せず、作成もできません。別のフォルダーを選んでください。</translation>
     </message>
     <message>
@@ -10186,7 +10186,7 @@ Open the window that makes the Table once (EMail Setup for EMailCfg.cds), then R
         <translation>言語:</translation>
     </message>
     <message>
-        <source>The language of Orvane's windows, from its next start</source>
+        <source>The language of Orvane&apos;s windows, from its next start</source>
         <translation>Orvaneのウィンドウの言語（次回の起動から）</translation>
     </message>
     <message>
@@ -10643,7 +10643,7 @@ Answer Yes only if both Computers show the same code.</source>
         <translation>ファイルを別の場所に移せなかったため、そのまま残しています。今行った変更は保存されません。</translation>
     </message>
     <message>
-        <source>It was kept as "%1".</source>
+        <source>It was kept as &quot;%1&quot;.</source>
         <translation>ファイルは「%1」として残しました。</translation>
     </message>
     <message>
@@ -10651,7 +10651,7 @@ Answer Yes only if both Computers show the same code.</source>
         <translation>整理</translation>
     </message>
     <message>
-        <source>The organizer file "%1" could not be read (%2). %3 A new, empty organizer was started.</source>
+        <source>The organizer file &quot;%1&quot; could not be read (%2). %3 A new, empty organizer was started.</source>
         <translation>整理用のファイル「%1」を読み込めませんでした（%2）。%3新しい空の整理データで開始しました。</translation>
     </message>
     <message>
@@ -10679,7 +10679,7 @@ Answer Yes only if both Computers show the same code.</source>
         <translation>メール</translation>
     </message>
     <message>
-        <source>The mail account file "%1" could not be read (%2). %3 The accounts start empty.</source>
+        <source>The mail account file &quot;%1&quot; could not be read (%2). %3 The accounts start empty.</source>
         <translation>メールアカウントのファイル「%1」を読み込めませんでした（%2）。%3アカウントは空の状態で開始します。</translation>
     </message>
     <message>
@@ -10695,18 +10695,18 @@ Answer Yes only if both Computers show the same code.</source>
         <translation>画像ライブラリを開けません: %1。マークとタグは引き続き画像から読み込まれ、画像に書き込まれます。</translation>
     </message>
     <message>
-        <source>The library's folders cannot be saved: %1</source>
+        <source>The library&apos;s folders cannot be saved: %1</source>
         <translation>ライブラリのフォルダーを保存できません: %1</translation>
     </message>
 </context>
 <context>
     <name>Table</name>
     <message>
-        <source>Cannot open table file '%1': the file does not exist</source>
+        <source>Cannot open table file &apos;%1&apos;: the file does not exist</source>
         <translation>表ファイル「%1」を開けません: ファイルが存在しません</translation>
     </message>
     <message>
-        <source>Cannot open table file '%1': %2</source>
+        <source>Cannot open table file &apos;%1&apos;: %2</source>
         <translation>表ファイル「%1」を開けません: %2</translation>
     </message>
     <message>
@@ -10714,7 +10714,7 @@ Answer Yes only if both Computers show the same code.</source>
         <translation>ファイルが大きすぎます（%1バイト。表ファイルは最大%2 MBです）</translation>
     </message>
     <message>
-        <source>Cannot write table file '%1': the unreadable file there cannot be moved aside</source>
+        <source>Cannot write table file &apos;%1&apos;: the unreadable file there cannot be moved aside</source>
         <translation>表ファイル「%1」を書き込めません: そこにある読み込めないファイルを別の場所に移せません</translation>
     </message>
     <message>
@@ -10726,11 +10726,11 @@ Answer Yes only if both Computers show the same code.</source>
         <translation>フィールド定義に名前がありません</translation>
     </message>
     <message>
-        <source>field '%1' has the unsupported type '%2'</source>
+        <source>field &apos;%1&apos; has the unsupported type &apos;%2&apos;</source>
         <translation>フィールド「%1」の型「%2」はサポートされていません</translation>
     </message>
     <message>
-        <source>field '%1' has the invalid width '%2'</source>
+        <source>field &apos;%1&apos; has the invalid width &apos;%2&apos;</source>
         <translation>フィールド「%1」の幅「%2」が正しくありません</translation>
     </message>
     <message>
@@ -10746,7 +10746,7 @@ Answer Yes only if both Computers show the same code.</source>
         <translation>表にフィールドがありません</translation>
     </message>
     <message>
-        <source>row %1: '%2' is not a valid value for field '%3'</source>
+        <source>row %1: &apos;%2&apos; is not a valid value for field &apos;%3&apos;</source>
         <translation>行%1: 「%2」はフィールド「%3」の有効な値ではありません</translation>
     </message>
     <message>
@@ -10754,7 +10754,7 @@ Answer Yes only if both Computers show the same code.</source>
         <translation>ファイルが空です</translation>
     </message>
     <message>
-        <source>Cannot read table file '%1': %2</source>
+        <source>Cannot read table file &apos;%1&apos;: %2</source>
         <translation>表ファイル「%1」を読み込めません: %2</translation>
     </message>
     <message>
@@ -10762,19 +10762,19 @@ Answer Yes only if both Computers show the same code.</source>
         <translation>表が大きすぎて書き込めません: 表ファイルは最大%1 MBで、そこに収まるのは%3行中%2行です</translation>
     </message>
     <message>
-        <source>Table file '%1' was changed by another program since it was read; it was not written over, and the changes made here could not be kept beside it</source>
+        <source>Table file &apos;%1&apos; was changed by another program since it was read; it was not written over, and the changes made here could not be kept beside it</source>
         <translation>表ファイル「%1」は読み込んだ後に別のプログラムによって変更されました。上書きしておらず、ここで行った変更を別に保存することもできませんでした</translation>
     </message>
     <message>
-        <source>Table file '%1' was changed by another program since it was read; it was not written over, and the changes made here were kept in '%2'</source>
+        <source>Table file &apos;%1&apos; was changed by another program since it was read; it was not written over, and the changes made here were kept in &apos;%2&apos;</source>
         <translation>表ファイル「%1」は読み込んだ後に別のプログラムによって変更されました。上書きしておらず、ここで行った変更は「%2」に保存しました</translation>
     </message>
     <message>
-        <source>The text for field '%1' is too long (%2 characters)</source>
+        <source>The text for field &apos;%1&apos; is too long (%2 characters)</source>
         <translation>フィールド「%1」のテキストが長すぎます（%2文字）</translation>
     </message>
     <message>
-        <source>Cannot write table file '%1': %2</source>
+        <source>Cannot write table file &apos;%1&apos;: %2</source>
         <translation>表ファイル「%1」を書き込めません: %2</translation>
     </message>
     <message>
@@ -10790,7 +10790,7 @@ Answer Yes only if both Computers show the same code.</source>
         <translation>フィールドが%2個ではなく%1個あります</translation>
     </message>
     <message>
-        <source>field %1 is '%2' instead of '%3'</source>
+        <source>field %1 is &apos;%2&apos; instead of &apos;%3&apos;</source>
         <translation>フィールド%1が「%3」ではなく「%2」です</translation>
     </message>
 </context>
@@ -10892,7 +10892,7 @@ Answer Yes only if both Computers show the same code.</source>
     </message>
     <message>
         <source>Remove the tag %1 and the tags under it from %2 pictures? It is removed from the files themselves.</source>
-        <translation>タグ%1とその下のタグを%2枚の画像から削除しますか？　ファイル自体から削除されます。</translation>
+        <translation>タグ%1とその下のタグを%2枚の画像から削除しますか？&#x3000;ファイル自体から削除されます。</translation>
     </message>
 </context>
 <context>
@@ -11227,7 +11227,7 @@ Answer Yes only if both Computers show the same code.</source>
         <translation>重複を検索...</translation>
     </message>
     <message>
-        <source>Groups of copies among the library's pictures, to keep one of each</source>
+        <source>Groups of copies among the library&apos;s pictures, to keep one of each</source>
         <translation>ライブラリの画像からコピーのグループを見つけ、それぞれ1枚だけ残します</translation>
     </message>
 </context>
@@ -11349,7 +11349,7 @@ Answer Yes only if both Computers show the same code.</source>
         <translation>相手のコンピューターが身元を示しませんでした。</translation>
     </message>
     <message>
-        <source>Warning: the other computer (%1) presents a different certificate than the one you trusted before. The connection was refused; if that computer's program was reinstalled, pair it again.</source>
+        <source>Warning: the other computer (%1) presents a different certificate than the one you trusted before. The connection was refused; if that computer&apos;s program was reinstalled, pair it again.</source>
         <translation>警告: 相手のコンピューター（%1）が、以前に信頼したものとは異なる証明書を提示しました。接続は拒否されました。そのコンピューターのプログラムを再インストールした場合は、もう一度ペアリングしてください。</translation>
     </message>
     <message>
@@ -11416,7 +11416,7 @@ Answer Yes only if both Computers show the same code.</source>
 <context>
     <name>TransitionRenderer</name>
     <message>
-        <source>offscreen OpenGL needs the application's thread</source>
+        <source>offscreen OpenGL needs the application&apos;s thread</source>
         <translation>オフスクリーンのOpenGLにはアプリケーションのスレッドが必要です</translation>
     </message>
     <message>
@@ -11473,15 +11473,15 @@ Answer Yes only if both Computers show the same code.</source>
 <context>
     <name>UndoSteps</name>
     <message>
-        <source>The undo step "%1" could not be saved: %2</source>
+        <source>The undo step &quot;%1&quot; could not be saved: %2</source>
         <translation>元に戻す手順「%1」を保存できませんでした: %2</translation>
     </message>
     <message>
-        <source>The undo step "%1" was not saved: %2</source>
+        <source>The undo step &quot;%1&quot; was not saved: %2</source>
         <translation>元に戻す手順「%1」は保存されていません: %2</translation>
     </message>
     <message>
-        <source>The undo step "%1" could not be deleted: %2</source>
+        <source>The undo step &quot;%1&quot; could not be deleted: %2</source>
         <translation>元に戻す手順「%1」を削除できませんでした: %2</translation>
     </message>
 </context>
@@ -11594,7 +11594,7 @@ Answer Yes only if both Computers show the same code.</source>
         <translation>項目%1が大きすぎます（%2バイト。最大%3）。</translation>
     </message>
     <message>
-        <source>The archive's entries are too large together (more than %1 bytes).</source>
+        <source>The archive&apos;s entries are too large together (more than %1 bytes).</source>
         <translation>アーカイブの項目の合計が大きすぎます（%1バイト超）。</translation>
     </message>
     <message>
@@ -11978,7 +11978,7 @@ Answer Yes only if both Computers show the same code.</source>
         <translation>コピーを確認できた画像だけが削除されます。削除の前に確認します</translation>
     </message>
     <message>
-        <source>Album "%1"</source>
+        <source>Album &quot;%1&quot;</source>
         <translation>アルバム「%1」</translation>
     </message>
     <message>

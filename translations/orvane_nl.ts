@@ -176,7 +176,7 @@
     </message>
     <message>
         <source>Make linked HTML pages of thumbnails</source>
-        <translation>Gekoppelde HTML-pagina's met miniaturen maken</translation>
+        <translation>Gekoppelde HTML-pagina&apos;s met miniaturen maken</translation>
     </message>
     <message>
         <source>Merge 12</source>
@@ -512,18 +512,18 @@
         <translation>De afbeeldingen van dit fotoalbum in de batchlijst zetten:</translation>
     </message>
     <message>
-        <source>The album "%1" has no picture to list%2</source>
-        <translation>Het album "%1" bevat geen afbeelding%2</translation>
+        <source>The album &quot;%1&quot; has no picture to list%2</source>
+        <translation>Het album &quot;%1&quot; bevat geen afbeelding%2</translation>
     </message>
     <message>
-        <source>The batch list holds the picture of the album "%1"%2</source>
-        <translation>De batchlijst bevat de afbeelding van het album "%1"%2</translation>
+        <source>The batch list holds the picture of the album &quot;%1&quot;%2</source>
+        <translation>De batchlijst bevat de afbeelding van het album &quot;%1&quot;%2</translation>
     </message>
     <message numerus="yes">
-        <source>The batch list holds the %n pictures of the album "%1"%2</source>
+        <source>The batch list holds the %n pictures of the album &quot;%1&quot;%2</source>
         <translation>
-            <numerusform>De batchlijst bevat de afbeelding van het album "%1"%2</numerusform>
-            <numerusform>De batchlijst bevat de %n afbeeldingen van het album "%1"%2</numerusform>
+            <numerusform>De batchlijst bevat de afbeelding van het album &quot;%1&quot;%2</numerusform>
+            <numerusform>De batchlijst bevat de %n afbeeldingen van het album &quot;%1&quot;%2</numerusform>
         </translation>
     </message>
     <message>
@@ -599,8 +599,8 @@
         <translation>Albumtitel</translation>
     </message>
     <message>
-        <source>The title of the pages (and the zip file's name)</source>
-        <translation>De titel van de pagina's (en de naam van het zipbestand)</translation>
+        <source>The title of the pages (and the zip file&apos;s name)</source>
+        <translation>De titel van de pagina&apos;s (en de naam van het zipbestand)</translation>
     </message>
     <message>
         <source>Thumbnail height</source>
@@ -628,11 +628,11 @@
     </message>
     <message>
         <source>Classic pages of thumbnail tables, or one page with a grid that fits any screen and a full-screen viewer</source>
-        <translation>Klassieke pagina's met tabellen van miniaturen, of één pagina met een raster dat op elk scherm past en een schermvullende weergave</translation>
+        <translation>Klassieke pagina&apos;s met tabellen van miniaturen, of één pagina met een raster dat op elk scherm past en een schermvullende weergave</translation>
     </message>
     <message>
         <source>Classic pages</source>
-        <translation>Klassieke pagina's</translation>
+        <translation>Klassieke pagina&apos;s</translation>
     </message>
     <message>
         <source>Modern web page</source>
@@ -663,7 +663,7 @@
         <translation>Breedte:</translation>
     </message>
     <message>
-        <source>Thumbnails keep the picture's proportions</source>
+        <source>Thumbnails keep the picture&apos;s proportions</source>
         <translation>Miniaturen behouden de verhoudingen van de afbeelding</translation>
     </message>
     <message>
@@ -672,11 +672,11 @@
     </message>
     <message>
         <source>Create HTML Pages for Local or Web Use</source>
-        <translation>HTML-pagina's maken voor lokaal of webgebruik</translation>
+        <translation>HTML-pagina&apos;s maken voor lokaal of webgebruik</translation>
     </message>
     <message>
         <source>Create HTML pages for local or web use</source>
-        <translation>HTML-pagina's maken voor lokaal of webgebruik</translation>
+        <translation>HTML-pagina&apos;s maken voor lokaal of webgebruik</translation>
     </message>
     <message>
         <source>Pictures linked where they are on this computer</source>
@@ -684,15 +684,15 @@
     </message>
     <message>
         <source>Use HTML Pages on Local Computer</source>
-        <translation>HTML-pagina's op deze computer gebruiken</translation>
+        <translation>HTML-pagina&apos;s op deze computer gebruiken</translation>
     </message>
     <message>
         <source>Pictures linked by name, beside the pages</source>
-        <translation>Afbeeldingen gekoppeld op naam, naast de pagina's</translation>
+        <translation>Afbeeldingen gekoppeld op naam, naast de pagina&apos;s</translation>
     </message>
     <message>
         <source>Use HTML Pages on the Web</source>
-        <translation>HTML-pagina's op het web gebruiken</translation>
+        <translation>HTML-pagina&apos;s op het web gebruiken</translation>
     </message>
     <message>
         <source>Background colour</source>
@@ -700,7 +700,7 @@
     </message>
     <message>
         <source>Background colour of the pages</source>
-        <translation>Achtergrondkleur van de pagina's</translation>
+        <translation>Achtergrondkleur van de pagina&apos;s</translation>
     </message>
     <message>
         <source>Text colour</source>
@@ -708,7 +708,7 @@
     </message>
     <message>
         <source>Text colour of the pages</source>
-        <translation>Tekstkleur van de pagina's</translation>
+        <translation>Tekstkleur van de pagina&apos;s</translation>
     </message>
     <message>
         <source>BackGround</source>
@@ -720,7 +720,7 @@
     </message>
     <message>
         <source>Pack the pages, thumbnails and pictures into a zip file</source>
-        <translation>De pagina's, miniaturen en afbeeldingen in een zipbestand verpakken</translation>
+        <translation>De pagina&apos;s, miniaturen en afbeeldingen in een zipbestand verpakken</translation>
     </message>
     <message>
         <source>Create Zip File using Title as Name</source>
@@ -754,7 +754,7 @@
     </message>
     <message>
         <source>%1 Pictures Added - %2   %3   of   %4 Total Files to %5 HTML Pages</source>
-        <translation>%1 afbeeldingen toegevoegd - %2   %3   van   %4 bestanden in totaal naar %5 HTML-pagina's</translation>
+        <translation>%1 afbeeldingen toegevoegd - %2   %3   van   %4 bestanden in totaal naar %5 HTML-pagina&apos;s</translation>
     </message>
     <message>
         <source>cannot be read: %1</source>
@@ -893,7 +893,7 @@
     </message>
     <message>
         <source>Photos</source>
-        <translation>Foto's</translation>
+        <translation>Foto&apos;s</translation>
     </message>
     <message>
         <source>Photo to Send</source>
@@ -1005,28 +1005,28 @@
         <translation>Cloud</translation>
     </message>
     <message>
-        <source>"%1" cannot be opened as a picture: %2</source>
-        <translation>"%1" kan niet als afbeelding worden geopend: %2</translation>
+        <source>&quot;%1&quot; cannot be opened as a picture: %2</source>
+        <translation>&quot;%1&quot; kan niet als afbeelding worden geopend: %2</translation>
     </message>
     <message>
         <source>Downloading the album %1</source>
         <translation>Het album %1 wordt gedownload</translation>
     </message>
     <message>
-        <source>"%1" is not a picture.</source>
-        <translation>"%1" is geen afbeelding.</translation>
+        <source>&quot;%1&quot; is not a picture.</source>
+        <translation>&quot;%1&quot; is geen afbeelding.</translation>
     </message>
     <message>
-        <source>"%1" cannot be written.</source>
-        <translation>"%1" kan niet worden geschreven.</translation>
+        <source>&quot;%1&quot; cannot be written.</source>
+        <translation>&quot;%1&quot; kan niet worden geschreven.</translation>
     </message>
     <message>
-        <source>%1 of %2 photos of "%3" downloaded into %4; %5 could not be downloaded (%6)</source>
-        <translation>%1 van %2 foto's van "%3" gedownload naar %4; %5 konden niet worden gedownload (%6)</translation>
+        <source>%1 of %2 photos of &quot;%3&quot; downloaded into %4; %5 could not be downloaded (%6)</source>
+        <translation>%1 van %2 foto&apos;s van &quot;%3&quot; gedownload naar %4; %5 konden niet worden gedownload (%6)</translation>
     </message>
     <message>
-        <source>%1 of %2 photos of "%3" downloaded into %4</source>
-        <translation>%1 van %2 foto's van "%3" gedownload naar %4</translation>
+        <source>%1 of %2 photos of &quot;%3&quot; downloaded into %4</source>
+        <translation>%1 van %2 foto&apos;s van &quot;%3&quot; gedownload naar %4</translation>
     </message>
 </context>
 <context>
@@ -1073,7 +1073,7 @@
     </message>
     <message>
         <source>Listing the photos of %1</source>
-        <translation>De foto's van %1 worden opgehaald</translation>
+        <translation>De foto&apos;s van %1 worden opgehaald</translation>
     </message>
     <message>
         <source>Loading the picture</source>
@@ -1093,11 +1093,11 @@
     </message>
     <message>
         <source>Opening %1 to choose photos</source>
-        <translation>%1 wordt geopend om foto's te kiezen</translation>
+        <translation>%1 wordt geopend om foto&apos;s te kiezen</translation>
     </message>
     <message>
         <source>Waiting for the photos chosen in %1 (choose them in your browser)</source>
-        <translation>Wachten op de foto's die in %1 zijn gekozen (kies ze in uw browser)</translation>
+        <translation>Wachten op de foto&apos;s die in %1 zijn gekozen (kies ze in uw browser)</translation>
     </message>
     <message>
         <source>Chosen in %1</source>
@@ -1112,12 +1112,12 @@
         <translation>Het album %1 wordt geüpload naar %2</translation>
     </message>
     <message>
-        <source>%1 photos of "%2" uploaded to %3; %4 failed</source>
-        <translation>%1 foto's van "%2" geüpload naar %3; %4 mislukt</translation>
+        <source>%1 photos of &quot;%2&quot; uploaded to %3; %4 failed</source>
+        <translation>%1 foto&apos;s van &quot;%2&quot; geüpload naar %3; %4 mislukt</translation>
     </message>
     <message>
-        <source>%1 photos of "%2" uploaded to %3</source>
-        <translation>%1 foto's van "%2" geüpload naar %3</translation>
+        <source>%1 photos of &quot;%2&quot; uploaded to %3</source>
+        <translation>%1 foto&apos;s van &quot;%2&quot; geüpload naar %3</translation>
     </message>
     <message>
         <source>Connect</source>
@@ -1162,11 +1162,11 @@
     </message>
     <message>
         <source>Choose photos in Google Photos</source>
-        <translation>Foto's kiezen in Google Photos</translation>
+        <translation>Foto&apos;s kiezen in Google Photos</translation>
     </message>
     <message>
         <source>Choose photos of your Google Photos library in the web browser</source>
-        <translation>Foto's uit uw Google Photos-bibliotheek kiezen in de webbrowser</translation>
+        <translation>Foto&apos;s uit uw Google Photos-bibliotheek kiezen in de webbrowser</translation>
     </message>
     <message>
         <source>Disconnect</source>
@@ -1178,7 +1178,7 @@
     </message>
     <message>
         <source>Google Photos photos</source>
-        <translation>Google Photos-foto's</translation>
+        <translation>Google Photos-foto&apos;s</translation>
     </message>
     <message>
         <source>Album</source>
@@ -1239,7 +1239,7 @@
     </message>
     <message>
         <source>Flickr photos</source>
-        <translation>Flickr-foto's</translation>
+        <translation>Flickr-foto&apos;s</translation>
     </message>
     <message>
         <source>Set</source>
@@ -1309,7 +1309,7 @@
     </message>
     <message>
         <source>Facebook photos</source>
-        <translation>Facebook-foto's</translation>
+        <translation>Facebook-foto&apos;s</translation>
     </message>
     <message>
         <source>Facebook feed</source>
@@ -1418,7 +1418,7 @@
 
 If no browser page opened, open this address:
 %2</source>
-        <translation>Meld u aan bij %1 in uw webbrowser en geef Orvane toegang tot uw foto's. Dit venster sluit wanneer %1 antwoordt.
+        <translation>Meld u aan bij %1 in uw webbrowser en geef Orvane toegang tot uw foto&apos;s. Dit venster sluit wanneer %1 antwoordt.
 
 Als er geen browserpagina is geopend, open dan dit adres:
 %2</translation>
@@ -2154,8 +2154,8 @@ Als er geen browserpagina is geopend, open dan dit adres:
         <translation>Ctrl+1: de afbeelding op 100 % tonen; Ctrl+0: passend maken in het afbeeldingsgebied</translation>
     </message>
     <message>
-        <source>Cannot open file "%1". The file does not exist.</source>
-        <translation>Kan bestand "%1" niet openen. Het bestand bestaat niet.</translation>
+        <source>Cannot open file &quot;%1&quot;. The file does not exist.</source>
+        <translation>Kan bestand &quot;%1&quot; niet openen. Het bestand bestaat niet.</translation>
     </message>
     <message>
         <source>Permanently Save Edits to Photo</source>
@@ -2199,24 +2199,24 @@ Als er geen browserpagina is geopend, open dan dit adres:
         <translation>Zoom %1</translation>
     </message>
     <message>
-        <source>Cannot load "%1".</source>
-        <translation>Kan "%1" niet laden.</translation>
+        <source>Cannot load &quot;%1&quot;.</source>
+        <translation>Kan &quot;%1&quot; niet laden.</translation>
     </message>
     <message>
-        <source>Cannot load "%1": not a picture</source>
-        <translation>Kan "%1" niet laden: geen afbeelding</translation>
+        <source>Cannot load &quot;%1&quot;: not a picture</source>
+        <translation>Kan &quot;%1&quot; niet laden: geen afbeelding</translation>
     </message>
     <message>
-        <source>Opening "%1" was cancelled</source>
-        <translation>Openen van "%1" is geannuleerd</translation>
+        <source>Opening &quot;%1&quot; was cancelled</source>
+        <translation>Openen van &quot;%1&quot; is geannuleerd</translation>
     </message>
     <message>
         <source>not enough memory for the picture</source>
         <translation>niet genoeg geheugen voor de afbeelding</translation>
     </message>
     <message>
-        <source>Cannot load "%1": %2</source>
-        <translation>Kan "%1" niet laden: %2</translation>
+        <source>Cannot load &quot;%1&quot;: %2</source>
+        <translation>Kan &quot;%1&quot; niet laden: %2</translation>
     </message>
     <message>
         <source>not a picture</source>
@@ -2251,8 +2251,8 @@ Als er geen browserpagina is geopend, open dan dit adres:
         <translation>Opslaan</translation>
     </message>
     <message>
-        <source>"%1" was saved. %2</source>
-        <translation>"%1" is opgeslagen. %2</translation>
+        <source>&quot;%1&quot; was saved. %2</source>
+        <translation>&quot;%1&quot; is opgeslagen. %2</translation>
     </message>
 </context>
 <context>
@@ -2421,7 +2421,7 @@ Als er geen browserpagina is geopend, open dan dit adres:
         <translation>Formaat</translation>
     </message>
     <message>
-        <source>The video's file format and codecs</source>
+        <source>The video&apos;s file format and codecs</source>
         <translation>Het bestandsformaat en de codecs van de video</translation>
     </message>
     <message>
@@ -2533,7 +2533,7 @@ Als er geen browserpagina is geopend, open dan dit adres:
         <translation>%1 is een map. Voer een bestandsnaam in.</translation>
     </message>
     <message>
-        <source>This computer's FFmpeg cannot write this format (it lacks %1). Choose another format.</source>
+        <source>This computer&apos;s FFmpeg cannot write this format (it lacks %1). Choose another format.</source>
         <translation>FFmpeg op deze computer kan dit formaat niet schrijven (%1 ontbreekt). Kies een ander formaat.</translation>
     </message>
     <message>
@@ -2581,7 +2581,7 @@ Als er geen browserpagina is geopend, open dan dit adres:
     <name>FacebookClient</name>
     <message>
         <source>Facebook no longer lets programs upload photos or create albums on your profile. Please upload the photo on facebook.com or in the Facebook app.</source>
-        <translation>Facebook staat programma's niet meer toe foto's te uploaden of albums te maken op uw profiel. Upload de foto op facebook.com of in de Facebook-app.</translation>
+        <translation>Facebook staat programma&apos;s niet meer toe foto&apos;s te uploaden of albums te maken op uw profiel. Upload de foto op facebook.com of in de Facebook-app.</translation>
     </message>
 </context>
 <context>
@@ -2611,7 +2611,7 @@ Als er geen browserpagina is geopend, open dan dit adres:
         <translation>De %1-encoder kan niet starten</translation>
     </message>
     <message>
-        <source>No colour conversion to the video's format</source>
+        <source>No colour conversion to the video&apos;s format</source>
         <translation>Geen kleurconversie naar het formaat van de video</translation>
     </message>
     <message>
@@ -2619,7 +2619,7 @@ Als er geen browserpagina is geopend, open dan dit adres:
         <translation>De geluidsencoder accepteert geen sampleformaat dat wij kunnen leveren</translation>
     </message>
     <message>
-        <source>The video's width and height must be even and at least 16</source>
+        <source>The video&apos;s width and height must be even and at least 16</source>
         <translation>Breedte en hoogte van de video moeten even zijn en minstens 16</translation>
     </message>
     <message>
@@ -2846,7 +2846,7 @@ Als er geen browserpagina is geopend, open dan dit adres:
         <translation>Camera</translation>
     </message>
     <message>
-        <source>A part of the camera's make or model</source>
+        <source>A part of the camera&apos;s make or model</source>
         <translation>Een deel van het merk of model van de camera</translation>
     </message>
     <message>
@@ -2976,7 +2976,7 @@ Als er geen browserpagina is geopend, open dan dit adres:
         <translation>Middelpunt van het effect</translation>
     </message>
     <message>
-        <source>Width to height ratio of the effect's circle</source>
+        <source>Width to height ratio of the effect&apos;s circle</source>
         <translation>Verhouding breedte/hoogte van de cirkel van het effect</translation>
     </message>
     <message>
@@ -3244,7 +3244,7 @@ Als er geen browserpagina is geopend, open dan dit adres:
         <translation>Vulkleur</translation>
     </message>
     <message>
-        <source>Paints the picture's shape in one colour, keeping its transparency</source>
+        <source>Paints the picture&apos;s shape in one colour, keeping its transparency</source>
         <translation>Schildert de vorm van de afbeelding in één kleur en behoudt de transparantie</translation>
     </message>
     <message>
@@ -3272,7 +3272,7 @@ Als er geen browserpagina is geopend, open dan dit adres:
         <translation>Rechteronderhoek</translation>
     </message>
     <message>
-        <source>Moves the picture's corners</source>
+        <source>Moves the picture&apos;s corners</source>
         <translation>Verplaatst de hoeken van de afbeelding</translation>
     </message>
     <message>
@@ -3304,7 +3304,7 @@ Als er geen browserpagina is geopend, open dan dit adres:
         <translation>Afstand van het reliëf in pixels</translation>
     </message>
     <message>
-        <source>Coloured glow around the picture's shape</source>
+        <source>Coloured glow around the picture&apos;s shape</source>
         <translation>Gekleurde gloed rond de vorm van de afbeelding</translation>
     </message>
     <message>
@@ -3316,7 +3316,7 @@ Als er geen browserpagina is geopend, open dan dit adres:
         <translation>Kleur van de gloed</translation>
     </message>
     <message>
-        <source>Coloured glow inside the picture's edges</source>
+        <source>Coloured glow inside the picture&apos;s edges</source>
         <translation>Gekleurde gloed binnen de randen van de afbeelding</translation>
     </message>
     <message>
@@ -3432,7 +3432,7 @@ Als er geen browserpagina is geopend, open dan dit adres:
         <translation>Een groeiende cirkel onthult de nieuwe afbeelding</translation>
     </message>
     <message>
-        <source>Softness of the circle's rim</source>
+        <source>Softness of the circle&apos;s rim</source>
         <translation>Zachtheid van de rand van de cirkel</translation>
     </message>
     <message>
@@ -3532,7 +3532,7 @@ Als er geen browserpagina is geopend, open dan dit adres:
         <translation>De hoek die omslaat</translation>
     </message>
     <message>
-        <source>Depth of the page's shadow</source>
+        <source>Depth of the page&apos;s shadow</source>
         <translation>Diepte van de schaduw van de pagina</translation>
     </message>
     <message>
@@ -4183,8 +4183,8 @@ Als er geen browserpagina is geopend, open dan dit adres:
         <translation>Google Photos gaf geen uploadtoken.</translation>
     </message>
     <message>
-        <source>Google Photos did not add "%1": %2</source>
-        <translation>Google Photos heeft "%1" niet toegevoegd: %2</translation>
+        <source>Google Photos did not add &quot;%1&quot;: %2</source>
+        <translation>Google Photos heeft &quot;%1&quot; niet toegevoegd: %2</translation>
     </message>
     <message>
         <source>no reason given</source>
@@ -4344,8 +4344,8 @@ Als er geen browserpagina is geopend, open dan dit adres:
         <translation>De overdracht van %1 is mislukt: %2</translation>
     </message>
     <message>
-        <source>The server %1 answered "%2%3" for %4.</source>
-        <translation>De server %1 antwoordde "%2%3" voor %4.</translation>
+        <source>The server %1 answered &quot;%2%3&quot; for %4.</source>
+        <translation>De server %1 antwoordde &quot;%2%3&quot; voor %4.</translation>
     </message>
     <message>
         <source>The answer from %1 could not be unpacked: its compressed data is damaged or cut short.</source>
@@ -4363,8 +4363,8 @@ Als er geen browserpagina is geopend, open dan dit adres:
         <translation>Geannuleerd.</translation>
     </message>
     <message>
-        <source>libgphoto2 does not know the camera "%1".</source>
-        <translation>libgphoto2 kent de camera "%1" niet.</translation>
+        <source>libgphoto2 does not know the camera &quot;%1&quot;.</source>
+        <translation>libgphoto2 kent de camera &quot;%1&quot; niet.</translation>
     </message>
     <message>
         <source>No port %1.</source>
@@ -4531,7 +4531,7 @@ Als er geen browserpagina is geopend, open dan dit adres:
     </message>
     <message>
         <source>%1:</source>
-        <comment>a field's caption: File:</comment>
+        <comment>a field&apos;s caption: File:</comment>
         <translation>%1:</translation>
     </message>
     <message>
@@ -4539,7 +4539,7 @@ Als er geen browserpagina is geopend, open dan dit adres:
         <translation>Bestand</translation>
     </message>
     <message>
-        <source>The picture's file name</source>
+        <source>The picture&apos;s file name</source>
         <translation>De bestandsnaam van de afbeelding</translation>
     </message>
     <message>
@@ -4571,7 +4571,7 @@ Als er geen browserpagina is geopend, open dan dit adres:
         <translation>Camera</translation>
     </message>
     <message>
-        <source>The camera's make and model</source>
+        <source>The camera&apos;s make and model</source>
         <translation>Merk en model van de camera</translation>
     </message>
     <message>
@@ -4611,7 +4611,7 @@ Als er geen browserpagina is geopend, open dan dit adres:
         <translation>Bijschrift</translation>
     </message>
     <message>
-        <source>A caption kept in the picture's file</source>
+        <source>A caption kept in the picture&apos;s file</source>
         <translation>Een bijschrift dat in het bestand van de afbeelding wordt bewaard</translation>
     </message>
     <message>
@@ -4623,8 +4623,8 @@ Als er geen browserpagina is geopend, open dan dit adres:
         <translation>Trefwoorden</translation>
     </message>
     <message>
-        <source>Keywords kept in the picture's file, separated by commas</source>
-        <translation>Trefwoorden die in het bestand van de afbeelding worden bewaard, gescheiden door komma's</translation>
+        <source>Keywords kept in the picture&apos;s file, separated by commas</source>
+        <translation>Trefwoorden die in het bestand van de afbeelding worden bewaard, gescheiden door komma&apos;s</translation>
     </message>
     <message>
         <source>holiday, family</source>
@@ -4635,7 +4635,7 @@ Als er geen browserpagina is geopend, open dan dit adres:
         <translation>Trefwoorden:</translation>
     </message>
     <message>
-        <source>Write the caption and keywords into the picture's file</source>
+        <source>Write the caption and keywords into the picture&apos;s file</source>
         <translation>Het bijschrift en de trefwoorden in het bestand van de afbeelding schrijven</translation>
     </message>
     <message>
@@ -4659,8 +4659,8 @@ Als er geen browserpagina is geopend, open dan dit adres:
         <translation>Trefwoorden: %1</translation>
     </message>
     <message>
-        <source>Save the caption and keywords you typed for "%1"?</source>
-        <translation>Het bijschrift en de trefwoorden die u voor "%1" hebt getypt opslaan?</translation>
+        <source>Save the caption and keywords you typed for &quot;%1&quot;?</source>
+        <translation>Het bijschrift en de trefwoorden die u voor &quot;%1&quot; hebt getypt opslaan?</translation>
     </message>
     <message>
         <source>%1: %2</source>
@@ -4692,8 +4692,8 @@ Als er geen browserpagina is geopend, open dan dit adres:
         <translation>Het bijschrift en de trefwoorden zijn niet opgeslagen.</translation>
     </message>
     <message>
-        <source>The caption and keywords of "%1" could not be saved: %2</source>
-        <translation>Het bijschrift en de trefwoorden van "%1" konden niet worden opgeslagen: %2</translation>
+        <source>The caption and keywords of &quot;%1&quot; could not be saved: %2</source>
+        <translation>Het bijschrift en de trefwoorden van &quot;%1&quot; konden niet worden opgeslagen: %2</translation>
     </message>
     <message>
         <source>Caption and keywords saved.</source>
@@ -4806,9 +4806,9 @@ Als er geen browserpagina is geopend, open dan dit adres:
 <context>
     <name>LibraryView</name>
     <message>
-        <source>"%1"</source>
+        <source>&quot;%1&quot;</source>
         <comment>the words searched for, quoted</comment>
-        <translation>"%1"</translation>
+        <translation>&quot;%1&quot;</translation>
     </message>
     <message>
         <source>%1+ stars</source>
@@ -4862,8 +4862,8 @@ Als er geen browserpagina is geopend, open dan dit adres:
         <translation>Niet geschreven: %1</translation>
     </message>
     <message>
-        <source>%1 is not in the picture library: search "All pictures", or add the folder to the library in Options</source>
-        <translation>%1 staat niet in de afbeeldingenbibliotheek: zoek in "Alle afbeeldingen", of voeg de map toe aan de bibliotheek in Opties</translation>
+        <source>%1 is not in the picture library: search &quot;All pictures&quot;, or add the folder to the library in Options</source>
+        <translation>%1 staat niet in de afbeeldingenbibliotheek: zoek in &quot;Alle afbeeldingen&quot;, of voeg de map toe aan de bibliotheek in Opties</translation>
     </message>
     <message>
         <source>Tagging %1 picture with %2</source>
@@ -4890,16 +4890,16 @@ Als er geen browserpagina is geopend, open dan dit adres:
         <translation>Naam van het slimme album:</translation>
     </message>
     <message>
-        <source>There is a smart album "%1" already. Replace its search?</source>
-        <translation>Er bestaat al een slim album "%1". De zoekopdracht ervan vervangen?</translation>
+        <source>There is a smart album &quot;%1&quot; already. Replace its search?</source>
+        <translation>Er bestaat al een slim album &quot;%1&quot;. De zoekopdracht ervan vervangen?</translation>
     </message>
     <message>
         <source>The smart album was not saved: %1</source>
         <translation>Het slimme album is niet opgeslagen: %1</translation>
     </message>
     <message>
-        <source>Smart album "%1" saved</source>
-        <translation>Slim album "%1" opgeslagen</translation>
+        <source>Smart album &quot;%1&quot; saved</source>
+        <translation>Slim album &quot;%1&quot; opgeslagen</translation>
     </message>
     <message>
         <source>The picture library is still being opened; the search runs once it is.</source>
@@ -5190,7 +5190,7 @@ Als er geen browserpagina is geopend, open dan dit adres:
     </message>
     <message>
         <source>Download 32bit Orvane to Resolve 64 bit SSL Library Problem &amp; MediaPlayer Plays more MP4s etc. </source>
-        <translation>Download 32-bit Orvane om het 64-bit SSL-bibliotheekprobleem op te lossen &amp; de mediaspeler speelt meer MP4's enz. af </translation>
+        <translation>Download 32-bit Orvane om het 64-bit SSL-bibliotheekprobleem op te lossen &amp; de mediaspeler speelt meer MP4&apos;s enz. af </translation>
     </message>
     <message>
         <source>Mail mode</source>
@@ -5286,8 +5286,8 @@ Als er geen browserpagina is geopend, open dan dit adres:
         <translation>Dit bericht staat niet meer op de server: druk op Ontvangen om de berichten opnieuw op te halen.</translation>
     </message>
     <message>
-        <source>The message "%1"</source>
-        <translation>Het bericht "%1"</translation>
+        <source>The message &quot;%1&quot;</source>
+        <translation>Het bericht &quot;%1&quot;</translation>
     </message>
     <message>
         <source>The message from %1</source>
@@ -5422,7 +5422,7 @@ Als er geen browserpagina is geopend, open dan dit adres:
         <translation>Fotoshow</translation>
     </message>
     <message>
-        <source>The album's photo show or the captured picture</source>
+        <source>The album&apos;s photo show or the captured picture</source>
         <translation>De fotoshow van het album of de vastgelegde afbeelding</translation>
     </message>
     <message>
@@ -5532,11 +5532,11 @@ Als er geen browserpagina is geopend, open dan dit adres:
     </message>
     <message>
         <source>Transition between photos</source>
-        <translation>Overgang tussen foto's</translation>
+        <translation>Overgang tussen foto&apos;s</translation>
     </message>
     <message>
         <source>Select Transition between Photos</source>
-        <translation>Overgang tussen foto's kiezen</translation>
+        <translation>Overgang tussen foto&apos;s kiezen</translation>
     </message>
     <message>
         <source>Show</source>
@@ -5552,7 +5552,7 @@ Als er geen browserpagina is geopend, open dan dit adres:
     </message>
     <message>
         <source>Progress of the transition between photos</source>
-        <translation>Voortgang van de overgang tussen foto's</translation>
+        <translation>Voortgang van de overgang tussen foto&apos;s</translation>
     </message>
     <message>
         <source>Save current Multimedia File to Media Organizer</source>
@@ -5649,8 +5649,8 @@ Als er geen browserpagina is geopend, open dan dit adres:
         <translation>Het beveiligde adres %1 verwijst door naar een onbeveiligd (http) adres; dit is niet gevolgd.</translation>
     </message>
     <message>
-        <source>The address %1 leads to the protocol "%2", which the player does not open.</source>
-        <translation>Het adres %1 leidt naar het protocol "%2", dat de speler niet opent.</translation>
+        <source>The address %1 leads to the protocol &quot;%2&quot;, which the player does not open.</source>
+        <translation>Het adres %1 leidt naar het protocol &quot;%2&quot;, dat de speler niet opent.</translation>
     </message>
     <message>
         <source>The secure connection to %1 failed: its certificate is not trusted.</source>
@@ -5661,8 +5661,8 @@ Als er geen browserpagina is geopend, open dan dit adres:
         <translation>Geen bestandsnaam opgegeven</translation>
     </message>
     <message>
-        <source>The address %1 uses the protocol "%2", which the player does not open (only http and https).</source>
-        <translation>Het adres %1 gebruikt het protocol "%2", dat de speler niet opent (alleen http en https).</translation>
+        <source>The address %1 uses the protocol &quot;%2&quot;, which the player does not open (only http and https).</source>
+        <translation>Het adres %1 gebruikt het protocol &quot;%2&quot;, dat de speler niet opent (alleen http en https).</translation>
     </message>
     <message>
         <source>File not found: %1</source>
@@ -5780,7 +5780,7 @@ Als er geen browserpagina is geopend, open dan dit adres:
         <translation>%1 of %2</translation>
     </message>
     <message>
-        <source>The file's format</source>
+        <source>The file&apos;s format</source>
         <translation>Het formaat van het bestand</translation>
     </message>
     <message>
@@ -5801,20 +5801,20 @@ Als er geen browserpagina is geopend, open dan dit adres:
         <translation>%1 kan %2 niet bevatten; dit is weggelaten.</translation>
     </message>
     <message>
-        <source>The picture's %1 were too large to carry over.</source>
+        <source>The picture&apos;s %1 were too large to carry over.</source>
         <translation>De %1 van de afbeelding waren te groot om over te nemen.</translation>
     </message>
     <message>
-        <source>The picture's %1 was too large to carry over.</source>
+        <source>The picture&apos;s %1 was too large to carry over.</source>
         <translation>De %1 van de afbeelding was te groot om over te nemen.</translation>
     </message>
     <message>
-        <source>Cannot read "%1": %2</source>
-        <translation>Kan "%1" niet lezen: %2</translation>
+        <source>Cannot read &quot;%1&quot;: %2</source>
+        <translation>Kan &quot;%1&quot; niet lezen: %2</translation>
     </message>
     <message>
-        <source>Cannot write "%1": %2</source>
-        <translation>Kan "%1" niet schrijven: %2</translation>
+        <source>Cannot write &quot;%1&quot;: %2</source>
+        <translation>Kan &quot;%1&quot; niet schrijven: %2</translation>
     </message>
     <message>
         <source>The file does not exist.</source>
@@ -5910,16 +5910,16 @@ Als er geen browserpagina is geopend, open dan dit adres:
         <translation>Orvane-opties</translation>
     </message>
     <message>
-        <source>The options file "%1" cannot be read (%2) and cannot be moved aside. Orvane uses the default options and does not change the file.</source>
-        <translation>Het optiebestand "%1" kan niet worden gelezen (%2) en kan niet opzij worden gezet. Orvane gebruikt de standaardopties en wijzigt het bestand niet.</translation>
+        <source>The options file &quot;%1&quot; cannot be read (%2) and cannot be moved aside. Orvane uses the default options and does not change the file.</source>
+        <translation>Het optiebestand &quot;%1&quot; kan niet worden gelezen (%2) en kan niet opzij worden gezet. Orvane gebruikt de standaardopties en wijzigt het bestand niet.</translation>
     </message>
     <message>
-        <source>The options file "%1" cannot be read (%2). It was kept as "%3" and Orvane starts with the default options.</source>
-        <translation>Het optiebestand "%1" kan niet worden gelezen (%2). Het is bewaard als "%3" en Orvane start met de standaardopties.</translation>
+        <source>The options file &quot;%1&quot; cannot be read (%2). It was kept as &quot;%3&quot; and Orvane starts with the default options.</source>
+        <translation>Het optiebestand &quot;%1&quot; kan niet worden gelezen (%2). Het is bewaard als &quot;%3&quot; en Orvane start met de standaardopties.</translation>
     </message>
     <message>
-        <source>The options cannot be saved: the file "%1" cannot be read and cannot be moved aside.</source>
-        <translation>De opties kunnen niet worden opgeslagen: het bestand "%1" kan niet worden gelezen en niet opzij worden gezet.</translation>
+        <source>The options cannot be saved: the file &quot;%1&quot; cannot be read and cannot be moved aside.</source>
+        <translation>De opties kunnen niet worden opgeslagen: het bestand &quot;%1&quot; kan niet worden gelezen en niet opzij worden gezet.</translation>
     </message>
 </context>
 <context>
@@ -6006,11 +6006,11 @@ Als er geen browserpagina is geopend, open dan dit adres:
     </message>
     <message>
         <source>Photos</source>
-        <translation>Foto's</translation>
+        <translation>Foto&apos;s</translation>
     </message>
     <message>
         <source>Videos</source>
-        <translation>Video's</translation>
+        <translation>Video&apos;s</translation>
     </message>
     <message>
         <source>Music</source>
@@ -6157,7 +6157,7 @@ Als er geen browserpagina is geopend, open dan dit adres:
         <source>You must can only Add Videos to Video Play Lists, Music to Music Play Lists and Photos to Photo Albums.
 
 %1 was not added.</source>
-        <translation>U kunt alleen video's aan video-afspeellijsten, muziek aan muziekafspeellijsten en foto's aan fotoalbums toevoegen.
+        <translation>U kunt alleen video&apos;s aan video-afspeellijsten, muziek aan muziekafspeellijsten en foto&apos;s aan fotoalbums toevoegen.
 
 %1 is niet toegevoegd.</translation>
     </message>
@@ -6307,7 +6307,7 @@ Als er geen browserpagina is geopend, open dan dit adres:
         <translation>Meer gereedschap</translation>
     </message>
     <message>
-        <source>Shows the toolbar's buttons that do not fit in the window</source>
+        <source>Shows the toolbar&apos;s buttons that do not fit in the window</source>
         <translation>Toont de knoppen van de werkbalk die niet in het venster passen</translation>
     </message>
 </context>
@@ -6357,7 +6357,7 @@ Als er geen browserpagina is geopend, open dan dit adres:
     </message>
     <message>
         <source>%1 pictures, %2 thumbnails, %3 pages (%4 x %5 a page): %6</source>
-        <translation>%1 afbeeldingen, %2 miniaturen, %3 pagina's (%4 x %5 per pagina): %6</translation>
+        <translation>%1 afbeeldingen, %2 miniaturen, %3 pagina&apos;s (%4 x %5 per pagina): %6</translation>
     </message>
     <message>
         <source>cannot be read: %1</source>
@@ -6420,14 +6420,14 @@ Als er geen browserpagina is geopend, open dan dit adres:
     OUTDIR/index.htm with a grid that fits any screen and a full-screen viewer, thumbnails,
     screen-size copies (and with --web the pictures) in OUTDIR/index_album
   album list [--root DIR] [ALBUM]
-    the photo albums of the root folder DIR (the current folder by default), or an album's
+    the photo albums of the root folder DIR (the current folder by default), or an album&apos;s
     pictures, one a line
   album add [--root DIR] ALBUM FILE...
     the files join the photo album ALBUM (made when there is none); a running Orvane on
     that root folder shows them at once</source>
         <translation>album html MAP UITMAP [--style classic|modern] [--per-page N] [--title T] [--description D]
            [--web] [--zip BESTAND]
-    HTML-album van de afbeeldingen in MAP: UITMAP/index.htm en verdere pagina's, miniaturen in
+    HTML-album van de afbeeldingen in MAP: UITMAP/index.htm en verdere pagina&apos;s, miniaturen in
     UITMAP/QLRZ_ThumbNails; hoogstens N afbeeldingen per pagina (standaard 30); --web koppelt de
     afbeeldingen op naam in plaats van hun plaats op deze computer. --style modern: één pagina
     UITMAP/index.htm met een raster dat op elk scherm past en een schermvullende weergave, miniaturen,
@@ -6456,36 +6456,36 @@ Als er geen browserpagina is geopend, open dan dit adres:
         <translation>gebruik: orvane-tool filter apply NAAM IN UIT [PARAM=WAARDE ...] [--target BESTAND] [--repeat N]</translation>
     </message>
     <message>
-        <source>filter apply: unknown filter '%1' (see 'orvane-tool filter list')</source>
-        <translation>filter apply: onbekend filter '%1' (zie 'orvane-tool filter list')</translation>
+        <source>filter apply: unknown filter &apos;%1&apos; (see &apos;orvane-tool filter list&apos;)</source>
+        <translation>filter apply: onbekend filter &apos;%1&apos; (zie &apos;orvane-tool filter list&apos;)</translation>
     </message>
     <message>
-        <source>filter apply: cannot read picture '%1'</source>
-        <translation>filter apply: kan afbeelding '%1' niet lezen</translation>
+        <source>filter apply: cannot read picture &apos;%1&apos;</source>
+        <translation>filter apply: kan afbeelding &apos;%1&apos; niet lezen</translation>
     </message>
     <message>
-        <source>filter apply: %1 has no parameter '%2'</source>
-        <translation>filter apply: %1 heeft geen parameter '%2'</translation>
+        <source>filter apply: %1 has no parameter &apos;%2&apos;</source>
+        <translation>filter apply: %1 heeft geen parameter &apos;%2&apos;</translation>
     </message>
     <message>
-        <source>filter apply: bad value '%1' for %2 parameter %3</source>
-        <translation>filter apply: ongeldige waarde '%1' voor %2 parameter %3</translation>
+        <source>filter apply: bad value &apos;%1&apos; for %2 parameter %3</source>
+        <translation>filter apply: ongeldige waarde &apos;%1&apos; voor %2 parameter %3</translation>
     </message>
     <message>
         <source>filter apply: the filter gave no picture</source>
         <translation>filter apply: het filter gaf geen afbeelding</translation>
     </message>
     <message>
-        <source>filter apply: cannot write '%1': %2</source>
-        <translation>filter apply: kan '%1' niet schrijven: %2</translation>
+        <source>filter apply: cannot write &apos;%1&apos;: %2</source>
+        <translation>filter apply: kan &apos;%1&apos; niet schrijven: %2</translation>
     </message>
     <message>
         <source>usage: orvane-tool filter list | filter apply NAME IN OUT [PARAM=VALUE ...] [--target FILE] [--repeat N]
-  PARAM=VALUE: a number, "x,y" for a point, "#AARRGGBB" for a colour, a file for a picture
+  PARAM=VALUE: a number, &quot;x,y&quot; for a point, &quot;#AARRGGBB&quot; for a colour, a file for a picture
   --repeat N: runs the filter N times and prints the time of those runs alone
               (reading and writing the pictures left out): filter: median X ms, max Y ms</source>
         <translation>gebruik: orvane-tool filter list | filter apply NAAM IN UIT [PARAM=WAARDE ...] [--target BESTAND] [--repeat N]
-  PARAM=WAARDE: een getal, "x,y" voor een punt, "#AARRGGBB" voor een kleur, een bestand voor een afbeelding
+  PARAM=WAARDE: een getal, &quot;x,y&quot; voor een punt, &quot;#AARRGGBB&quot; voor een kleur, een bestand voor een afbeelding
   --repeat N: voert het filter N keer uit en toont alleen de tijd van die uitvoeringen
               (zonder lezen en schrijven van de afbeeldingen): filter: mediaan X ms, max Y ms</translation>
     </message>
@@ -6562,7 +6562,7 @@ Als er geen browserpagina is geopend, open dan dit adres:
     <message>
         <source>image info FILE        format and size of a picture
   image convert [--quality Q] IN OUT
-                         write IN in the format of OUT's extension (Q 1..100 for
+                         write IN in the format of OUT&apos;s extension (Q 1..100 for
                          WebP, AVIF, HEIC, JPEG XL; their default otherwise)
   image formats          extensions read and written
                          exit status 3: the picture is damaged and only a part of it was read</source>
@@ -6620,8 +6620,8 @@ Als er geen browserpagina is geopend, open dan dit adres:
         <translation>--to ontbreekt</translation>
     </message>
     <message>
-        <source>the template "%1": %2</source>
-        <translation>het sjabloon "%1": %2</translation>
+        <source>the template &quot;%1&quot;: %2</source>
+        <translation>het sjabloon &quot;%1&quot;: %2</translation>
     </message>
     <message>
         <source> (pair)</source>
@@ -6693,16 +6693,16 @@ Als er geen browserpagina is geopend, open dan dit adres:
         <translation>--rating neemt %1 tot 5</translation>
     </message>
     <message>
-        <source>unknown colour label "%1" (%2, none)</source>
-        <translation>onbekend kleurlabel "%1" (%2, none)</translation>
+        <source>unknown colour label &quot;%1&quot; (%2, none)</source>
+        <translation>onbekend kleurlabel &quot;%1&quot; (%2, none)</translation>
     </message>
     <message>
-        <source>%1 takes a date such as 2023-05-01, 2023-05 or 2023, not "%2"</source>
-        <translation>%1 neemt een datum zoals 2023-05-01, 2023-05 of 2023, niet "%2"</translation>
+        <source>%1 takes a date such as 2023-05-01, 2023-05 or 2023, not &quot;%2&quot;</source>
+        <translation>%1 neemt een datum zoals 2023-05-01, 2023-05 of 2023, niet &quot;%2&quot;</translation>
     </message>
     <message>
-        <source>--similar takes a distance from 0 (identical) to %1 (similar), not "%2"</source>
-        <translation>--similar neemt een afstand van 0 (identiek) tot %1 (vergelijkbaar), niet "%2"</translation>
+        <source>--similar takes a distance from 0 (identical) to %1 (similar), not &quot;%2&quot;</source>
+        <translation>--similar neemt een afstand van 0 (identiek) tot %1 (vergelijkbaar), niet &quot;%2&quot;</translation>
     </message>
     <message>
         <source>unknown option %1</source>
@@ -6781,7 +6781,7 @@ Als er geen browserpagina is geopend, open dan dit adres:
     of the name, caption, keywords, camera or album names; --rating N: at least N stars
   library set [--root DIR] [--rating N] [--label L] [--pick|--reject|--unpick]
               [--keywords a,b,Places/France/Paris] [--caption TEXT] FILE...
-    writes the marks into the files' XMP (a sidecar FILE.xmp where a file cannot hold them)
+    writes the marks into the files&apos; XMP (a sidecar FILE.xmp where a file cannot hold them)
   library tags [--root DIR]
     the tags with the count of pictures under each
   library duplicates [--root DIR] [--similar N] [FOLDER...]
@@ -6793,7 +6793,7 @@ Als er geen browserpagina is geopend, open dan dit adres:
     brightened, 16: similar)</source>
         <translation>library index [--root MAP] MAP...
     neemt de mappen op in de fotocatalogus van de hoofdmap MAP (standaard de huidige
-    map) en leest de nieuwe of gewijzigde afbeeldingen en video's; toont de totalen
+    map) en leest de nieuwe of gewijzigde afbeeldingen en video&apos;s; toont de totalen
   library rescan [--root MAP] | library rebuild [--root MAP]
     leest de opgenomen mappen opnieuw; rebuild gooit eerst de catalogus weg (de markeringen staan
     in de bestanden)
@@ -6826,7 +6826,7 @@ Als er geen browserpagina is geopend, open dan dit adres:
                       the newest messages of a POP3 mailbox: number, date, sender,
                       subject (995: TLS at once; other ports: STLS when offered)
                       Passwords are read from the first line of standard input.
-                      --ca FILE trusts that CA beside the system's; --tls-port N
+                      --ca FILE trusts that CA beside the system&apos;s; --tls-port N
                       treats port N as the TLS port instead of 465 or 995.
                       A server that offers no TLS gets no password unless
                       --allow-plain-login is given.</source>
@@ -6847,8 +6847,8 @@ Als er geen browserpagina is geopend, open dan dit adres:
                       --allow-plain-login is opgegeven.</translation>
     </message>
     <message>
-        <source>%1 needs a number, not '%2'</source>
-        <translation>%1 vereist een getal, niet '%2'</translation>
+        <source>%1 needs a number, not &apos;%2&apos;</source>
+        <translation>%1 vereist een getal, niet &apos;%2&apos;</translation>
     </message>
     <message>
         <source>--server and --port (1 to 65535) are needed</source>
@@ -7023,8 +7023,8 @@ Als er geen browserpagina is geopend, open dan dit adres:
         <translation>orvane-tool: kan %1 niet starten</translation>
     </message>
     <message>
-        <source>orvane-tool: unknown command '%1' (see --help)</source>
-        <translation>orvane-tool: onbekende opdracht '%1' (zie --help)</translation>
+        <source>orvane-tool: unknown command &apos;%1&apos; (see --help)</source>
+        <translation>orvane-tool: onbekende opdracht &apos;%1&apos; (zie --help)</translation>
     </message>
     <message>
         <source>usage: orvane-tool show export SHOW OUT.mp4|OUT.webm|OUT.mkv [--size 1280x720|1920x1080|3840x2160] [--fps 24|25|30|50|60] [--quality 0-100] [--vp9] [--cpu] [--root FOLDER]</source>
@@ -7059,8 +7059,8 @@ Als er geen browserpagina is geopend, open dan dit adres:
         <translation>orvane-tool show export: %1</translation>
     </message>
     <message>
-        <source>orvane-tool show export: no slide show named "%1"</source>
-        <translation>orvane-tool show export: geen diavoorstelling met de naam "%1"</translation>
+        <source>orvane-tool show export: no slide show named &quot;%1&quot;</source>
+        <translation>orvane-tool show export: geen diavoorstelling met de naam &quot;%1&quot;</translation>
     </message>
     <message>
         <source>frame %1 of %2 (%3 %)</source>
@@ -7216,8 +7216,8 @@ Als er geen browserpagina is geopend, open dan dit adres:
         <translation>De foto kon niet worden voorbereid voor verzenden: %1</translation>
     </message>
     <message>
-        <source>Cannot open file "%1". No such file or directory.</source>
-        <translation>Kan bestand "%1" niet openen. Bestand of map bestaat niet.</translation>
+        <source>Cannot open file &quot;%1&quot;. No such file or directory.</source>
+        <translation>Kan bestand &quot;%1&quot; niet openen. Bestand of map bestaat niet.</translation>
     </message>
     <message>
         <source>The package could not be sent: the other Computer is not connected.</source>
@@ -7268,11 +7268,11 @@ Als er geen browserpagina is geopend, open dan dit adres:
     <name>PhotoService</name>
     <message>
         <source>This service has no way to choose photos in the browser.</source>
-        <translation>Deze dienst kan geen foto's laten kiezen in de browser.</translation>
+        <translation>Deze dienst kan geen foto&apos;s laten kiezen in de browser.</translation>
     </message>
     <message>
         <source>No photos were chosen in Google Photos in time.</source>
-        <translation>Er zijn niet op tijd foto's gekozen in Google Photos.</translation>
+        <translation>Er zijn niet op tijd foto&apos;s gekozen in Google Photos.</translation>
     </message>
     <message>
         <source>Cancelled.</source>
@@ -7290,28 +7290,28 @@ Als er geen browserpagina is geopend, open dan dit adres:
         <translation>Waarschuwing: het bestand is beschadigd; slechts een deel van de afbeelding kon worden gelezen (de rest is grijs)</translation>
     </message>
     <message>
-        <source>Cannot open file "%1". The file does not exist.</source>
-        <translation>Kan bestand "%1" niet openen. Het bestand bestaat niet.</translation>
+        <source>Cannot open file &quot;%1&quot;. The file does not exist.</source>
+        <translation>Kan bestand &quot;%1&quot; niet openen. Het bestand bestaat niet.</translation>
     </message>
     <message>
-        <source>Cannot load "%1": %2</source>
-        <translation>Kan "%1" niet laden: %2</translation>
+        <source>Cannot load &quot;%1&quot;: %2</source>
+        <translation>Kan &quot;%1&quot; niet laden: %2</translation>
     </message>
     <message>
         <source>not a picture</source>
         <translation>geen afbeelding</translation>
     </message>
     <message>
-        <source>Cannot write "%1": there is no picture to save.</source>
-        <translation>Kan "%1" niet schrijven: er is geen afbeelding om op te slaan.</translation>
+        <source>Cannot write &quot;%1&quot;: there is no picture to save.</source>
+        <translation>Kan &quot;%1&quot; niet schrijven: er is geen afbeelding om op te slaan.</translation>
     </message>
     <message>
         <source>Cannot write the picture: no file name was given.</source>
         <translation>Kan de afbeelding niet schrijven: er is geen bestandsnaam opgegeven.</translation>
     </message>
     <message>
-        <source>Cannot write "%1": %2</source>
-        <translation>Kan "%1" niet schrijven: %2</translation>
+        <source>Cannot write &quot;%1&quot;: %2</source>
+        <translation>Kan &quot;%1&quot; niet schrijven: %2</translation>
     </message>
 </context>
 <context>
@@ -7332,8 +7332,8 @@ Als er geen browserpagina is geopend, open dan dit adres:
 <context>
     <name>Pop3Client</name>
     <message>
-        <source>The mail server %1 does not offer a secure connection (%2), so the user name and password were not sent. Use the server's TLS port (995 for POP3, 465 for SMTP) or, only on a network you trust, turn on "Allow unencrypted login" for the account.</source>
-        <translation>De mailserver %1 biedt geen beveiligde verbinding (%2), dus de gebruikersnaam en het wachtwoord zijn niet verzonden. Gebruik de TLS-poort van de server (995 voor POP3, 465 voor SMTP) of zet, alleen op een netwerk dat u vertrouwt, "Onversleutelde aanmelding toestaan" aan voor het account.</translation>
+        <source>The mail server %1 does not offer a secure connection (%2), so the user name and password were not sent. Use the server&apos;s TLS port (995 for POP3, 465 for SMTP) or, only on a network you trust, turn on &quot;Allow unencrypted login&quot; for the account.</source>
+        <translation>De mailserver %1 biedt geen beveiligde verbinding (%2), dus de gebruikersnaam en het wachtwoord zijn niet verzonden. Gebruik de TLS-poort van de server (995 voor POP3, 465 voor SMTP) of zet, alleen op een netwerk dat u vertrouwt, &quot;Onversleutelde aanmelding toestaan&quot; aan voor het account.</translation>
     </message>
     <message>
         <source>The mail server %1 answered: %2</source>
@@ -7456,12 +7456,12 @@ Als er geen browserpagina is geopend, open dan dit adres:
         <translation>het is geen stijlblad dat Qt kan lezen</translation>
     </message>
     <message>
-        <source>The style file "%1" does not exist.</source>
-        <translation>Het stijlbestand "%1" bestaat niet.</translation>
+        <source>The style file &quot;%1&quot; does not exist.</source>
+        <translation>Het stijlbestand &quot;%1&quot; bestaat niet.</translation>
     </message>
     <message>
-        <source>The style file "%1" was not used: %2. %3</source>
-        <translation>Het stijlbestand "%1" is niet gebruikt: %2. %3</translation>
+        <source>The style file &quot;%1&quot; was not used: %2. %3</source>
+        <translation>Het stijlbestand &quot;%1&quot; is niet gebruikt: %2. %3</translation>
     </message>
     <message>
         <source>Orvane shows its built-in %1 style.</source>
@@ -7475,12 +7475,12 @@ Als er geen browserpagina is geopend, open dan dit adres:
 <context>
     <name>SaveWithMetadata</name>
     <message>
-        <source>Cannot write "%1": %2</source>
-        <translation>Kan "%1" niet schrijven: %2</translation>
+        <source>Cannot write &quot;%1&quot;: %2</source>
+        <translation>Kan &quot;%1&quot; niet schrijven: %2</translation>
     </message>
     <message>
-        <source>Cannot write "%1": there is no picture to save.</source>
-        <translation>Kan "%1" niet schrijven: er is geen afbeelding om op te slaan.</translation>
+        <source>Cannot write &quot;%1&quot;: there is no picture to save.</source>
+        <translation>Kan &quot;%1&quot; niet schrijven: er is geen afbeelding om op te slaan.</translation>
     </message>
     <message>
         <source>Cannot write the picture: no file name was given.</source>
@@ -7616,16 +7616,16 @@ Nee: opnieuw gecodeerd opslaan, met behoud van elke pixel.</translation>
 <context>
     <name>ShowExport</name>
     <message>
-        <source>None of the pictures of the slide show "%1" can be read (they are missing or damaged), so it has no pictures to show.</source>
-        <translation>Geen van de afbeeldingen van de diavoorstelling "%1" kan worden gelezen (ze ontbreken of zijn beschadigd), dus er zijn geen afbeeldingen om te tonen.</translation>
+        <source>None of the pictures of the slide show &quot;%1&quot; can be read (they are missing or damaged), so it has no pictures to show.</source>
+        <translation>Geen van de afbeeldingen van de diavoorstelling &quot;%1&quot; kan worden gelezen (ze ontbreken of zijn beschadigd), dus er zijn geen afbeeldingen om te tonen.</translation>
     </message>
     <message>
         <source>The video cannot be put in place: %1</source>
         <translation>De video kan niet op zijn plaats worden gezet: %1</translation>
     </message>
     <message>
-        <source>The slide show "%1" has no pictures.</source>
-        <translation>De diavoorstelling "%1" heeft geen afbeeldingen.</translation>
+        <source>The slide show &quot;%1&quot; has no pictures.</source>
+        <translation>De diavoorstelling &quot;%1&quot; heeft geen afbeeldingen.</translation>
     </message>
     <message>
         <source>The folder %1 does not exist.</source>
@@ -7652,7 +7652,7 @@ Nee: opnieuw gecodeerd opslaan, met behoud van elke pixel.</translation>
         <translation>de OpenGL-context kan niet worden gebruikt</translation>
     </message>
     <message>
-        <source>offscreen OpenGL is made on the application's thread</source>
+        <source>offscreen OpenGL is made on the application&apos;s thread</source>
         <translation>offscreen OpenGL wordt gemaakt op de thread van de toepassing</translation>
     </message>
     <message>
@@ -7722,7 +7722,7 @@ Nee: opnieuw gecodeerd opslaan, met behoud van elke pixel.</translation>
         <translation>Ken Burns-beweging</translation>
     </message>
     <message>
-        <source>The selected picture's motion while it is shown</source>
+        <source>The selected picture&apos;s motion while it is shown</source>
         <translation>De beweging van de gekozen afbeelding terwijl die wordt getoond</translation>
     </message>
     <message>
@@ -7750,16 +7750,16 @@ Nee: opnieuw gecodeerd opslaan, met behoud van elke pixel.</translation>
         <translation>Lengte van de show: %1</translation>
     </message>
     <message>
-        <source>The slide show "%1" has no pictures to fit to its music.</source>
-        <translation>De diavoorstelling "%1" heeft geen afbeeldingen om aan de muziek aan te passen.</translation>
+        <source>The slide show &quot;%1&quot; has no pictures to fit to its music.</source>
+        <translation>De diavoorstelling &quot;%1&quot; heeft geen afbeeldingen om aan de muziek aan te passen.</translation>
     </message>
     <message>
-        <source>The slide show "%1" has no music that can be read. Add a sound file to it with the Open button first.</source>
-        <translation>De diavoorstelling "%1" heeft geen leesbare muziek. Voeg er eerst een geluidsbestand aan toe met de knop Openen.</translation>
+        <source>The slide show &quot;%1&quot; has no music that can be read. Add a sound file to it with the Open button first.</source>
+        <translation>De diavoorstelling &quot;%1&quot; heeft geen leesbare muziek. Voeg er eerst een geluidsbestand aan toe met de knop Openen.</translation>
     </message>
     <message>
-        <source>The music of "%1" lasts %2, but its %3 pictures need at least %4: 3 seconds each, the shortest time a picture can have, and the %5 seconds of the transitions. %6 No times were changed.</source>
-        <translation>De muziek van "%1" duurt %2, maar de %3 afbeeldingen hebben minstens %4 nodig: elk 3 seconden, de kortste tijd die een afbeelding kan hebben, en de %5 seconden van de overgangen. %6 Er zijn geen tijden gewijzigd.</translation>
+        <source>The music of &quot;%1&quot; lasts %2, but its %3 pictures need at least %4: 3 seconds each, the shortest time a picture can have, and the %5 seconds of the transitions. %6 No times were changed.</source>
+        <translation>De muziek van &quot;%1&quot; duurt %2, maar de %3 afbeeldingen hebben minstens %4 nodig: elk 3 seconden, de kortste tijd die een afbeelding kan hebben, en de %5 seconden van de overgangen. %6 Er zijn geen tijden gewijzigd.</translation>
     </message>
     <message>
         <source>At most %1 pictures fit this music; remove pictures or add music.</source>
@@ -7770,11 +7770,11 @@ Nee: opnieuw gecodeerd opslaan, met behoud van elke pixel.</translation>
         <translation>De muziek is te kort voor zelfs één afbeelding; voeg muziek toe.</translation>
     </message>
     <message>
-        <source>To end with the music (%1), each of the %2 pictures of "%3" would be shown for %4 seconds, longer than the 30 seconds the time list offers. Give the pictures these times anyway?</source>
-        <translation>Om samen met de muziek te eindigen (%1) zou elk van de %2 afbeeldingen van "%3" %4 seconden worden getoond, langer dan de 30 seconden uit de tijdlijst. De afbeeldingen toch deze tijden geven?</translation>
+        <source>To end with the music (%1), each of the %2 pictures of &quot;%3&quot; would be shown for %4 seconds, longer than the 30 seconds the time list offers. Give the pictures these times anyway?</source>
+        <translation>Om samen met de muziek te eindigen (%1) zou elk van de %2 afbeeldingen van &quot;%3&quot; %4 seconden worden getoond, langer dan de 30 seconden uit de tijdlijst. De afbeeldingen toch deze tijden geven?</translation>
     </message>
     <message>
-        <source>The pictures' times could not all be set.</source>
+        <source>The pictures&apos; times could not all be set.</source>
         <translation>De tijden van de afbeeldingen konden niet allemaal worden ingesteld.</translation>
     </message>
     <message>
@@ -7786,12 +7786,12 @@ Nee: opnieuw gecodeerd opslaan, met behoud van elke pixel.</translation>
         <translation>Kies eerst de diavoorstelling die u wilt exporteren.</translation>
     </message>
     <message>
-        <source>The slide show "%1" has no pictures to export.</source>
-        <translation>De diavoorstelling "%1" heeft geen afbeeldingen om te exporteren.</translation>
+        <source>The slide show &quot;%1&quot; has no pictures to export.</source>
+        <translation>De diavoorstelling &quot;%1&quot; heeft geen afbeeldingen om te exporteren.</translation>
     </message>
     <message>
-        <source>None of the pictures of the slide show "%1" can be read (they are missing or damaged), so it has no pictures to show. Add pictures that can be opened, then export it.</source>
-        <translation>Geen van de afbeeldingen van de diavoorstelling "%1" kan worden gelezen (ze ontbreken of zijn beschadigd), dus er zijn geen afbeeldingen om te tonen. Voeg afbeeldingen toe die kunnen worden geopend en exporteer dan.</translation>
+        <source>None of the pictures of the slide show &quot;%1&quot; can be read (they are missing or damaged), so it has no pictures to show. Add pictures that can be opened, then export it.</source>
+        <translation>Geen van de afbeeldingen van de diavoorstelling &quot;%1&quot; kan worden gelezen (ze ontbreken of zijn beschadigd), dus er zijn geen afbeeldingen om te tonen. Voeg afbeeldingen toe die kunnen worden geopend en exporteer dan.</translation>
     </message>
     <message>
         <source>The motion could not be given to every picture.</source>
@@ -7805,26 +7805,26 @@ Nee: opnieuw gecodeerd opslaan, met behoud van elke pixel.</translation>
         <translation>De afbeeldingen van dit fotoalbum toevoegen aan de nieuwe diavoorstelling:</translation>
     </message>
     <message>
-        <source>Add the pictures of this photo album to "%1":</source>
-        <translation>De afbeeldingen van dit fotoalbum toevoegen aan "%1":</translation>
+        <source>Add the pictures of this photo album to &quot;%1&quot;:</source>
+        <translation>De afbeeldingen van dit fotoalbum toevoegen aan &quot;%1&quot;:</translation>
     </message>
     <message>
         <source>Use Album</source>
         <translation>Album gebruiken</translation>
     </message>
     <message>
-        <source>The album "%1" has no picture to add%2</source>
-        <translation>Het album "%1" heeft geen afbeelding om toe te voegen%2</translation>
+        <source>The album &quot;%1&quot; has no picture to add%2</source>
+        <translation>Het album &quot;%1&quot; heeft geen afbeelding om toe te voegen%2</translation>
     </message>
     <message>
-        <source>1 picture of the album "%1" added to the slide show "%2"%3</source>
-        <translation>1 afbeelding van het album "%1" toegevoegd aan de diavoorstelling "%2"%3</translation>
+        <source>1 picture of the album &quot;%1&quot; added to the slide show &quot;%2&quot;%3</source>
+        <translation>1 afbeelding van het album &quot;%1&quot; toegevoegd aan de diavoorstelling &quot;%2&quot;%3</translation>
     </message>
     <message numerus="yes">
-        <source>%n pictures of the album "%1" added to the slide show "%2"%3</source>
+        <source>%n pictures of the album &quot;%1&quot; added to the slide show &quot;%2&quot;%3</source>
         <translation>
-            <numerusform>%n afbeelding van het album "%1" toegevoegd aan de diavoorstelling "%2"%3</numerusform>
-            <numerusform>%n afbeeldingen van het album "%1" toegevoegd aan de diavoorstelling "%2"%3</numerusform>
+            <numerusform>%n afbeelding van het album &quot;%1&quot; toegevoegd aan de diavoorstelling &quot;%2&quot;%3</numerusform>
+            <numerusform>%n afbeeldingen van het album &quot;%1&quot; toegevoegd aan de diavoorstelling &quot;%2&quot;%3</numerusform>
         </translation>
     </message>
     <message>
@@ -7922,23 +7922,23 @@ Nee: opnieuw gecodeerd opslaan, met behoud van elke pixel.</translation>
         <translation>Aan diavoorstelling toevoegen</translation>
     </message>
     <message>
-        <source>Enter a name for the new slide show under "Create New Slide Show:" before adding pictures or music to it.</source>
-        <translation>Voer een naam voor de nieuwe diavoorstelling in bij "Nieuwe diavoorstelling maken:" voordat u er afbeeldingen of muziek aan toevoegt.</translation>
+        <source>Enter a name for the new slide show under &quot;Create New Slide Show:&quot; before adding pictures or music to it.</source>
+        <translation>Voer een naam voor de nieuwe diavoorstelling in bij &quot;Nieuwe diavoorstelling maken:&quot; voordat u er afbeeldingen of muziek aan toevoegt.</translation>
     </message>
     <message>
-        <source>Choose a slide show under "Select Slide Show:" or click "New Show" to make one, then add pictures or music to it.</source>
-        <translation>Kies een diavoorstelling bij "Diavoorstelling kiezen:" of klik op "Nieuwe show" om er een te maken, en voeg er dan afbeeldingen of muziek aan toe.</translation>
+        <source>Choose a slide show under &quot;Select Slide Show:&quot; or click &quot;New Show&quot; to make one, then add pictures or music to it.</source>
+        <translation>Kies een diavoorstelling bij &quot;Diavoorstelling kiezen:&quot; of klik op &quot;Nieuwe show&quot; om er een te maken, en voeg er dan afbeeldingen of muziek aan toe.</translation>
     </message>
     <message>
-        <source>This file was not added to the slide show "%1":
+        <source>This file was not added to the slide show &quot;%1&quot;:
 %2</source>
-        <translation>Dit bestand is niet toegevoegd aan de diavoorstelling "%1":
+        <translation>Dit bestand is niet toegevoegd aan de diavoorstelling &quot;%1&quot;:
 %2</translation>
     </message>
     <message>
-        <source>These files were not added to the slide show "%1":
+        <source>These files were not added to the slide show &quot;%1&quot;:
 %2</source>
-        <translation>Deze bestanden zijn niet toegevoegd aan de diavoorstelling "%1":
+        <translation>Deze bestanden zijn niet toegevoegd aan de diavoorstelling &quot;%1&quot;:
 %2</translation>
     </message>
     <message>
@@ -7970,12 +7970,12 @@ Nee: opnieuw gecodeerd opslaan, met behoud van elke pixel.</translation>
         <translation>Show starten</translation>
     </message>
     <message>
-        <source>Choose the slide show to run: select it under "Select Slide Show:" or click it in the list of slide shows, then click "Run Show".</source>
-        <translation>Kies de diavoorstelling die u wilt starten: kies die bij "Diavoorstelling kiezen:" of klik erop in de lijst met diavoorstellingen, en klik dan op "Show starten".</translation>
+        <source>Choose the slide show to run: select it under &quot;Select Slide Show:&quot; or click it in the list of slide shows, then click &quot;Run Show&quot;.</source>
+        <translation>Kies de diavoorstelling die u wilt starten: kies die bij &quot;Diavoorstelling kiezen:&quot; of klik erop in de lijst met diavoorstellingen, en klik dan op &quot;Show starten&quot;.</translation>
     </message>
     <message>
-        <source>The slide show "%1" has no pictures yet. Add pictures to it with the Open button, then click "Run Show".</source>
-        <translation>De diavoorstelling "%1" heeft nog geen afbeeldingen. Voeg er afbeeldingen aan toe met de knop Openen en klik dan op "Show starten".</translation>
+        <source>The slide show &quot;%1&quot; has no pictures yet. Add pictures to it with the Open button, then click &quot;Run Show&quot;.</source>
+        <translation>De diavoorstelling &quot;%1&quot; heeft nog geen afbeeldingen. Voeg er afbeeldingen aan toe met de knop Openen en klik dan op &quot;Show starten&quot;.</translation>
     </message>
     <message>
         <source>All</source>
@@ -8068,7 +8068,7 @@ Nee: opnieuw gecodeerd opslaan, met behoud van elke pixel.</translation>
     </message>
     <message>
         <source>Select Transition Effect between Photos</source>
-        <translation>Overgangseffect tussen foto's kiezen</translation>
+        <translation>Overgangseffect tussen foto&apos;s kiezen</translation>
     </message>
     <message>
         <source>Select Size of Slide Show Window</source>
@@ -8237,8 +8237,8 @@ Nee: opnieuw gecodeerd opslaan, met behoud van elke pixel.</translation>
         <translation>Slim album verwijderen</translation>
     </message>
     <message>
-        <source>Delete the smart album "%1"? Its pictures stay where they are.</source>
-        <translation>Het slimme album "%1" verwijderen? De afbeeldingen blijven waar ze zijn.</translation>
+        <source>Delete the smart album &quot;%1&quot;? Its pictures stay where they are.</source>
+        <translation>Het slimme album &quot;%1&quot; verwijderen? De afbeeldingen blijven waar ze zijn.</translation>
     </message>
 </context>
 <context>
@@ -8252,15 +8252,15 @@ Nee: opnieuw gecodeerd opslaan, met behoud van elke pixel.</translation>
         <translation>Een slim album heeft een naam nodig</translation>
     </message>
     <message>
-        <source>There is no smart album "%1"</source>
-        <translation>Er is geen slim album "%1"</translation>
+        <source>There is no smart album &quot;%1&quot;</source>
+        <translation>Er is geen slim album &quot;%1&quot;</translation>
     </message>
     <message>
-        <source>There is a smart album "%1" already</source>
-        <translation>Er bestaat al een slim album "%1"</translation>
+        <source>There is a smart album &quot;%1&quot; already</source>
+        <translation>Er bestaat al een slim album &quot;%1&quot;</translation>
     </message>
     <message>
-        <source>The smart albums' file is not open</source>
+        <source>The smart albums&apos; file is not open</source>
         <translation>Het bestand van de slimme albums is niet geopend</translation>
     </message>
     <message>
@@ -8562,7 +8562,7 @@ Nee: opnieuw gecodeerd opslaan, met behoud van elke pixel.</translation>
     </message>
     <message>
         <source>Save All Photos in ThumbNails to Selected Folder</source>
-        <translation>Alle foto's uit de miniaturen opslaan in de gekozen map</translation>
+        <translation>Alle foto&apos;s uit de miniaturen opslaan in de gekozen map</translation>
     </message>
     <message>
         <source>1 snap shot of the Camera Capture Window is not saved. Do you want to save them in a folder?</source>
@@ -8595,7 +8595,7 @@ Nee: opnieuw gecodeerd opslaan, met behoud van elke pixel.</translation>
 %1</translation>
     </message>
     <message>
-        <source>Then Select puts the camera's picture into the editor.</source>
+        <source>Then Select puts the camera&apos;s picture into the editor.</source>
         <translation>Daarna zet Kiezen het camerabeeld in de editor.</translation>
     </message>
 </context>
@@ -8606,7 +8606,7 @@ Nee: opnieuw gecodeerd opslaan, met behoud van elke pixel.</translation>
         <translation>E-mail instellen</translation>
     </message>
     <message>
-        <source>The mail accounts: the server that receives and the server that sends each account's mail</source>
+        <source>The mail accounts: the server that receives and the server that sends each account&apos;s mail</source>
         <translation>De e-mailaccounts: de server die ontvangt en de server die de e-mail van elk account verzendt</translation>
     </message>
     <message>
@@ -8899,8 +8899,8 @@ Nee: opnieuw gecodeerd opslaan, met behoud van elke pixel.</translation>
         <translation>Dit e-mailaccount verwijderen?</translation>
     </message>
     <message>
-        <source>Delete the EMail Account "%1"?</source>
-        <translation>Het e-mailaccount "%1" verwijderen?</translation>
+        <source>Delete the EMail Account &quot;%1&quot;?</source>
+        <translation>Het e-mailaccount &quot;%1&quot; verwijderen?</translation>
     </message>
     <message>
         <source>You must Enter a Name for the EMail Account.</source>
@@ -8959,7 +8959,7 @@ Nee: opnieuw gecodeerd opslaan, met behoud van elke pixel.</translation>
     </message>
     <message>
         <source>Get Photos and Multimedia Files over the Internet</source>
-        <translation>Foto's en multimediabestanden ophalen via internet</translation>
+        <translation>Foto&apos;s en multimediabestanden ophalen via internet</translation>
     </message>
     <message>
         <source>Internet tools</source>
@@ -8979,7 +8979,7 @@ Nee: opnieuw gecodeerd opslaan, met behoud van elke pixel.</translation>
     </message>
     <message>
         <source>List of Photos on line select or enter new correct URL and press Enter</source>
-        <translation>Lijst van online foto's: kies er een of voer een nieuwe, juiste URL in en druk op Enter</translation>
+        <translation>Lijst van online foto&apos;s: kies er een of voer een nieuwe, juiste URL in en druk op Enter</translation>
     </message>
     <message>
         <source>Background colour</source>
@@ -9074,8 +9074,8 @@ Nee: opnieuw gecodeerd opslaan, met behoud van elke pixel.</translation>
         <translation>De lijst met adressen kon niet worden opgeslagen: %1</translation>
     </message>
     <message>
-        <source>The download cannot be stored in "%1".</source>
-        <translation>De download kan niet worden opgeslagen in "%1".</translation>
+        <source>The download cannot be stored in &quot;%1&quot;.</source>
+        <translation>De download kan niet worden opgeslagen in &quot;%1&quot;.</translation>
     </message>
     <message>
         <source>The picture at %1 could not be downloaded. %2</source>
@@ -9185,32 +9185,32 @@ Nee: opnieuw gecodeerd opslaan, met behoud van elke pixel.</translation>
         <translation>Wanneer de groep is gemaakt (jaar, maand, dag, tijd)</translation>
     </message>
     <message>
-        <source>The group file "%1" cannot be read (%2) and cannot be moved aside. Orvane uses the default groups for now and does not change the file.</source>
-        <translation>Het groepenbestand "%1" kan niet worden gelezen (%2) en niet opzij worden gezet. Orvane gebruikt voorlopig de standaardgroepen en wijzigt het bestand niet.</translation>
+        <source>The group file &quot;%1&quot; cannot be read (%2) and cannot be moved aside. Orvane uses the default groups for now and does not change the file.</source>
+        <translation>Het groepenbestand &quot;%1&quot; kan niet worden gelezen (%2) en niet opzij worden gezet. Orvane gebruikt voorlopig de standaardgroepen en wijzigt het bestand niet.</translation>
     </message>
     <message>
-        <source>The group file "%1" cannot be read (%2). It was kept as "%3" and Orvane starts a new group table with the default groups.</source>
-        <translation>Het groepenbestand "%1" kan niet worden gelezen (%2). Het is bewaard als "%3" en Orvane begint een nieuwe groepentabel met de standaardgroepen.</translation>
+        <source>The group file &quot;%1&quot; cannot be read (%2). It was kept as &quot;%3&quot; and Orvane starts a new group table with the default groups.</source>
+        <translation>Het groepenbestand &quot;%1&quot; kan niet worden gelezen (%2). Het is bewaard als &quot;%3&quot; en Orvane begint een nieuwe groepentabel met de standaardgroepen.</translation>
     </message>
     <message>
         <source>The groups cannot be opened: %1</source>
         <translation>De groepen kunnen niet worden geopend: %1</translation>
     </message>
     <message>
-        <source>The groups cannot be saved to "%1": %2</source>
-        <translation>De groepen kunnen niet worden opgeslagen in "%1": %2</translation>
+        <source>The groups cannot be saved to &quot;%1&quot;: %2</source>
+        <translation>De groepen kunnen niet worden opgeslagen in &quot;%1&quot;: %2</translation>
     </message>
     <message>
-        <source>The albums and lists of the group "%1" could not be moved to "%2": %3</source>
-        <translation>De albums en lijsten van de groep "%1" konden niet naar "%2" worden verplaatst: %3</translation>
+        <source>The albums and lists of the group &quot;%1&quot; could not be moved to &quot;%2&quot;: %3</source>
+        <translation>De albums en lijsten van de groep &quot;%1&quot; konden niet naar &quot;%2&quot; worden verplaatst: %3</translation>
     </message>
     <message>
         <source>This Group is being used in Organizer. Cannot Delete this Group.</source>
         <translation>Deze groep wordt gebruikt in de ordenaar en kan niet worden verwijderd.</translation>
     </message>
     <message>
-        <source>Delete the group "%1"?</source>
-        <translation>De groep "%1" verwijderen?</translation>
+        <source>Delete the group &quot;%1&quot;?</source>
+        <translation>De groep &quot;%1&quot; verwijderen?</translation>
     </message>
 </context>
 <context>
@@ -9330,8 +9330,8 @@ Nee: opnieuw gecodeerd opslaan, met behoud van elke pixel.</translation>
         <translation>Status: de huidige map, afbeelding, album of diavoorstelling</translation>
     </message>
     <message>
-        <source>The settings file "%1" was not read: %2. Orvane uses the default settings.</source>
-        <translation>Het instellingenbestand "%1" is niet gelezen: %2. Orvane gebruikt de standaardinstellingen.</translation>
+        <source>The settings file &quot;%1&quot; was not read: %2. Orvane uses the default settings.</source>
+        <translation>Het instellingenbestand &quot;%1&quot; is niet gelezen: %2. Orvane gebruikt de standaardinstellingen.</translation>
     </message>
     <message>
         <source>Options</source>
@@ -9500,7 +9500,7 @@ Nee: opnieuw gecodeerd opslaan, met behoud van elke pixel.</translation>
     </message>
     <message>
         <source>Import Photos from a Camera, Phone or Memory Card</source>
-        <translation>Foto's importeren van een camera, telefoon of geheugenkaart</translation>
+        <translation>Foto&apos;s importeren van een camera, telefoon of geheugenkaart</translation>
     </message>
     <message>
         <source>Menu</source>
@@ -9589,7 +9589,7 @@ Nee: opnieuw gecodeerd opslaan, met behoud van elke pixel.</translation>
         <translation>Grootte</translation>
     </message>
     <message>
-        <source>The sliders change the picture's size</source>
+        <source>The sliders change the picture&apos;s size</source>
         <translation>De schuifregelaars wijzigen de grootte van de afbeelding</translation>
     </message>
     <message>
@@ -9691,7 +9691,7 @@ Nee: opnieuw gecodeerd opslaan, met behoud van elke pixel.</translation>
     </message>
     <message>
         <source>Help with Printing Photos</source>
-        <translation>Help bij het afdrukken van foto's</translation>
+        <translation>Help bij het afdrukken van foto&apos;s</translation>
     </message>
     <message>
         <source>Preview</source>
@@ -9699,7 +9699,7 @@ Nee: opnieuw gecodeerd opslaan, met behoud van elke pixel.</translation>
     </message>
     <message>
         <source>Show the pages as they will print</source>
-        <translation>De pagina's tonen zoals ze worden afgedrukt</translation>
+        <translation>De pagina&apos;s tonen zoals ze worden afgedrukt</translation>
     </message>
     <message>
         <source>There is no picture to print: open a picture in the editor first.</source>
@@ -9730,16 +9730,16 @@ Nee: opnieuw gecodeerd opslaan, met behoud van elke pixel.</translation>
         <translation>Er is geen fotoalbum om af te drukken. Maak eerst een album op het tabblad Ordenen.</translation>
     </message>
     <message>
-        <source>The album "%1" has no pictures to print.</source>
-        <translation>Het album "%1" heeft geen afbeeldingen om af te drukken.</translation>
+        <source>The album &quot;%1&quot; has no pictures to print.</source>
+        <translation>Het album &quot;%1&quot; heeft geen afbeeldingen om af te drukken.</translation>
     </message>
     <message>
         <source>There is no slide show to print. Make a slide show on the Slide Show tab first.</source>
         <translation>Er is geen diavoorstelling om af te drukken. Maak eerst een diavoorstelling op het tabblad Diavoorstelling.</translation>
     </message>
     <message>
-        <source>The slide show "%1" has no pictures or music to print.</source>
-        <translation>De diavoorstelling "%1" heeft geen afbeeldingen of muziek om af te drukken.</translation>
+        <source>The slide show &quot;%1&quot; has no pictures or music to print.</source>
+        <translation>De diavoorstelling &quot;%1&quot; heeft geen afbeeldingen of muziek om af te drukken.</translation>
     </message>
     <message>
         <source>Printing...</source>
@@ -9759,7 +9759,7 @@ Nee: opnieuw gecodeerd opslaan, met behoud van elke pixel.</translation>
     </message>
     <message>
         <source>Printed %1 pages to %2.</source>
-        <translation>%1 pagina's afgedrukt naar %2.</translation>
+        <translation>%1 pagina&apos;s afgedrukt naar %2.</translation>
     </message>
     <message>
         <source>Printed 1 page.</source>
@@ -9767,7 +9767,7 @@ Nee: opnieuw gecodeerd opslaan, met behoud van elke pixel.</translation>
     </message>
     <message>
         <source>Printed %1 pages.</source>
-        <translation>%1 pagina's afgedrukt.</translation>
+        <translation>%1 pagina&apos;s afgedrukt.</translation>
     </message>
     <message>
         <source>These pictures could not be read and were printed as empty frames:
@@ -9842,7 +9842,7 @@ Nee: opnieuw gecodeerd opslaan, met behoud van elke pixel.</translation>
         <translation>Afbeelding van diavoorstelling 3D</translation>
     </message>
     <message>
-        <source>The show's picture on a turning %1</source>
+        <source>The show&apos;s picture on a turning %1</source>
         <translation>De afbeelding van de show op een draaiende %1</translation>
     </message>
     <message>
@@ -9948,11 +9948,11 @@ Nee: opnieuw gecodeerd opslaan, met behoud van elke pixel.</translation>
     </message>
     <message>
         <source>Option pages</source>
-        <translation>Optiepagina's</translation>
+        <translation>Optiepagina&apos;s</translation>
     </message>
     <message>
-        <source>The settings file "%1" cannot be read (%2). Orvane uses the default settings and leaves the file as it is until you confirm the options.</source>
-        <translation>Het instellingenbestand "%1" kan niet worden gelezen (%2). Orvane gebruikt de standaardinstellingen en laat het bestand ongemoeid totdat u de opties bevestigt.</translation>
+        <source>The settings file &quot;%1&quot; cannot be read (%2). Orvane uses the default settings and leaves the file as it is until you confirm the options.</source>
+        <translation>Het instellingenbestand &quot;%1&quot; kan niet worden gelezen (%2). Orvane gebruikt de standaardinstellingen en laat het bestand ongemoeid totdat u de opties bevestigt.</translation>
     </message>
     <message>
         <source>The settings cannot be saved: %1</source>
@@ -9975,8 +9975,8 @@ Nee: opnieuw gecodeerd opslaan, met behoud van elke pixel.</translation>
         <translation>Favorites.cds opslaan in een openbare map voor overdracht van fotoalbums</translation>
     </message>
     <message>
-        <source>There are no Photo Albums to copy yet: "%1" does not exist.</source>
-        <translation>Er zijn nog geen fotoalbums om te kopiëren: "%1" bestaat niet.</translation>
+        <source>There are no Photo Albums to copy yet: &quot;%1&quot; does not exist.</source>
+        <translation>Er zijn nog geen fotoalbums om te kopiëren: &quot;%1&quot; bestaat niet.</translation>
     </message>
     <message>
         <source>The Photo Albums cannot be copied: %1</source>
@@ -9988,11 +9988,11 @@ Nee: opnieuw gecodeerd opslaan, met behoud van elke pixel.</translation>
     </message>
     <message>
         <source>Other Computers on your Local Network will see your User Name and can offer you Photos and Files. Find Computers on the Local Network?</source>
-        <translation>Andere computers op uw lokale netwerk zien uw gebruikersnaam en kunnen u foto's en bestanden aanbieden. Computers op het lokale netwerk zoeken?</translation>
+        <translation>Andere computers op uw lokale netwerk zien uw gebruikersnaam en kunnen u foto&apos;s en bestanden aanbieden. Computers op het lokale netwerk zoeken?</translation>
     </message>
     <message>
-        <source>The Folder "%1" for received Files does not exist and cannot be created. Please, choose another Folder.</source>
-        <translation>De map "%1" voor ontvangen bestanden bestaat niet en kan niet worden aangemaakt. Kies een andere map.</translation>
+        <source>The Folder &quot;%1&quot; for received Files does not exist and cannot be created. Please, choose another Folder.</source>
+        <translation>De map &quot;%1&quot; voor ontvangen bestanden bestaat niet en kan niet worden aangemaakt. Kies een andere map.</translation>
     </message>
     <message>
         <source>File: %1 AlreadyExists. Do you want to Replace the File ?</source>
@@ -10124,11 +10124,11 @@ Open eenmaal het venster dat de tabel maakt (E-mail instellen voor EMailCfg.cds)
     </message>
     <message>
         <source>Save Phone Photos To Folder:</source>
-        <translation>Telefoonfoto's opslaan in map:</translation>
+        <translation>Telefoonfoto&apos;s opslaan in map:</translation>
     </message>
     <message>
         <source>Folder for Photos and Files received from other Computers: Double Click to Locate</source>
-        <translation>Map voor foto's en bestanden van andere computers: dubbelklik om te kiezen</translation>
+        <translation>Map voor foto&apos;s en bestanden van andere computers: dubbelklik om te kiezen</translation>
     </message>
     <message>
         <source>Folder for Received Files</source>
@@ -10207,7 +10207,7 @@ Open eenmaal het venster dat de tabel maakt (E-mail instellen voor EMailCfg.cds)
         <translation>Taal:</translation>
     </message>
     <message>
-        <source>The language of Orvane's windows, from its next start</source>
+        <source>The language of Orvane&apos;s windows, from its next start</source>
         <translation>De taal van de vensters van Orvane, vanaf de volgende start</translation>
     </message>
     <message>
@@ -10472,7 +10472,7 @@ De afbeeldingen blijven waar ze zijn, met hun markeringen en labels.</translatio
     </message>
     <message>
         <source>Photos Sent from another Computer or Device</source>
-        <translation>Foto's verzonden vanaf een andere computer of apparaat</translation>
+        <translation>Foto&apos;s verzonden vanaf een andere computer of apparaat</translation>
     </message>
     <message>
         <source>Pair with another Computer</source>
@@ -10484,7 +10484,7 @@ De afbeeldingen blijven waar ze zijn, met hun markeringen en labels.</translatio
     </message>
     <message>
         <source>Received photos tools</source>
-        <translation>Gereedschap ontvangen foto's</translation>
+        <translation>Gereedschap ontvangen foto&apos;s</translation>
     </message>
     <message>
         <source>Save</source>
@@ -10500,7 +10500,7 @@ De afbeeldingen blijven waar ze zijn, met hun markeringen en labels.</translatio
     </message>
     <message>
         <source>Save All Photos to a Folder</source>
-        <translation>Alle foto's in een map opslaan</translation>
+        <translation>Alle foto&apos;s in een map opslaan</translation>
     </message>
     <message>
         <source>Select</source>
@@ -10516,7 +10516,7 @@ De afbeeldingen blijven waar ze zijn, met hun markeringen en labels.</translatio
     </message>
     <message>
         <source>Help on Photos sent from another Computer</source>
-        <translation>Help bij foto's verzonden vanaf een andere computer</translation>
+        <translation>Help bij foto&apos;s verzonden vanaf een andere computer</translation>
     </message>
     <message>
         <source>ThumbNail</source>
@@ -10536,11 +10536,11 @@ De afbeeldingen blijven waar ze zijn, met hun markeringen en labels.</translatio
     </message>
     <message>
         <source>Received photos</source>
-        <translation>Ontvangen foto's</translation>
+        <translation>Ontvangen foto&apos;s</translation>
     </message>
     <message>
         <source>Photos received, newest last</source>
-        <translation>Ontvangen foto's, nieuwste onderaan</translation>
+        <translation>Ontvangen foto&apos;s, nieuwste onderaan</translation>
     </message>
     <message>
         <source>Status</source>
@@ -10572,7 +10572,7 @@ De afbeeldingen blijven waar ze zijn, met hun markeringen en labels.</translatio
 Does it show the code %1 ?
 
 Answer Yes only if both Computers show the same code.</source>
-        <translation>Een andere computer wil foto's uitwisselen met deze computer.
+        <translation>Een andere computer wil foto&apos;s uitwisselen met deze computer.
 
 Toont die de code %1?
 
@@ -10608,7 +10608,7 @@ Antwoord alleen Ja als beide computers dezelfde code tonen.</translation>
     </message>
     <message>
         <source>Adding the received Photos</source>
-        <translation>De ontvangen foto's worden toegevoegd</translation>
+        <translation>De ontvangen foto&apos;s worden toegevoegd</translation>
     </message>
     <message>
         <source>%1 was cancelled; nothing was added.</source>
@@ -10616,11 +10616,11 @@ Antwoord alleen Ja als beide computers dezelfde code tonen.</translation>
     </message>
     <message>
         <source>The Photos sent could not be added: %1</source>
-        <translation>De verzonden foto's konden niet worden toegevoegd: %1</translation>
+        <translation>De verzonden foto&apos;s konden niet worden toegevoegd: %1</translation>
     </message>
     <message>
         <source>The Photos sent were added.</source>
-        <translation>De verzonden foto's zijn toegevoegd.</translation>
+        <translation>De verzonden foto&apos;s zijn toegevoegd.</translation>
     </message>
     <message>
         <source>Save Photo in ThumbNail to a Folder</source>
@@ -10636,7 +10636,7 @@ Antwoord alleen Ja als beide computers dezelfde code tonen.</translation>
     </message>
     <message>
         <source>Save All Photos in ThumbNails to Selected Folder</source>
-        <translation>Alle foto's uit de miniaturen opslaan in de gekozen map</translation>
+        <translation>Alle foto&apos;s uit de miniaturen opslaan in de gekozen map</translation>
     </message>
     <message>
         <source>any name</source>
@@ -10646,7 +10646,7 @@ Antwoord alleen Ja als beide computers dezelfde code tonen.</translation>
     <message>
         <source>These Photos could not be saved:
 %1</source>
-        <translation>Deze foto's konden niet worden opgeslagen:
+        <translation>Deze foto&apos;s konden niet worden opgeslagen:
 %1</translation>
     </message>
 </context>
@@ -10664,16 +10664,16 @@ Antwoord alleen Ja als beide computers dezelfde code tonen.</translation>
         <translation>Het kon niet opzij worden gezet en is gelaten zoals het is; wijzigingen die u nu maakt, worden niet opgeslagen.</translation>
     </message>
     <message>
-        <source>It was kept as "%1".</source>
-        <translation>Het is bewaard als "%1".</translation>
+        <source>It was kept as &quot;%1&quot;.</source>
+        <translation>Het is bewaard als &quot;%1&quot;.</translation>
     </message>
     <message>
         <source>Organizer</source>
         <translation>Ordenaar</translation>
     </message>
     <message>
-        <source>The organizer file "%1" could not be read (%2). %3 A new, empty organizer was started.</source>
-        <translation>Het ordenaarbestand "%1" kon niet worden gelezen (%2). %3 Er is een nieuwe, lege ordenaar gestart.</translation>
+        <source>The organizer file &quot;%1&quot; could not be read (%2). %3 A new, empty organizer was started.</source>
+        <translation>Het ordenaarbestand &quot;%1&quot; kon niet worden gelezen (%2). %3 Er is een nieuwe, lege ordenaar gestart.</translation>
     </message>
     <message>
         <source>Slide Shows</source>
@@ -10700,8 +10700,8 @@ Antwoord alleen Ja als beide computers dezelfde code tonen.</translation>
         <translation>E-mail</translation>
     </message>
     <message>
-        <source>The mail account file "%1" could not be read (%2). %3 The accounts start empty.</source>
-        <translation>Het bestand met e-mailaccounts "%1" kon niet worden gelezen (%2). %3 De accounts beginnen leeg.</translation>
+        <source>The mail account file &quot;%1&quot; could not be read (%2). %3 The accounts start empty.</source>
+        <translation>Het bestand met e-mailaccounts &quot;%1&quot; kon niet worden gelezen (%2). %3 De accounts beginnen leeg.</translation>
     </message>
     <message>
         <source>The mail accounts cannot be read: %1</source>
@@ -10716,27 +10716,27 @@ Antwoord alleen Ja als beide computers dezelfde code tonen.</translation>
         <translation>De afbeeldingenbibliotheek kan niet worden geopend: %1. Markeringen en labels worden nog steeds uit de afbeeldingen gelezen en erin geschreven.</translation>
     </message>
     <message>
-        <source>The library's folders cannot be saved: %1</source>
+        <source>The library&apos;s folders cannot be saved: %1</source>
         <translation>De mappen van de bibliotheek kunnen niet worden opgeslagen: %1</translation>
     </message>
 </context>
 <context>
     <name>Table</name>
     <message>
-        <source>Cannot open table file '%1': the file does not exist</source>
-        <translation>Kan tabelbestand '%1' niet openen: het bestand bestaat niet</translation>
+        <source>Cannot open table file &apos;%1&apos;: the file does not exist</source>
+        <translation>Kan tabelbestand &apos;%1&apos; niet openen: het bestand bestaat niet</translation>
     </message>
     <message>
-        <source>Cannot open table file '%1': %2</source>
-        <translation>Kan tabelbestand '%1' niet openen: %2</translation>
+        <source>Cannot open table file &apos;%1&apos;: %2</source>
+        <translation>Kan tabelbestand &apos;%1&apos; niet openen: %2</translation>
     </message>
     <message>
         <source>the file is too large (%1 bytes; a table file holds at most %2 MB)</source>
         <translation>het bestand is te groot (%1 bytes; een tabelbestand bevat maximaal %2 MB)</translation>
     </message>
     <message>
-        <source>Cannot write table file '%1': the unreadable file there cannot be moved aside</source>
-        <translation>Kan tabelbestand '%1' niet schrijven: het onleesbare bestand daar kan niet opzij worden gezet</translation>
+        <source>Cannot write table file &apos;%1&apos;: the unreadable file there cannot be moved aside</source>
+        <translation>Kan tabelbestand &apos;%1&apos; niet schrijven: het onleesbare bestand daar kan niet opzij worden gezet</translation>
     </message>
     <message>
         <source>the packet is too large (%1 bytes; a table holds at most %2 MB)</source>
@@ -10747,12 +10747,12 @@ Antwoord alleen Ja als beide computers dezelfde code tonen.</translation>
         <translation>een velddefinitie heeft geen naam</translation>
     </message>
     <message>
-        <source>field '%1' has the unsupported type '%2'</source>
-        <translation>veld '%1' heeft het niet-ondersteunde type '%2'</translation>
+        <source>field &apos;%1&apos; has the unsupported type &apos;%2&apos;</source>
+        <translation>veld &apos;%1&apos; heeft het niet-ondersteunde type &apos;%2&apos;</translation>
     </message>
     <message>
-        <source>field '%1' has the invalid width '%2'</source>
-        <translation>veld '%1' heeft de ongeldige breedte '%2'</translation>
+        <source>field &apos;%1&apos; has the invalid width &apos;%2&apos;</source>
+        <translation>veld &apos;%1&apos; heeft de ongeldige breedte &apos;%2&apos;</translation>
     </message>
     <message>
         <source>not a table file (no DATAPACKET element)</source>
@@ -10767,36 +10767,36 @@ Antwoord alleen Ja als beide computers dezelfde code tonen.</translation>
         <translation>de tabel heeft geen velden</translation>
     </message>
     <message>
-        <source>row %1: '%2' is not a valid value for field '%3'</source>
-        <translation>rij %1: '%2' is geen geldige waarde voor veld '%3'</translation>
+        <source>row %1: &apos;%2&apos; is not a valid value for field &apos;%3&apos;</source>
+        <translation>rij %1: &apos;%2&apos; is geen geldige waarde voor veld &apos;%3&apos;</translation>
     </message>
     <message>
         <source>the file is empty</source>
         <translation>het bestand is leeg</translation>
     </message>
     <message>
-        <source>Cannot read table file '%1': %2</source>
-        <translation>Kan tabelbestand '%1' niet lezen: %2</translation>
+        <source>Cannot read table file &apos;%1&apos;: %2</source>
+        <translation>Kan tabelbestand &apos;%1&apos; niet lezen: %2</translation>
     </message>
     <message>
         <source>The table is too large to be written: a table file holds at most %1 MB, and %2 of its %3 rows fit within that</source>
         <translation>De tabel is te groot om te schrijven: een tabelbestand bevat maximaal %1 MB, en %2 van de %3 rijen passen daarin</translation>
     </message>
     <message>
-        <source>Table file '%1' was changed by another program since it was read; it was not written over, and the changes made here could not be kept beside it</source>
-        <translation>Tabelbestand '%1' is sinds het lezen door een ander programma gewijzigd; het is niet overschreven en de wijzigingen die hier zijn gemaakt, konden er niet naast worden bewaard</translation>
+        <source>Table file &apos;%1&apos; was changed by another program since it was read; it was not written over, and the changes made here could not be kept beside it</source>
+        <translation>Tabelbestand &apos;%1&apos; is sinds het lezen door een ander programma gewijzigd; het is niet overschreven en de wijzigingen die hier zijn gemaakt, konden er niet naast worden bewaard</translation>
     </message>
     <message>
-        <source>Table file '%1' was changed by another program since it was read; it was not written over, and the changes made here were kept in '%2'</source>
-        <translation>Tabelbestand '%1' is sinds het lezen door een ander programma gewijzigd; het is niet overschreven en de wijzigingen die hier zijn gemaakt, zijn bewaard in '%2'</translation>
+        <source>Table file &apos;%1&apos; was changed by another program since it was read; it was not written over, and the changes made here were kept in &apos;%2&apos;</source>
+        <translation>Tabelbestand &apos;%1&apos; is sinds het lezen door een ander programma gewijzigd; het is niet overschreven en de wijzigingen die hier zijn gemaakt, zijn bewaard in &apos;%2&apos;</translation>
     </message>
     <message>
-        <source>The text for field '%1' is too long (%2 characters)</source>
-        <translation>De tekst voor veld '%1' is te lang (%2 tekens)</translation>
+        <source>The text for field &apos;%1&apos; is too long (%2 characters)</source>
+        <translation>De tekst voor veld &apos;%1&apos; is te lang (%2 tekens)</translation>
     </message>
     <message>
-        <source>Cannot write table file '%1': %2</source>
-        <translation>Kan tabelbestand '%1' niet schrijven: %2</translation>
+        <source>Cannot write table file &apos;%1&apos;: %2</source>
+        <translation>Kan tabelbestand &apos;%1&apos; niet schrijven: %2</translation>
     </message>
     <message>
         <source>the folder does not exist</source>
@@ -10811,8 +10811,8 @@ Antwoord alleen Ja als beide computers dezelfde code tonen.</translation>
         <translation>het heeft %1 velden in plaats van %2</translation>
     </message>
     <message>
-        <source>field %1 is '%2' instead of '%3'</source>
-        <translation>veld %1 is '%2' in plaats van '%3'</translation>
+        <source>field %1 is &apos;%2&apos; instead of &apos;%3&apos;</source>
+        <translation>veld %1 is &apos;%2&apos; in plaats van &apos;%3&apos;</translation>
     </message>
 </context>
 <context>
@@ -11248,7 +11248,7 @@ Antwoord alleen Ja als beide computers dezelfde code tonen.</translation>
         <translation>Duplicaten zoeken...</translation>
     </message>
     <message>
-        <source>Groups of copies among the library's pictures, to keep one of each</source>
+        <source>Groups of copies among the library&apos;s pictures, to keep one of each</source>
         <translation>Groepen kopieën onder de afbeeldingen van de bibliotheek, om er één van elk te bewaren</translation>
     </message>
 </context>
@@ -11370,7 +11370,7 @@ Antwoord alleen Ja als beide computers dezelfde code tonen.</translation>
         <translation>De andere computer heeft niet gezegd wie hij is.</translation>
     </message>
     <message>
-        <source>Warning: the other computer (%1) presents a different certificate than the one you trusted before. The connection was refused; if that computer's program was reinstalled, pair it again.</source>
+        <source>Warning: the other computer (%1) presents a different certificate than the one you trusted before. The connection was refused; if that computer&apos;s program was reinstalled, pair it again.</source>
         <translation>Waarschuwing: de andere computer (%1) toont een ander certificaat dan het certificaat dat u eerder vertrouwde. De verbinding is geweigerd; als het programma op die computer opnieuw is geïnstalleerd, koppel hem dan opnieuw.</translation>
     </message>
     <message>
@@ -11437,7 +11437,7 @@ Antwoord alleen Ja als beide computers dezelfde code tonen.</translation>
 <context>
     <name>TransitionRenderer</name>
     <message>
-        <source>offscreen OpenGL needs the application's thread</source>
+        <source>offscreen OpenGL needs the application&apos;s thread</source>
         <translation>offscreen OpenGL vereist de thread van de toepassing</translation>
     </message>
     <message>
@@ -11494,16 +11494,16 @@ Antwoord alleen Ja als beide computers dezelfde code tonen.</translation>
 <context>
     <name>UndoSteps</name>
     <message>
-        <source>The undo step "%1" could not be saved: %2</source>
-        <translation>De stap "%1" voor ongedaan maken kon niet worden opgeslagen: %2</translation>
+        <source>The undo step &quot;%1&quot; could not be saved: %2</source>
+        <translation>De stap &quot;%1&quot; voor ongedaan maken kon niet worden opgeslagen: %2</translation>
     </message>
     <message>
-        <source>The undo step "%1" was not saved: %2</source>
-        <translation>De stap "%1" voor ongedaan maken is niet opgeslagen: %2</translation>
+        <source>The undo step &quot;%1&quot; was not saved: %2</source>
+        <translation>De stap &quot;%1&quot; voor ongedaan maken is niet opgeslagen: %2</translation>
     </message>
     <message>
-        <source>The undo step "%1" could not be deleted: %2</source>
-        <translation>De stap "%1" voor ongedaan maken kon niet worden verwijderd: %2</translation>
+        <source>The undo step &quot;%1&quot; could not be deleted: %2</source>
+        <translation>De stap &quot;%1&quot; voor ongedaan maken kon niet worden verwijderd: %2</translation>
     </message>
 </context>
 <context>
@@ -11615,12 +11615,12 @@ Antwoord alleen Ja als beide computers dezelfde code tonen.</translation>
         <translation>Het item %1 is te groot (%2 bytes; maximaal %3).</translation>
     </message>
     <message>
-        <source>The archive's entries are too large together (more than %1 bytes).</source>
+        <source>The archive&apos;s entries are too large together (more than %1 bytes).</source>
         <translation>De items van het archief zijn samen te groot (meer dan %1 bytes).</translation>
     </message>
     <message>
         <source>The archive of %1 KB would expand to %2 MB, far more than photos and media ever shrink (at most %3 times); it was refused as damaged or harmful.</source>
-        <translation>Het archief van %1 KB zou uitpakken tot %2 MB, veel meer dan foto's en media ooit krimpen (maximaal %3 keer); het is geweigerd als beschadigd of schadelijk.</translation>
+        <translation>Het archief van %1 KB zou uitpakken tot %2 MB, veel meer dan foto&apos;s en media ooit krimpen (maximaal %3 keer); het is geweigerd als beschadigd of schadelijk.</translation>
     </message>
     <message>
         <source>Cannot read %1 from the archive: %2</source>
@@ -11999,8 +11999,8 @@ Antwoord alleen Ja als beide computers dezelfde code tonen.</translation>
         <translation>Alleen afbeeldingen waarvan de kopie is gecontroleerd, worden verwijderd; u wordt het eerst gevraagd</translation>
     </message>
     <message>
-        <source>Album "%1"</source>
-        <translation>Album "%1"</translation>
+        <source>Album &quot;%1&quot;</source>
+        <translation>Album &quot;%1&quot;</translation>
     </message>
     <message>
         <source>Make an album of the import</source>

@@ -522,15 +522,15 @@
         <translation>Wypisz zdjęcia z tego albumu na liście wsadowej:</translation>
     </message>
     <message>
-        <source>The album "%1" has no picture to list%2</source>
+        <source>The album &quot;%1&quot; has no picture to list%2</source>
         <translation>Album „%1” nie ma zdjęć do wypisania%2</translation>
     </message>
     <message>
-        <source>The batch list holds the picture of the album "%1"%2</source>
+        <source>The batch list holds the picture of the album &quot;%1&quot;%2</source>
         <translation>Lista wsadowa zawiera zdjęcie z albumu „%1”%2</translation>
     </message>
     <message numerus="yes">
-        <source>The batch list holds the %n pictures of the album "%1"%2</source>
+        <source>The batch list holds the %n pictures of the album &quot;%1&quot;%2</source>
         <translation>
             <numerusform>Lista wsadowa zawiera %n zdjęcie z albumu „%1”%2</numerusform>
             <numerusform>Lista wsadowa zawiera %n zdjęcia z albumu „%1”%2</numerusform>
@@ -610,7 +610,7 @@
         <translation>Tytuł albumu</translation>
     </message>
     <message>
-        <source>The title of the pages (and the zip file's name)</source>
+        <source>The title of the pages (and the zip file&apos;s name)</source>
         <translation>Tytuł stron (i nazwa pliku zip)</translation>
     </message>
     <message>
@@ -674,7 +674,7 @@
         <translation>Szerokość:</translation>
     </message>
     <message>
-        <source>Thumbnails keep the picture's proportions</source>
+        <source>Thumbnails keep the picture&apos;s proportions</source>
         <translation>Miniatury zachowują proporcje zdjęcia</translation>
     </message>
     <message>
@@ -1018,7 +1018,7 @@
         <translation>Chmura</translation>
     </message>
     <message>
-        <source>"%1" cannot be opened as a picture: %2</source>
+        <source>&quot;%1&quot; cannot be opened as a picture: %2</source>
         <translation>Nie można otworzyć „%1” jako zdjęcia: %2</translation>
     </message>
     <message>
@@ -1026,19 +1026,19 @@
         <translation>Pobieranie albumu %1</translation>
     </message>
     <message>
-        <source>"%1" is not a picture.</source>
+        <source>&quot;%1&quot; is not a picture.</source>
         <translation>„%1” nie jest zdjęciem.</translation>
     </message>
     <message>
-        <source>"%1" cannot be written.</source>
+        <source>&quot;%1&quot; cannot be written.</source>
         <translation>Nie można zapisać „%1”.</translation>
     </message>
     <message>
-        <source>%1 of %2 photos of "%3" downloaded into %4; %5 could not be downloaded (%6)</source>
+        <source>%1 of %2 photos of &quot;%3&quot; downloaded into %4; %5 could not be downloaded (%6)</source>
         <translation>Pobrano %1 z %2 zdjęć albumu „%3” do %4; nie udało się pobrać %5 (%6)</translation>
     </message>
     <message>
-        <source>%1 of %2 photos of "%3" downloaded into %4</source>
+        <source>%1 of %2 photos of &quot;%3&quot; downloaded into %4</source>
         <translation>Pobrano %1 z %2 zdjęć albumu „%3” do %4</translation>
     </message>
 </context>
@@ -1125,11 +1125,11 @@
         <translation>Wysyłanie albumu %1 do %2</translation>
     </message>
     <message>
-        <source>%1 photos of "%2" uploaded to %3; %4 failed</source>
+        <source>%1 photos of &quot;%2&quot; uploaded to %3; %4 failed</source>
         <translation>Wysłano zdjęcia albumu „%2” do %3: %1; nieudane: %4</translation>
     </message>
     <message>
-        <source>%1 photos of "%2" uploaded to %3</source>
+        <source>%1 photos of &quot;%2&quot; uploaded to %3</source>
         <translation>Wysłano zdjęcia albumu „%2” do %3: %1</translation>
     </message>
     <message>
@@ -2167,7 +2167,7 @@ Jeśli strona w przeglądarce się nie otworzyła, otwórz ten adres:
         <translation>Ctrl+1: pokaż zdjęcie w 100 %; Ctrl+0: dopasuj je do obszaru zdjęcia</translation>
     </message>
     <message>
-        <source>Cannot open file "%1". The file does not exist.</source>
+        <source>Cannot open file &quot;%1&quot;. The file does not exist.</source>
         <translation>Nie można otworzyć pliku „%1”. Plik nie istnieje.</translation>
     </message>
     <message>
@@ -2212,15 +2212,15 @@ Jeśli strona w przeglądarce się nie otworzyła, otwórz ten adres:
         <translation>Powiększenie %1</translation>
     </message>
     <message>
-        <source>Cannot load "%1".</source>
+        <source>Cannot load &quot;%1&quot;.</source>
         <translation>Nie można wczytać „%1”.</translation>
     </message>
     <message>
-        <source>Cannot load "%1": not a picture</source>
+        <source>Cannot load &quot;%1&quot;: not a picture</source>
         <translation>Nie można wczytać „%1”: to nie jest zdjęcie</translation>
     </message>
     <message>
-        <source>Opening "%1" was cancelled</source>
+        <source>Opening &quot;%1&quot; was cancelled</source>
         <translation>Anulowano otwieranie „%1”</translation>
     </message>
     <message>
@@ -2228,7 +2228,7 @@ Jeśli strona w przeglądarce się nie otworzyła, otwórz ten adres:
         <translation>za mało pamięci na obraz</translation>
     </message>
     <message>
-        <source>Cannot load "%1": %2</source>
+        <source>Cannot load &quot;%1&quot;: %2</source>
         <translation>Nie można wczytać „%1”: %2</translation>
     </message>
     <message>
@@ -2264,7 +2264,7 @@ Jeśli strona w przeglądarce się nie otworzyła, otwórz ten adres:
         <translation>Zapisz</translation>
     </message>
     <message>
-        <source>"%1" was saved. %2</source>
+        <source>&quot;%1&quot; was saved. %2</source>
         <translation>Zapisano „%1”. %2</translation>
     </message>
 </context>
@@ -2434,7 +2434,7 @@ Jeśli strona w przeglądarce się nie otworzyła, otwórz ten adres:
         <translation>Format</translation>
     </message>
     <message>
-        <source>The video's file format and codecs</source>
+        <source>The video&apos;s file format and codecs</source>
         <translation>Format pliku i kodeki wideo</translation>
     </message>
     <message>
@@ -2546,7 +2546,7 @@ Jeśli strona w przeglądarce się nie otworzyła, otwórz ten adres:
         <translation>%1 jest folderem. Wpisz nazwę pliku.</translation>
     </message>
     <message>
-        <source>This computer's FFmpeg cannot write this format (it lacks %1). Choose another format.</source>
+        <source>This computer&apos;s FFmpeg cannot write this format (it lacks %1). Choose another format.</source>
         <translation>FFmpeg na tym komputerze nie może zapisać tego formatu (brak %1). Wybierz inny format.</translation>
     </message>
     <message>
@@ -2624,7 +2624,7 @@ Jeśli strona w przeglądarce się nie otworzyła, otwórz ten adres:
         <translation>Nie można uruchomić kodera %1</translation>
     </message>
     <message>
-        <source>No colour conversion to the video's format</source>
+        <source>No colour conversion to the video&apos;s format</source>
         <translation>Brak konwersji kolorów do formatu wideo</translation>
     </message>
     <message>
@@ -2632,7 +2632,7 @@ Jeśli strona w przeglądarce się nie otworzyła, otwórz ten adres:
         <translation>Koder dźwięku nie przyjmuje żadnego dostępnego formatu próbek</translation>
     </message>
     <message>
-        <source>The video's width and height must be even and at least 16</source>
+        <source>The video&apos;s width and height must be even and at least 16</source>
         <translation>Szerokość i wysokość wideo muszą być parzyste i wynosić co najmniej 16</translation>
     </message>
     <message>
@@ -2859,7 +2859,7 @@ Jeśli strona w przeglądarce się nie otworzyła, otwórz ten adres:
         <translation>Aparat</translation>
     </message>
     <message>
-        <source>A part of the camera's make or model</source>
+        <source>A part of the camera&apos;s make or model</source>
         <translation>Część nazwy producenta lub modelu aparatu</translation>
     </message>
     <message>
@@ -2989,7 +2989,7 @@ Jeśli strona w przeglądarce się nie otworzyła, otwórz ten adres:
         <translation>Środek efektu</translation>
     </message>
     <message>
-        <source>Width to height ratio of the effect's circle</source>
+        <source>Width to height ratio of the effect&apos;s circle</source>
         <translation>Stosunek szerokości do wysokości okręgu efektu</translation>
     </message>
     <message>
@@ -3257,7 +3257,7 @@ Jeśli strona w przeglądarce się nie otworzyła, otwórz ten adres:
         <translation>Kolor wypełnienia</translation>
     </message>
     <message>
-        <source>Paints the picture's shape in one colour, keeping its transparency</source>
+        <source>Paints the picture&apos;s shape in one colour, keeping its transparency</source>
         <translation>Maluje kształt zdjęcia jednym kolorem, zachowując przezroczystość</translation>
     </message>
     <message>
@@ -3285,7 +3285,7 @@ Jeśli strona w przeglądarce się nie otworzyła, otwórz ten adres:
         <translation>Prawy dolny róg</translation>
     </message>
     <message>
-        <source>Moves the picture's corners</source>
+        <source>Moves the picture&apos;s corners</source>
         <translation>Przesuwa rogi zdjęcia</translation>
     </message>
     <message>
@@ -3317,7 +3317,7 @@ Jeśli strona w przeglądarce się nie otworzyła, otwórz ten adres:
         <translation>Odległość płaskorzeźby w pikselach</translation>
     </message>
     <message>
-        <source>Coloured glow around the picture's shape</source>
+        <source>Coloured glow around the picture&apos;s shape</source>
         <translation>Kolorowa poświata wokół kształtu zdjęcia</translation>
     </message>
     <message>
@@ -3329,7 +3329,7 @@ Jeśli strona w przeglądarce się nie otworzyła, otwórz ten adres:
         <translation>Kolor poświaty</translation>
     </message>
     <message>
-        <source>Coloured glow inside the picture's edges</source>
+        <source>Coloured glow inside the picture&apos;s edges</source>
         <translation>Kolorowa poświata wewnątrz krawędzi zdjęcia</translation>
     </message>
     <message>
@@ -3445,7 +3445,7 @@ Jeśli strona w przeglądarce się nie otworzyła, otwórz ten adres:
         <translation>Rosnący okrąg odsłania nowe zdjęcie</translation>
     </message>
     <message>
-        <source>Softness of the circle's rim</source>
+        <source>Softness of the circle&apos;s rim</source>
         <translation>Miękkość krawędzi okręgu</translation>
     </message>
     <message>
@@ -3545,7 +3545,7 @@ Jeśli strona w przeglądarce się nie otworzyła, otwórz ten adres:
         <translation>Róg, który się przewraca</translation>
     </message>
     <message>
-        <source>Depth of the page's shadow</source>
+        <source>Depth of the page&apos;s shadow</source>
         <translation>Głębokość cienia strony</translation>
     </message>
     <message>
@@ -4196,7 +4196,7 @@ Jeśli strona w przeglądarce się nie otworzyła, otwórz ten adres:
         <translation>Google Photos nie przekazał tokenu wysyłania.</translation>
     </message>
     <message>
-        <source>Google Photos did not add "%1": %2</source>
+        <source>Google Photos did not add &quot;%1&quot;: %2</source>
         <translation>Google Photos nie dodał „%1”: %2</translation>
     </message>
     <message>
@@ -4357,7 +4357,7 @@ Jeśli strona w przeglądarce się nie otworzyła, otwórz ten adres:
         <translation>Przesyłanie z %1 nie powiodło się: %2</translation>
     </message>
     <message>
-        <source>The server %1 answered "%2%3" for %4.</source>
+        <source>The server %1 answered &quot;%2%3&quot; for %4.</source>
         <translation>Serwer %1 odpowiedział „%2%3” dla %4.</translation>
     </message>
     <message>
@@ -4376,7 +4376,7 @@ Jeśli strona w przeglądarce się nie otworzyła, otwórz ten adres:
         <translation>Anulowano.</translation>
     </message>
     <message>
-        <source>libgphoto2 does not know the camera "%1".</source>
+        <source>libgphoto2 does not know the camera &quot;%1&quot;.</source>
         <translation>libgphoto2 nie zna aparatu „%1”.</translation>
     </message>
     <message>
@@ -4402,10 +4402,6 @@ Jeśli strona w przeglądarce się nie otworzyła, otwórz ten adres:
     <message>
         <source>Another camera is open; close it first.</source>
         <translation>Otwarty jest inny aparat; najpierw go zamknij.</translation>
-    </message>
-    <message>
-        <source>usb:</source>
-        <translation>usb:</translation>
     </message>
     <message>
         <source>No camera or phone found on USB.</source>
@@ -4548,7 +4544,7 @@ Jeśli strona w przeglądarce się nie otworzyła, otwórz ten adres:
     </message>
     <message>
         <source>%1:</source>
-        <comment>a field's caption: File:</comment>
+        <comment>a field&apos;s caption: File:</comment>
         <translation>%1:</translation>
     </message>
     <message>
@@ -4556,7 +4552,7 @@ Jeśli strona w przeglądarce się nie otworzyła, otwórz ten adres:
         <translation>Plik</translation>
     </message>
     <message>
-        <source>The picture's file name</source>
+        <source>The picture&apos;s file name</source>
         <translation>Nazwa pliku zdjęcia</translation>
     </message>
     <message>
@@ -4588,7 +4584,7 @@ Jeśli strona w przeglądarce się nie otworzyła, otwórz ten adres:
         <translation>Aparat</translation>
     </message>
     <message>
-        <source>The camera's make and model</source>
+        <source>The camera&apos;s make and model</source>
         <translation>Producent i model aparatu</translation>
     </message>
     <message>
@@ -4628,7 +4624,7 @@ Jeśli strona w przeglądarce się nie otworzyła, otwórz ten adres:
         <translation>Podpis</translation>
     </message>
     <message>
-        <source>A caption kept in the picture's file</source>
+        <source>A caption kept in the picture&apos;s file</source>
         <translation>Podpis zapisany w pliku zdjęcia</translation>
     </message>
     <message>
@@ -4640,7 +4636,7 @@ Jeśli strona w przeglądarce się nie otworzyła, otwórz ten adres:
         <translation>Słowa kluczowe</translation>
     </message>
     <message>
-        <source>Keywords kept in the picture's file, separated by commas</source>
+        <source>Keywords kept in the picture&apos;s file, separated by commas</source>
         <translation>Słowa kluczowe zapisane w pliku zdjęcia, oddzielone przecinkami</translation>
     </message>
     <message>
@@ -4652,7 +4648,7 @@ Jeśli strona w przeglądarce się nie otworzyła, otwórz ten adres:
         <translation>Słowa kluczowe:</translation>
     </message>
     <message>
-        <source>Write the caption and keywords into the picture's file</source>
+        <source>Write the caption and keywords into the picture&apos;s file</source>
         <translation>Zapisz podpis i słowa kluczowe w pliku zdjęcia</translation>
     </message>
     <message>
@@ -4676,7 +4672,7 @@ Jeśli strona w przeglądarce się nie otworzyła, otwórz ten adres:
         <translation>Słowa kluczowe: %1</translation>
     </message>
     <message>
-        <source>Save the caption and keywords you typed for "%1"?</source>
+        <source>Save the caption and keywords you typed for &quot;%1&quot;?</source>
         <translation>Zapisać podpis i słowa kluczowe wpisane dla „%1”?</translation>
     </message>
     <message>
@@ -4709,7 +4705,7 @@ Jeśli strona w przeglądarce się nie otworzyła, otwórz ten adres:
         <translation>Nie zapisano podpisu ani słów kluczowych.</translation>
     </message>
     <message>
-        <source>The caption and keywords of "%1" could not be saved: %2</source>
+        <source>The caption and keywords of &quot;%1&quot; could not be saved: %2</source>
         <translation>Nie można zapisać podpisu i słów kluczowych „%1”: %2</translation>
     </message>
     <message>
@@ -4823,7 +4819,7 @@ Jeśli strona w przeglądarce się nie otworzyła, otwórz ten adres:
 <context>
     <name>LibraryView</name>
     <message>
-        <source>"%1"</source>
+        <source>&quot;%1&quot;</source>
         <comment>the words searched for, quoted</comment>
         <translation>„%1”</translation>
     </message>
@@ -4887,7 +4883,7 @@ Jeśli strona w przeglądarce się nie otworzyła, otwórz ten adres:
         <translation>Nie można przeprowadzić wyszukiwania: %1</translation>
     </message>
     <message>
-        <source>%1 is not in the picture library: search "All pictures", or add the folder to the library in Options</source>
+        <source>%1 is not in the picture library: search &quot;All pictures&quot;, or add the folder to the library in Options</source>
         <translation>%1 nie należy do biblioteki zdjęć: szukaj we „Wszystkich zdjęciach” albo dodaj folder do biblioteki w Opcjach</translation>
     </message>
     <message>
@@ -4915,7 +4911,7 @@ Jeśli strona w przeglądarce się nie otworzyła, otwórz ten adres:
         <translation>Nazwa albumu inteligentnego:</translation>
     </message>
     <message>
-        <source>There is a smart album "%1" already. Replace its search?</source>
+        <source>There is a smart album &quot;%1&quot; already. Replace its search?</source>
         <translation>Album inteligentny „%1” już istnieje. Zastąpić jego wyszukiwanie?</translation>
     </message>
     <message>
@@ -4923,7 +4919,7 @@ Jeśli strona w przeglądarce się nie otworzyła, otwórz ten adres:
         <translation>Nie zapisano albumu inteligentnego: %1</translation>
     </message>
     <message>
-        <source>Smart album "%1" saved</source>
+        <source>Smart album &quot;%1&quot; saved</source>
         <translation>Zapisano album inteligentny „%1”</translation>
     </message>
 </context>
@@ -5303,7 +5299,7 @@ Jeśli strona w przeglądarce się nie otworzyła, otwórz ten adres:
         <translation>Tej wiadomości nie ma już na serwerze: naciśnij Odbierz, aby ponownie pobrać listę wiadomości.</translation>
     </message>
     <message>
-        <source>The message "%1"</source>
+        <source>The message &quot;%1&quot;</source>
         <translation>Wiadomość „%1”</translation>
     </message>
     <message>
@@ -5439,7 +5435,7 @@ Jeśli strona w przeglądarce się nie otworzyła, otwórz ten adres:
         <translation>Pokaz zdjęć</translation>
     </message>
     <message>
-        <source>The album's photo show or the captured picture</source>
+        <source>The album&apos;s photo show or the captured picture</source>
         <translation>Pokaz zdjęć z albumu lub przechwycony obraz</translation>
     </message>
     <message>
@@ -5667,7 +5663,7 @@ Jeśli strona w przeglądarce się nie otworzyła, otwórz ten adres:
         <translation>Bezpieczny adres %1 przekierowuje na niezabezpieczony adres (http); nie wykonano przekierowania.</translation>
     </message>
     <message>
-        <source>The address %1 leads to the protocol "%2", which the player does not open.</source>
+        <source>The address %1 leads to the protocol &quot;%2&quot;, which the player does not open.</source>
         <translation>Adres %1 prowadzi do protokołu „%2”, którego odtwarzacz nie otwiera.</translation>
     </message>
     <message>
@@ -5679,7 +5675,7 @@ Jeśli strona w przeglądarce się nie otworzyła, otwórz ten adres:
         <translation>Nie podano nazwy pliku</translation>
     </message>
     <message>
-        <source>The address %1 uses the protocol "%2", which the player does not open (only http and https).</source>
+        <source>The address %1 uses the protocol &quot;%2&quot;, which the player does not open (only http and https).</source>
         <translation>Adres %1 używa protokołu „%2”, którego odtwarzacz nie otwiera (tylko http i https).</translation>
     </message>
     <message>
@@ -5798,7 +5794,7 @@ Jeśli strona w przeglądarce się nie otworzyła, otwórz ten adres:
         <translation>%1 lub %2</translation>
     </message>
     <message>
-        <source>The file's format</source>
+        <source>The file&apos;s format</source>
         <translation>Format pliku</translation>
     </message>
     <message>
@@ -5819,19 +5815,19 @@ Jeśli strona w przeglądarce się nie otworzyła, otwórz ten adres:
         <translation>%1 nie może zawierać: %2; pominięto go.</translation>
     </message>
     <message>
-        <source>The picture's %1 were too large to carry over.</source>
+        <source>The picture&apos;s %1 were too large to carry over.</source>
         <translation>Dane zdjęcia (%1) były za duże, aby je przenieść.</translation>
     </message>
     <message>
-        <source>The picture's %1 was too large to carry over.</source>
+        <source>The picture&apos;s %1 was too large to carry over.</source>
         <translation>Dane zdjęcia (%1) były za duże, aby je przenieść.</translation>
     </message>
     <message>
-        <source>Cannot read "%1": %2</source>
+        <source>Cannot read &quot;%1&quot;: %2</source>
         <translation>Nie można odczytać „%1”: %2</translation>
     </message>
     <message>
-        <source>Cannot write "%1": %2</source>
+        <source>Cannot write &quot;%1&quot;: %2</source>
         <translation>Nie można zapisać „%1”: %2</translation>
     </message>
     <message>
@@ -5928,15 +5924,15 @@ Jeśli strona w przeglądarce się nie otworzyła, otwórz ten adres:
         <translation>Opcje Orvane</translation>
     </message>
     <message>
-        <source>The options file "%1" cannot be read (%2) and cannot be moved aside. Orvane uses the default options and does not change the file.</source>
+        <source>The options file &quot;%1&quot; cannot be read (%2) and cannot be moved aside. Orvane uses the default options and does not change the file.</source>
         <translation>Nie można odczytać pliku opcji „%1” (%2) ani odłożyć go na bok. Orvane używa opcji domyślnych i nie zmienia pliku.</translation>
     </message>
     <message>
-        <source>The options file "%1" cannot be read (%2). It was kept as "%3" and Orvane starts with the default options.</source>
+        <source>The options file &quot;%1&quot; cannot be read (%2). It was kept as &quot;%3&quot; and Orvane starts with the default options.</source>
         <translation>Nie można odczytać pliku opcji „%1” (%2). Zachowano go jako „%3”, a Orvane uruchamia się z opcjami domyślnymi.</translation>
     </message>
     <message>
-        <source>The options cannot be saved: the file "%1" cannot be read and cannot be moved aside.</source>
+        <source>The options cannot be saved: the file &quot;%1&quot; cannot be read and cannot be moved aside.</source>
         <translation>Nie można zapisać opcji: nie można odczytać pliku „%1” ani odłożyć go na bok.</translation>
     </message>
 </context>
@@ -6329,7 +6325,7 @@ Nie dodano %1.</translation>
         <translation>Więcej narzędzi</translation>
     </message>
     <message>
-        <source>Shows the toolbar's buttons that do not fit in the window</source>
+        <source>Shows the toolbar&apos;s buttons that do not fit in the window</source>
         <translation>Pokazuje przyciski paska narzędzi, które nie mieszczą się w oknie</translation>
     </message>
 </context>
@@ -6442,7 +6438,7 @@ Nie dodano %1.</translation>
     OUTDIR/index.htm with a grid that fits any screen and a full-screen viewer, thumbnails,
     screen-size copies (and with --web the pictures) in OUTDIR/index_album
   album list [--root DIR] [ALBUM]
-    the photo albums of the root folder DIR (the current folder by default), or an album's
+    the photo albums of the root folder DIR (the current folder by default), or an album&apos;s
     pictures, one a line
   album add [--root DIR] ALBUM FILE...
     the files join the photo album ALBUM (made when there is none); a running Orvane on
@@ -6478,19 +6474,19 @@ Nie dodano %1.</translation>
         <translation>użycie: orvane-tool filter apply NAME IN OUT [PARAM=VALUE ...] [--target FILE] [--repeat N]</translation>
     </message>
     <message>
-        <source>filter apply: unknown filter '%1' (see 'orvane-tool filter list')</source>
+        <source>filter apply: unknown filter &apos;%1&apos; (see &apos;orvane-tool filter list&apos;)</source>
         <translation>filter apply: nieznany filtr „%1” (zobacz „orvane-tool filter list”)</translation>
     </message>
     <message>
-        <source>filter apply: cannot read picture '%1'</source>
+        <source>filter apply: cannot read picture &apos;%1&apos;</source>
         <translation>filter apply: nie można odczytać zdjęcia „%1”</translation>
     </message>
     <message>
-        <source>filter apply: %1 has no parameter '%2'</source>
+        <source>filter apply: %1 has no parameter &apos;%2&apos;</source>
         <translation>filter apply: %1 nie ma parametru „%2”</translation>
     </message>
     <message>
-        <source>filter apply: bad value '%1' for %2 parameter %3</source>
+        <source>filter apply: bad value &apos;%1&apos; for %2 parameter %3</source>
         <translation>filter apply: nieprawidłowa wartość „%1” dla %2, parametr %3</translation>
     </message>
     <message>
@@ -6498,16 +6494,16 @@ Nie dodano %1.</translation>
         <translation>filter apply: filtr nie zwrócił obrazu</translation>
     </message>
     <message>
-        <source>filter apply: cannot write '%1': %2</source>
+        <source>filter apply: cannot write &apos;%1&apos;: %2</source>
         <translation>filter apply: nie można zapisać „%1”: %2</translation>
     </message>
     <message>
         <source>usage: orvane-tool filter list | filter apply NAME IN OUT [PARAM=VALUE ...] [--target FILE] [--repeat N]
-  PARAM=VALUE: a number, "x,y" for a point, "#AARRGGBB" for a colour, a file for a picture
+  PARAM=VALUE: a number, &quot;x,y&quot; for a point, &quot;#AARRGGBB&quot; for a colour, a file for a picture
   --repeat N: runs the filter N times and prints the time of those runs alone
               (reading and writing the pictures left out): filter: median X ms, max Y ms</source>
         <translation>użycie: orvane-tool filter list | filter apply NAME IN OUT [PARAM=VALUE ...] [--target FILE] [--repeat N]
-  PARAM=VALUE: liczba, "x,y" dla punktu, "#AARRGGBB" dla koloru, plik dla obrazu
+  PARAM=VALUE: liczba, &quot;x,y&quot; dla punktu, &quot;#AARRGGBB&quot; dla koloru, plik dla obrazu
   --repeat N: uruchamia filtr N razy i wypisuje czas samych tych przebiegów
               (bez odczytu i zapisu obrazów): filter: median X ms, max Y ms</translation>
     </message>
@@ -6584,7 +6580,7 @@ Nie dodano %1.</translation>
     <message>
         <source>image info FILE        format and size of a picture
   image convert [--quality Q] IN OUT
-                         write IN in the format of OUT's extension (Q 1..100 for
+                         write IN in the format of OUT&apos;s extension (Q 1..100 for
                          WebP, AVIF, HEIC, JPEG XL; their default otherwise)
   image formats          extensions read and written
                          exit status 3: the picture is damaged and only a part of it was read</source>
@@ -6642,7 +6638,7 @@ Nie dodano %1.</translation>
         <translation>brak --to</translation>
     </message>
     <message>
-        <source>the template "%1": %2</source>
+        <source>the template &quot;%1&quot;: %2</source>
         <translation>szablon „%1”: %2</translation>
     </message>
     <message>
@@ -6715,15 +6711,15 @@ Nie dodano %1.</translation>
         <translation>--rating przyjmuje wartości od %1 do 5</translation>
     </message>
     <message>
-        <source>unknown colour label "%1" (%2, none)</source>
+        <source>unknown colour label &quot;%1&quot; (%2, none)</source>
         <translation>nieznana etykieta kolorowa „%1” (%2, none)</translation>
     </message>
     <message>
-        <source>%1 takes a date such as 2023-05-01, 2023-05 or 2023, not "%2"</source>
+        <source>%1 takes a date such as 2023-05-01, 2023-05 or 2023, not &quot;%2&quot;</source>
         <translation>%1 przyjmuje datę, np. 2023-05-01, 2023-05 lub 2023, a nie „%2”</translation>
     </message>
     <message>
-        <source>--similar takes a distance from 0 (identical) to %1 (similar), not "%2"</source>
+        <source>--similar takes a distance from 0 (identical) to %1 (similar), not &quot;%2&quot;</source>
         <translation>--similar przyjmuje odległość od 0 (identyczne) do %1 (podobne), a nie „%2”</translation>
     </message>
     <message>
@@ -6803,7 +6799,7 @@ Nie dodano %1.</translation>
     of the name, caption, keywords, camera or album names; --rating N: at least N stars
   library set [--root DIR] [--rating N] [--label L] [--pick|--reject|--unpick]
               [--keywords a,b,Places/France/Paris] [--caption TEXT] FILE...
-    writes the marks into the files' XMP (a sidecar FILE.xmp where a file cannot hold them)
+    writes the marks into the files&apos; XMP (a sidecar FILE.xmp where a file cannot hold them)
   library tags [--root DIR]
     the tags with the count of pictures under each
   library duplicates [--root DIR] [--similar N] [FOLDER...]
@@ -6848,7 +6844,7 @@ Nie dodano %1.</translation>
                       the newest messages of a POP3 mailbox: number, date, sender,
                       subject (995: TLS at once; other ports: STLS when offered)
                       Passwords are read from the first line of standard input.
-                      --ca FILE trusts that CA beside the system's; --tls-port N
+                      --ca FILE trusts that CA beside the system&apos;s; --tls-port N
                       treats port N as the TLS port instead of 465 or 995.
                       A server that offers no TLS gets no password unless
                       --allow-plain-login is given.</source>
@@ -6869,7 +6865,7 @@ Nie dodano %1.</translation>
                       podano --allow-plain-login.</translation>
     </message>
     <message>
-        <source>%1 needs a number, not '%2'</source>
+        <source>%1 needs a number, not &apos;%2&apos;</source>
         <translation>%1 wymaga liczby, a nie „%2”</translation>
     </message>
     <message>
@@ -7045,7 +7041,7 @@ Nie dodano %1.</translation>
         <translation>orvane-tool: nie można uruchomić %1</translation>
     </message>
     <message>
-        <source>orvane-tool: unknown command '%1' (see --help)</source>
+        <source>orvane-tool: unknown command &apos;%1&apos; (see --help)</source>
         <translation>orvane-tool: nieznane polecenie „%1” (zobacz --help)</translation>
     </message>
     <message>
@@ -7081,7 +7077,7 @@ Nie dodano %1.</translation>
         <translation>orvane-tool show export: %1</translation>
     </message>
     <message>
-        <source>orvane-tool show export: no slide show named "%1"</source>
+        <source>orvane-tool show export: no slide show named &quot;%1&quot;</source>
         <translation>orvane-tool show export: brak pokazu slajdów o nazwie „%1”</translation>
     </message>
     <message>
@@ -7239,7 +7235,7 @@ Nie dodano %1.</translation>
         <translation>Nie można przygotować zdjęcia do wysłania: %1</translation>
     </message>
     <message>
-        <source>Cannot open file "%1". No such file or directory.</source>
+        <source>Cannot open file &quot;%1&quot;. No such file or directory.</source>
         <translation>Nie można otworzyć pliku „%1”. Nie ma takiego pliku ani katalogu.</translation>
     </message>
     <message>
@@ -7313,11 +7309,11 @@ Nie dodano %1.</translation>
         <translation>Ostrzeżenie: plik jest uszkodzony; odczytano tylko część zdjęcia (reszta jest szara)</translation>
     </message>
     <message>
-        <source>Cannot open file "%1". The file does not exist.</source>
+        <source>Cannot open file &quot;%1&quot;. The file does not exist.</source>
         <translation>Nie można otworzyć pliku „%1”. Plik nie istnieje.</translation>
     </message>
     <message>
-        <source>Cannot load "%1": %2</source>
+        <source>Cannot load &quot;%1&quot;: %2</source>
         <translation>Nie można wczytać „%1”: %2</translation>
     </message>
     <message>
@@ -7325,7 +7321,7 @@ Nie dodano %1.</translation>
         <translation>to nie jest zdjęcie</translation>
     </message>
     <message>
-        <source>Cannot write "%1": there is no picture to save.</source>
+        <source>Cannot write &quot;%1&quot;: there is no picture to save.</source>
         <translation>Nie można zapisać „%1”: brak obrazu do zapisania.</translation>
     </message>
     <message>
@@ -7333,7 +7329,7 @@ Nie dodano %1.</translation>
         <translation>Nie można zapisać zdjęcia: nie podano nazwy pliku.</translation>
     </message>
     <message>
-        <source>Cannot write "%1": %2</source>
+        <source>Cannot write &quot;%1&quot;: %2</source>
         <translation>Nie można zapisać „%1”: %2</translation>
     </message>
 </context>
@@ -7355,7 +7351,7 @@ Nie dodano %1.</translation>
 <context>
     <name>Pop3Client</name>
     <message>
-        <source>The mail server %1 does not offer a secure connection (%2), so the user name and password were not sent. Use the server's TLS port (995 for POP3, 465 for SMTP) or, only on a network you trust, turn on "Allow unencrypted login" for the account.</source>
+        <source>The mail server %1 does not offer a secure connection (%2), so the user name and password were not sent. Use the server&apos;s TLS port (995 for POP3, 465 for SMTP) or, only on a network you trust, turn on &quot;Allow unencrypted login&quot; for the account.</source>
         <translation>Serwer pocztowy %1 nie oferuje bezpiecznego połączenia (%2), więc nie wysłano nazwy użytkownika ani hasła. Użyj portu TLS serwera (995 dla POP3, 465 dla SMTP) lub – tylko w zaufanej sieci – włącz dla konta opcję „Zezwalaj na logowanie bez szyfrowania”.</translation>
     </message>
     <message>
@@ -7479,11 +7475,11 @@ Nie dodano %1.</translation>
         <translation>to nie jest arkusz stylów, który Qt potrafi odczytać</translation>
     </message>
     <message>
-        <source>The style file "%1" does not exist.</source>
+        <source>The style file &quot;%1&quot; does not exist.</source>
         <translation>Plik stylu „%1” nie istnieje.</translation>
     </message>
     <message>
-        <source>The style file "%1" was not used: %2. %3</source>
+        <source>The style file &quot;%1&quot; was not used: %2. %3</source>
         <translation>Nie użyto pliku stylu „%1”: %2. %3</translation>
     </message>
     <message>
@@ -7498,11 +7494,11 @@ Nie dodano %1.</translation>
 <context>
     <name>SaveWithMetadata</name>
     <message>
-        <source>Cannot write "%1": %2</source>
+        <source>Cannot write &quot;%1&quot;: %2</source>
         <translation>Nie można zapisać „%1”: %2</translation>
     </message>
     <message>
-        <source>Cannot write "%1": there is no picture to save.</source>
+        <source>Cannot write &quot;%1&quot;: there is no picture to save.</source>
         <translation>Nie można zapisać „%1”: brak obrazu do zapisania.</translation>
     </message>
     <message>
@@ -7639,7 +7635,7 @@ Nie: zapisz je ponownie zakodowane, zachowując każdy piksel.</translation>
 <context>
     <name>ShowExport</name>
     <message>
-        <source>None of the pictures of the slide show "%1" can be read (they are missing or damaged), so it has no pictures to show.</source>
+        <source>None of the pictures of the slide show &quot;%1&quot; can be read (they are missing or damaged), so it has no pictures to show.</source>
         <translation>Nie można odczytać żadnego zdjęcia z pokazu slajdów „%1” (brakuje ich lub są uszkodzone), więc nie ma czego pokazać.</translation>
     </message>
     <message>
@@ -7647,7 +7643,7 @@ Nie: zapisz je ponownie zakodowane, zachowując każdy piksel.</translation>
         <translation>Nie można umieścić wideo na miejscu: %1</translation>
     </message>
     <message>
-        <source>The slide show "%1" has no pictures.</source>
+        <source>The slide show &quot;%1&quot; has no pictures.</source>
         <translation>Pokaz slajdów „%1” nie zawiera zdjęć.</translation>
     </message>
     <message>
@@ -7675,7 +7671,7 @@ Nie: zapisz je ponownie zakodowane, zachowując każdy piksel.</translation>
         <translation>nie można użyć kontekstu OpenGL</translation>
     </message>
     <message>
-        <source>offscreen OpenGL is made on the application's thread</source>
+        <source>offscreen OpenGL is made on the application&apos;s thread</source>
         <translation>pozaekranowy OpenGL jest tworzony w wątku aplikacji</translation>
     </message>
     <message>
@@ -7745,7 +7741,7 @@ Nie: zapisz je ponownie zakodowane, zachowując każdy piksel.</translation>
         <translation>Ruch Ken Burns</translation>
     </message>
     <message>
-        <source>The selected picture's motion while it is shown</source>
+        <source>The selected picture&apos;s motion while it is shown</source>
         <translation>Ruch wybranego zdjęcia podczas jego wyświetlania</translation>
     </message>
     <message>
@@ -7773,15 +7769,15 @@ Nie: zapisz je ponownie zakodowane, zachowując każdy piksel.</translation>
         <translation>Długość pokazu: %1</translation>
     </message>
     <message>
-        <source>The slide show "%1" has no pictures to fit to its music.</source>
+        <source>The slide show &quot;%1&quot; has no pictures to fit to its music.</source>
         <translation>Pokaz slajdów „%1” nie zawiera zdjęć do dopasowania do muzyki.</translation>
     </message>
     <message>
-        <source>The slide show "%1" has no music that can be read. Add a sound file to it with the Open button first.</source>
+        <source>The slide show &quot;%1&quot; has no music that can be read. Add a sound file to it with the Open button first.</source>
         <translation>Pokaz slajdów „%1” nie zawiera muzyki, którą można odczytać. Najpierw dodaj do niego plik dźwiękowy przyciskiem Otwórz.</translation>
     </message>
     <message>
-        <source>The music of "%1" lasts %2, but its %3 pictures need at least %4: 3 seconds each, the shortest time a picture can have, and the %5 seconds of the transitions. %6 No times were changed.</source>
+        <source>The music of &quot;%1&quot; lasts %2, but its %3 pictures need at least %4: 3 seconds each, the shortest time a picture can have, and the %5 seconds of the transitions. %6 No times were changed.</source>
         <translation>Muzyka pokazu „%1” trwa %2, ale zdjęcia (%3) potrzebują co najmniej %4: po 3 sekundy na zdjęcie (najkrótszy możliwy czas) i %5 s na przejścia. %6 Nie zmieniono żadnych czasów.</translation>
     </message>
     <message>
@@ -7793,11 +7789,11 @@ Nie: zapisz je ponownie zakodowane, zachowując każdy piksel.</translation>
         <translation>Muzyka jest za krótka nawet na jedno zdjęcie; dodaj muzykę.</translation>
     </message>
     <message>
-        <source>To end with the music (%1), each of the %2 pictures of "%3" would be shown for %4 seconds, longer than the 30 seconds the time list offers. Give the pictures these times anyway?</source>
+        <source>To end with the music (%1), each of the %2 pictures of &quot;%3&quot; would be shown for %4 seconds, longer than the 30 seconds the time list offers. Give the pictures these times anyway?</source>
         <translation>Aby skończyć razem z muzyką (%1), każde z %2 zdjęć pokazu „%3” byłoby wyświetlane przez %4 s, dłużej niż 30 s dostępne na liście czasów. Ustawić mimo to te czasy?</translation>
     </message>
     <message>
-        <source>The pictures' times could not all be set.</source>
+        <source>The pictures&apos; times could not all be set.</source>
         <translation>Nie można ustawić wszystkich czasów zdjęć.</translation>
     </message>
     <message>
@@ -7809,11 +7805,11 @@ Nie: zapisz je ponownie zakodowane, zachowując każdy piksel.</translation>
         <translation>Najpierw wybierz pokaz slajdów do eksportu.</translation>
     </message>
     <message>
-        <source>The slide show "%1" has no pictures to export.</source>
+        <source>The slide show &quot;%1&quot; has no pictures to export.</source>
         <translation>Pokaz slajdów „%1” nie zawiera zdjęć do eksportu.</translation>
     </message>
     <message>
-        <source>None of the pictures of the slide show "%1" can be read (they are missing or damaged), so it has no pictures to show. Add pictures that can be opened, then export it.</source>
+        <source>None of the pictures of the slide show &quot;%1&quot; can be read (they are missing or damaged), so it has no pictures to show. Add pictures that can be opened, then export it.</source>
         <translation>Nie można odczytać żadnego zdjęcia z pokazu slajdów „%1” (brakuje ich lub są uszkodzone), więc nie ma czego pokazać. Dodaj zdjęcia, które można otworzyć, a potem wyeksportuj pokaz.</translation>
     </message>
     <message>
@@ -7828,7 +7824,7 @@ Nie: zapisz je ponownie zakodowane, zachowując każdy piksel.</translation>
         <translation>Dodaj zdjęcia z tego albumu do nowego pokazu slajdów:</translation>
     </message>
     <message>
-        <source>Add the pictures of this photo album to "%1":</source>
+        <source>Add the pictures of this photo album to &quot;%1&quot;:</source>
         <translation>Dodaj zdjęcia z tego albumu do „%1”:</translation>
     </message>
     <message>
@@ -7836,15 +7832,15 @@ Nie: zapisz je ponownie zakodowane, zachowując każdy piksel.</translation>
         <translation>Użyj albumu</translation>
     </message>
     <message>
-        <source>The album "%1" has no picture to add%2</source>
+        <source>The album &quot;%1&quot; has no picture to add%2</source>
         <translation>Album „%1” nie zawiera zdjęć do dodania%2</translation>
     </message>
     <message>
-        <source>1 picture of the album "%1" added to the slide show "%2"%3</source>
+        <source>1 picture of the album &quot;%1&quot; added to the slide show &quot;%2&quot;%3</source>
         <translation>Dodano 1 zdjęcie z albumu „%1” do pokazu slajdów „%2”%3</translation>
     </message>
     <message numerus="yes">
-        <source>%n pictures of the album "%1" added to the slide show "%2"%3</source>
+        <source>%n pictures of the album &quot;%1&quot; added to the slide show &quot;%2&quot;%3</source>
         <translation>
             <numerusform>Dodano %n zdjęcie z albumu „%1” do pokazu slajdów „%2”%3</numerusform>
             <numerusform>Dodano %n zdjęcia z albumu „%1” do pokazu slajdów „%2”%3</numerusform>
@@ -7946,21 +7942,21 @@ Nie: zapisz je ponownie zakodowane, zachowując każdy piksel.</translation>
         <translation>Dodaj do pokazu slajdów</translation>
     </message>
     <message>
-        <source>Enter a name for the new slide show under "Create New Slide Show:" before adding pictures or music to it.</source>
+        <source>Enter a name for the new slide show under &quot;Create New Slide Show:&quot; before adding pictures or music to it.</source>
         <translation>Przed dodaniem zdjęć lub muzyki wpisz nazwę nowego pokazu slajdów w polu „Utwórz nowy pokaz slajdów:”.</translation>
     </message>
     <message>
-        <source>Choose a slide show under "Select Slide Show:" or click "New Show" to make one, then add pictures or music to it.</source>
+        <source>Choose a slide show under &quot;Select Slide Show:&quot; or click &quot;New Show&quot; to make one, then add pictures or music to it.</source>
         <translation>Wybierz pokaz slajdów w polu „Wybierz pokaz slajdów:” lub kliknij „Nowy pokaz”, aby go utworzyć, a potem dodaj do niego zdjęcia lub muzykę.</translation>
     </message>
     <message>
-        <source>This file was not added to the slide show "%1":
+        <source>This file was not added to the slide show &quot;%1&quot;:
 %2</source>
         <translation>Tego pliku nie dodano do pokazu slajdów „%1”:
 %2</translation>
     </message>
     <message>
-        <source>These files were not added to the slide show "%1":
+        <source>These files were not added to the slide show &quot;%1&quot;:
 %2</source>
         <translation>Tych plików nie dodano do pokazu slajdów „%1”:
 %2</translation>
@@ -7994,11 +7990,11 @@ Nie: zapisz je ponownie zakodowane, zachowując każdy piksel.</translation>
         <translation>Uruchom pokaz</translation>
     </message>
     <message>
-        <source>Choose the slide show to run: select it under "Select Slide Show:" or click it in the list of slide shows, then click "Run Show".</source>
+        <source>Choose the slide show to run: select it under &quot;Select Slide Show:&quot; or click it in the list of slide shows, then click &quot;Run Show&quot;.</source>
         <translation>Wybierz pokaz slajdów do uruchomienia: wybierz go w polu „Wybierz pokaz slajdów:” lub kliknij go na liście pokazów, a potem kliknij „Uruchom pokaz”.</translation>
     </message>
     <message>
-        <source>The slide show "%1" has no pictures yet. Add pictures to it with the Open button, then click "Run Show".</source>
+        <source>The slide show &quot;%1&quot; has no pictures yet. Add pictures to it with the Open button, then click &quot;Run Show&quot;.</source>
         <translation>Pokaz slajdów „%1” nie zawiera jeszcze zdjęć. Dodaj do niego zdjęcia przyciskiem Otwórz, a potem kliknij „Uruchom pokaz”.</translation>
     </message>
     <message>
@@ -8262,7 +8258,7 @@ Nie: zapisz je ponownie zakodowane, zachowując każdy piksel.</translation>
         <translation>Usuń album inteligentny</translation>
     </message>
     <message>
-        <source>Delete the smart album "%1"? Its pictures stay where they are.</source>
+        <source>Delete the smart album &quot;%1&quot;? Its pictures stay where they are.</source>
         <translation>Usunąć album inteligentny „%1”? Jego zdjęcia pozostaną na swoich miejscach.</translation>
     </message>
 </context>
@@ -8277,15 +8273,15 @@ Nie: zapisz je ponownie zakodowane, zachowując każdy piksel.</translation>
         <translation>Album inteligentny musi mieć nazwę</translation>
     </message>
     <message>
-        <source>There is no smart album "%1"</source>
+        <source>There is no smart album &quot;%1&quot;</source>
         <translation>Nie ma albumu inteligentnego „%1”</translation>
     </message>
     <message>
-        <source>There is a smart album "%1" already</source>
+        <source>There is a smart album &quot;%1&quot; already</source>
         <translation>Album inteligentny „%1” już istnieje</translation>
     </message>
     <message>
-        <source>The smart albums' file is not open</source>
+        <source>The smart albums&apos; file is not open</source>
         <translation>Plik albumów inteligentnych nie jest otwarty</translation>
     </message>
     <message>
@@ -8620,7 +8616,7 @@ Nie: zapisz je ponownie zakodowane, zachowując każdy piksel.</translation>
 %1</translation>
     </message>
     <message>
-        <source>Then Select puts the camera's picture into the editor.</source>
+        <source>Then Select puts the camera&apos;s picture into the editor.</source>
         <translation>Następnie Wybierz przenosi obraz z aparatu do edytora.</translation>
     </message>
 </context>
@@ -8631,7 +8627,7 @@ Nie: zapisz je ponownie zakodowane, zachowując każdy piksel.</translation>
         <translation>Konfiguracja poczty</translation>
     </message>
     <message>
-        <source>The mail accounts: the server that receives and the server that sends each account's mail</source>
+        <source>The mail accounts: the server that receives and the server that sends each account&apos;s mail</source>
         <translation>Konta pocztowe: serwer odbierający i serwer wysyłający pocztę każdego konta</translation>
     </message>
     <message>
@@ -8924,7 +8920,7 @@ Nie: zapisz je ponownie zakodowane, zachowując każdy piksel.</translation>
         <translation>Usunąć to konto e-mail?</translation>
     </message>
     <message>
-        <source>Delete the EMail Account "%1"?</source>
+        <source>Delete the EMail Account &quot;%1&quot;?</source>
         <translation>Usunąć konto e-mail „%1”?</translation>
     </message>
     <message>
@@ -9099,7 +9095,7 @@ Nie: zapisz je ponownie zakodowane, zachowując każdy piksel.</translation>
         <translation>Nie można zapisać listy adresów: %1</translation>
     </message>
     <message>
-        <source>The download cannot be stored in "%1".</source>
+        <source>The download cannot be stored in &quot;%1&quot;.</source>
         <translation>Nie można zapisać pobranego pliku w „%1”.</translation>
     </message>
     <message>
@@ -9210,11 +9206,11 @@ Nie: zapisz je ponownie zakodowane, zachowując każdy piksel.</translation>
         <translation>Kiedy utworzono grupę (rok, miesiąc, dzień, godzina)</translation>
     </message>
     <message>
-        <source>The group file "%1" cannot be read (%2) and cannot be moved aside. Orvane uses the default groups for now and does not change the file.</source>
+        <source>The group file &quot;%1&quot; cannot be read (%2) and cannot be moved aside. Orvane uses the default groups for now and does not change the file.</source>
         <translation>Nie można odczytać pliku grup „%1” (%2) ani odłożyć go na bok. Orvane na razie używa grup domyślnych i nie zmienia pliku.</translation>
     </message>
     <message>
-        <source>The group file "%1" cannot be read (%2). It was kept as "%3" and Orvane starts a new group table with the default groups.</source>
+        <source>The group file &quot;%1&quot; cannot be read (%2). It was kept as &quot;%3&quot; and Orvane starts a new group table with the default groups.</source>
         <translation>Nie można odczytać pliku grup „%1” (%2). Zachowano go jako „%3”, a Orvane tworzy nową tabelę z grupami domyślnymi.</translation>
     </message>
     <message>
@@ -9222,11 +9218,11 @@ Nie: zapisz je ponownie zakodowane, zachowując każdy piksel.</translation>
         <translation>Nie można otworzyć grup: %1</translation>
     </message>
     <message>
-        <source>The groups cannot be saved to "%1": %2</source>
+        <source>The groups cannot be saved to &quot;%1&quot;: %2</source>
         <translation>Nie można zapisać grup w „%1”: %2</translation>
     </message>
     <message>
-        <source>The albums and lists of the group "%1" could not be moved to "%2": %3</source>
+        <source>The albums and lists of the group &quot;%1&quot; could not be moved to &quot;%2&quot;: %3</source>
         <translation>Nie można przenieść albumów i list grupy „%1” do „%2”: %3</translation>
     </message>
     <message>
@@ -9234,7 +9230,7 @@ Nie: zapisz je ponownie zakodowane, zachowując każdy piksel.</translation>
         <translation>Ta grupa jest używana w organizatorze. Nie można jej usunąć.</translation>
     </message>
     <message>
-        <source>Delete the group "%1"?</source>
+        <source>Delete the group &quot;%1&quot;?</source>
         <translation>Usunąć grupę „%1”?</translation>
     </message>
 </context>
@@ -9355,7 +9351,7 @@ Nie: zapisz je ponownie zakodowane, zachowując każdy piksel.</translation>
         <translation>Stan: bieżący folder, zdjęcie, album lub pokaz slajdów</translation>
     </message>
     <message>
-        <source>The settings file "%1" was not read: %2. Orvane uses the default settings.</source>
+        <source>The settings file &quot;%1&quot; was not read: %2. Orvane uses the default settings.</source>
         <translation>Nie odczytano pliku ustawień „%1”: %2. Orvane używa ustawień domyślnych.</translation>
     </message>
     <message>
@@ -9614,7 +9610,7 @@ Nie: zapisz je ponownie zakodowane, zachowując każdy piksel.</translation>
         <translation>Rozmiar</translation>
     </message>
     <message>
-        <source>The sliders change the picture's size</source>
+        <source>The sliders change the picture&apos;s size</source>
         <translation>Suwaki zmieniają rozmiar zdjęcia</translation>
     </message>
     <message>
@@ -9755,7 +9751,7 @@ Nie: zapisz je ponownie zakodowane, zachowując każdy piksel.</translation>
         <translation>Brak albumu do wydrukowania. Najpierw utwórz album na karcie Organizuj.</translation>
     </message>
     <message>
-        <source>The album "%1" has no pictures to print.</source>
+        <source>The album &quot;%1&quot; has no pictures to print.</source>
         <translation>Album „%1” nie zawiera zdjęć do wydrukowania.</translation>
     </message>
     <message>
@@ -9763,7 +9759,7 @@ Nie: zapisz je ponownie zakodowane, zachowując każdy piksel.</translation>
         <translation>Brak pokazu slajdów do wydrukowania. Najpierw utwórz pokaz slajdów na karcie Pokaz slajdów.</translation>
     </message>
     <message>
-        <source>The slide show "%1" has no pictures or music to print.</source>
+        <source>The slide show &quot;%1&quot; has no pictures or music to print.</source>
         <translation>Pokaz slajdów „%1” nie zawiera zdjęć ani muzyki do wydrukowania.</translation>
     </message>
     <message>
@@ -9867,7 +9863,7 @@ Nie: zapisz je ponownie zakodowane, zachowując każdy piksel.</translation>
         <translation>Zdjęcie pokazu slajdów 3D</translation>
     </message>
     <message>
-        <source>The show's picture on a turning %1</source>
+        <source>The show&apos;s picture on a turning %1</source>
         <translation>Zdjęcie pokazu na obracającym się %1</translation>
     </message>
     <message>
@@ -9976,7 +9972,7 @@ Nie: zapisz je ponownie zakodowane, zachowując każdy piksel.</translation>
         <translation>Strony opcji</translation>
     </message>
     <message>
-        <source>The settings file "%1" cannot be read (%2). Orvane uses the default settings and leaves the file as it is until you confirm the options.</source>
+        <source>The settings file &quot;%1&quot; cannot be read (%2). Orvane uses the default settings and leaves the file as it is until you confirm the options.</source>
         <translation>Nie można odczytać pliku ustawień „%1” (%2). Orvane używa ustawień domyślnych i nie zmienia pliku, dopóki nie zatwierdzisz opcji.</translation>
     </message>
     <message>
@@ -10000,7 +9996,7 @@ Nie: zapisz je ponownie zakodowane, zachowując każdy piksel.</translation>
         <translation>Zapisz Favorites.cds w folderze publicznym do przesyłania albumów</translation>
     </message>
     <message>
-        <source>There are no Photo Albums to copy yet: "%1" does not exist.</source>
+        <source>There are no Photo Albums to copy yet: &quot;%1&quot; does not exist.</source>
         <translation>Nie ma jeszcze albumów do skopiowania: „%1” nie istnieje.</translation>
     </message>
     <message>
@@ -10016,7 +10012,7 @@ Nie: zapisz je ponownie zakodowane, zachowując każdy piksel.</translation>
         <translation>Inne komputery w sieci lokalnej zobaczą Twoją nazwę użytkownika i będą mogły proponować Ci zdjęcia i pliki. Wyszukać komputery w sieci lokalnej?</translation>
     </message>
     <message>
-        <source>The Folder "%1" for received Files does not exist and cannot be created. Please, choose another Folder.</source>
+        <source>The Folder &quot;%1&quot; for received Files does not exist and cannot be created. Please, choose another Folder.</source>
         <translation>Folder „%1” na odebrane pliki nie istnieje i nie można go utworzyć. Wybierz inny folder.</translation>
     </message>
     <message>
@@ -10232,7 +10228,7 @@ Otwórz raz okno, które tworzy tabelę (Konfiguracja poczty dla EMailCfg.cds), 
         <translation>Język:</translation>
     </message>
     <message>
-        <source>The language of Orvane's windows, from its next start</source>
+        <source>The language of Orvane&apos;s windows, from its next start</source>
         <translation>Język okien programu Orvane, od następnego uruchomienia</translation>
     </message>
     <message>
@@ -10689,7 +10685,7 @@ Odpowiedz Tak tylko wtedy, gdy oba komputery wyświetlają ten sam kod.</transla
         <translation>Nie można go odłożyć na bok, więc pozostawiono go bez zmian; zmiany wprowadzone teraz nie zostaną zapisane.</translation>
     </message>
     <message>
-        <source>It was kept as "%1".</source>
+        <source>It was kept as &quot;%1&quot;.</source>
         <translation>Zachowano go jako „%1”.</translation>
     </message>
     <message>
@@ -10697,7 +10693,7 @@ Odpowiedz Tak tylko wtedy, gdy oba komputery wyświetlają ten sam kod.</transla
         <translation>Organizator</translation>
     </message>
     <message>
-        <source>The organizer file "%1" could not be read (%2). %3 A new, empty organizer was started.</source>
+        <source>The organizer file &quot;%1&quot; could not be read (%2). %3 A new, empty organizer was started.</source>
         <translation>Nie można odczytać pliku organizatora „%1” (%2). %3 Utworzono nowy, pusty organizator.</translation>
     </message>
     <message>
@@ -10725,7 +10721,7 @@ Odpowiedz Tak tylko wtedy, gdy oba komputery wyświetlają ten sam kod.</transla
         <translation>E-mail</translation>
     </message>
     <message>
-        <source>The mail account file "%1" could not be read (%2). %3 The accounts start empty.</source>
+        <source>The mail account file &quot;%1&quot; could not be read (%2). %3 The accounts start empty.</source>
         <translation>Nie można odczytać pliku kont pocztowych „%1” (%2). %3 Lista kont jest pusta.</translation>
     </message>
     <message>
@@ -10737,7 +10733,7 @@ Odpowiedz Tak tylko wtedy, gdy oba komputery wyświetlają ten sam kod.</transla
         <translation>Biblioteka</translation>
     </message>
     <message>
-        <source>The library's folders cannot be saved: %1</source>
+        <source>The library&apos;s folders cannot be saved: %1</source>
         <translation>Nie można zapisać folderów biblioteki: %1</translation>
     </message>
     <message>
@@ -10748,11 +10744,11 @@ Odpowiedz Tak tylko wtedy, gdy oba komputery wyświetlają ten sam kod.</transla
 <context>
     <name>Table</name>
     <message>
-        <source>Cannot open table file '%1': the file does not exist</source>
+        <source>Cannot open table file &apos;%1&apos;: the file does not exist</source>
         <translation>Nie można otworzyć pliku tabeli „%1”: plik nie istnieje</translation>
     </message>
     <message>
-        <source>Cannot open table file '%1': %2</source>
+        <source>Cannot open table file &apos;%1&apos;: %2</source>
         <translation>Nie można otworzyć pliku tabeli „%1”: %2</translation>
     </message>
     <message>
@@ -10760,7 +10756,7 @@ Odpowiedz Tak tylko wtedy, gdy oba komputery wyświetlają ten sam kod.</transla
         <translation>plik jest za duży (%1 B; plik tabeli może mieć najwyżej %2 MB)</translation>
     </message>
     <message>
-        <source>Cannot write table file '%1': the unreadable file there cannot be moved aside</source>
+        <source>Cannot write table file &apos;%1&apos;: the unreadable file there cannot be moved aside</source>
         <translation>Nie można zapisać pliku tabeli „%1”: nie można odłożyć na bok znajdującego się tam nieczytelnego pliku</translation>
     </message>
     <message>
@@ -10772,11 +10768,11 @@ Odpowiedz Tak tylko wtedy, gdy oba komputery wyświetlają ten sam kod.</transla
         <translation>definicja pola nie ma nazwy</translation>
     </message>
     <message>
-        <source>field '%1' has the unsupported type '%2'</source>
+        <source>field &apos;%1&apos; has the unsupported type &apos;%2&apos;</source>
         <translation>pole „%1” ma nieobsługiwany typ „%2”</translation>
     </message>
     <message>
-        <source>field '%1' has the invalid width '%2'</source>
+        <source>field &apos;%1&apos; has the invalid width &apos;%2&apos;</source>
         <translation>pole „%1” ma nieprawidłową szerokość „%2”</translation>
     </message>
     <message>
@@ -10792,7 +10788,7 @@ Odpowiedz Tak tylko wtedy, gdy oba komputery wyświetlają ten sam kod.</transla
         <translation>tabela nie ma pól</translation>
     </message>
     <message>
-        <source>row %1: '%2' is not a valid value for field '%3'</source>
+        <source>row %1: &apos;%2&apos; is not a valid value for field &apos;%3&apos;</source>
         <translation>wiersz %1: „%2” nie jest prawidłową wartością pola „%3”</translation>
     </message>
     <message>
@@ -10800,7 +10796,7 @@ Odpowiedz Tak tylko wtedy, gdy oba komputery wyświetlają ten sam kod.</transla
         <translation>plik jest pusty</translation>
     </message>
     <message>
-        <source>Cannot read table file '%1': %2</source>
+        <source>Cannot read table file &apos;%1&apos;: %2</source>
         <translation>Nie można odczytać pliku tabeli „%1”: %2</translation>
     </message>
     <message>
@@ -10808,19 +10804,19 @@ Odpowiedz Tak tylko wtedy, gdy oba komputery wyświetlają ten sam kod.</transla
         <translation>Tabela jest za duża, aby ją zapisać: plik tabeli może mieć najwyżej %1 MB, a mieści się w tym %2 z %3 wierszy</translation>
     </message>
     <message>
-        <source>Table file '%1' was changed by another program since it was read; it was not written over, and the changes made here could not be kept beside it</source>
+        <source>Table file &apos;%1&apos; was changed by another program since it was read; it was not written over, and the changes made here could not be kept beside it</source>
         <translation>Plik tabeli „%1” został zmieniony przez inny program od czasu odczytu; nie nadpisano go, a wprowadzonych tu zmian nie można było zachować obok</translation>
     </message>
     <message>
-        <source>Table file '%1' was changed by another program since it was read; it was not written over, and the changes made here were kept in '%2'</source>
+        <source>Table file &apos;%1&apos; was changed by another program since it was read; it was not written over, and the changes made here were kept in &apos;%2&apos;</source>
         <translation>Plik tabeli „%1” został zmieniony przez inny program od czasu odczytu; nie nadpisano go, a wprowadzone tu zmiany zachowano w „%2”</translation>
     </message>
     <message>
-        <source>The text for field '%1' is too long (%2 characters)</source>
+        <source>The text for field &apos;%1&apos; is too long (%2 characters)</source>
         <translation>Tekst pola „%1” jest za długi (znaki: %2)</translation>
     </message>
     <message>
-        <source>Cannot write table file '%1': %2</source>
+        <source>Cannot write table file &apos;%1&apos;: %2</source>
         <translation>Nie można zapisać pliku tabeli „%1”: %2</translation>
     </message>
     <message>
@@ -10836,7 +10832,7 @@ Odpowiedz Tak tylko wtedy, gdy oba komputery wyświetlają ten sam kod.</transla
         <translation>liczba pól: %1 zamiast %2</translation>
     </message>
     <message>
-        <source>field %1 is '%2' instead of '%3'</source>
+        <source>field %1 is &apos;%2&apos; instead of &apos;%3&apos;</source>
         <translation>pole %1 to „%2” zamiast „%3”</translation>
     </message>
 </context>
@@ -11273,7 +11269,7 @@ Odpowiedz Tak tylko wtedy, gdy oba komputery wyświetlają ten sam kod.</transla
         <translation>Znajdź duplikaty...</translation>
     </message>
     <message>
-        <source>Groups of copies among the library's pictures, to keep one of each</source>
+        <source>Groups of copies among the library&apos;s pictures, to keep one of each</source>
         <translation>Grupy kopii wśród zdjęć biblioteki, aby zachować po jednym z każdej</translation>
     </message>
 </context>
@@ -11395,7 +11391,7 @@ Odpowiedz Tak tylko wtedy, gdy oba komputery wyświetlają ten sam kod.</transla
         <translation>Drugi komputer nie przedstawił się.</translation>
     </message>
     <message>
-        <source>Warning: the other computer (%1) presents a different certificate than the one you trusted before. The connection was refused; if that computer's program was reinstalled, pair it again.</source>
+        <source>Warning: the other computer (%1) presents a different certificate than the one you trusted before. The connection was refused; if that computer&apos;s program was reinstalled, pair it again.</source>
         <translation>Ostrzeżenie: drugi komputer (%1) przedstawia inny certyfikat niż ten, któremu wcześniej zaufano. Połączenie zostało odrzucone; jeśli program na tamtym komputerze został zainstalowany ponownie, sparuj go jeszcze raz.</translation>
     </message>
     <message>
@@ -11462,7 +11458,7 @@ Odpowiedz Tak tylko wtedy, gdy oba komputery wyświetlają ten sam kod.</transla
 <context>
     <name>TransitionRenderer</name>
     <message>
-        <source>offscreen OpenGL needs the application's thread</source>
+        <source>offscreen OpenGL needs the application&apos;s thread</source>
         <translation>pozaekranowy OpenGL wymaga wątku aplikacji</translation>
     </message>
     <message>
@@ -11519,15 +11515,15 @@ Odpowiedz Tak tylko wtedy, gdy oba komputery wyświetlają ten sam kod.</transla
 <context>
     <name>UndoSteps</name>
     <message>
-        <source>The undo step "%1" could not be saved: %2</source>
+        <source>The undo step &quot;%1&quot; could not be saved: %2</source>
         <translation>Nie można zapisać kroku cofania „%1”: %2</translation>
     </message>
     <message>
-        <source>The undo step "%1" was not saved: %2</source>
+        <source>The undo step &quot;%1&quot; was not saved: %2</source>
         <translation>Nie zapisano kroku cofania „%1”: %2</translation>
     </message>
     <message>
-        <source>The undo step "%1" could not be deleted: %2</source>
+        <source>The undo step &quot;%1&quot; could not be deleted: %2</source>
         <translation>Nie można usunąć kroku cofania „%1”: %2</translation>
     </message>
 </context>
@@ -11640,7 +11636,7 @@ Odpowiedz Tak tylko wtedy, gdy oba komputery wyświetlają ten sam kod.</transla
         <translation>Pozycja %1 jest za duża (%2 B; najwyżej %3).</translation>
     </message>
     <message>
-        <source>The archive's entries are too large together (more than %1 bytes).</source>
+        <source>The archive&apos;s entries are too large together (more than %1 bytes).</source>
         <translation>Pozycje archiwum są łącznie za duże (ponad %1 B).</translation>
     </message>
     <message>
@@ -12024,7 +12020,7 @@ Odpowiedz Tak tylko wtedy, gdy oba komputery wyświetlają ten sam kod.</transla
         <translation>Usuwane są tylko zdjęcia, których kopia została sprawdzona; najpierw pojawi się pytanie</translation>
     </message>
     <message>
-        <source>Album "%1"</source>
+        <source>Album &quot;%1&quot;</source>
         <translation>Album „%1”</translation>
     </message>
     <message>

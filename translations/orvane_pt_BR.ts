@@ -512,18 +512,18 @@
         <translation>Listar as imagens deste álbum de fotos na lista do lote:</translation>
     </message>
     <message>
-        <source>The album "%1" has no picture to list%2</source>
-        <translation>O álbum "%1" não tem nenhuma imagem para listar%2</translation>
+        <source>The album &quot;%1&quot; has no picture to list%2</source>
+        <translation>O álbum &quot;%1&quot; não tem nenhuma imagem para listar%2</translation>
     </message>
     <message>
-        <source>The batch list holds the picture of the album "%1"%2</source>
-        <translation>A lista do lote contém a imagem do álbum "%1"%2</translation>
+        <source>The batch list holds the picture of the album &quot;%1&quot;%2</source>
+        <translation>A lista do lote contém a imagem do álbum &quot;%1&quot;%2</translation>
     </message>
     <message numerus="yes">
-        <source>The batch list holds the %n pictures of the album "%1"%2</source>
+        <source>The batch list holds the %n pictures of the album &quot;%1&quot;%2</source>
         <translation>
-            <numerusform>A lista do lote contém a %n imagem do álbum "%1"%2</numerusform>
-            <numerusform>A lista do lote contém as %n imagens do álbum "%1"%2</numerusform>
+            <numerusform>A lista do lote contém a %n imagem do álbum &quot;%1&quot;%2</numerusform>
+            <numerusform>A lista do lote contém as %n imagens do álbum &quot;%1&quot;%2</numerusform>
         </translation>
     </message>
     <message>
@@ -599,7 +599,7 @@
         <translation>Título do álbum</translation>
     </message>
     <message>
-        <source>The title of the pages (and the zip file's name)</source>
+        <source>The title of the pages (and the zip file&apos;s name)</source>
         <translation>O título das páginas (e o nome do arquivo ZIP)</translation>
     </message>
     <message>
@@ -663,7 +663,7 @@
         <translation>Largura:</translation>
     </message>
     <message>
-        <source>Thumbnails keep the picture's proportions</source>
+        <source>Thumbnails keep the picture&apos;s proportions</source>
         <translation>As miniaturas mantêm as proporções da imagem</translation>
     </message>
     <message>
@@ -1005,28 +1005,28 @@
         <translation>Nuvem</translation>
     </message>
     <message>
-        <source>"%1" cannot be opened as a picture: %2</source>
-        <translation>"%1" não pode ser aberto como imagem: %2</translation>
+        <source>&quot;%1&quot; cannot be opened as a picture: %2</source>
+        <translation>&quot;%1&quot; não pode ser aberto como imagem: %2</translation>
     </message>
     <message>
         <source>Downloading the album %1</source>
         <translation>Baixando o álbum %1</translation>
     </message>
     <message>
-        <source>"%1" is not a picture.</source>
-        <translation>"%1" não é uma imagem.</translation>
+        <source>&quot;%1&quot; is not a picture.</source>
+        <translation>&quot;%1&quot; não é uma imagem.</translation>
     </message>
     <message>
-        <source>"%1" cannot be written.</source>
-        <translation>"%1" não pode ser gravado.</translation>
+        <source>&quot;%1&quot; cannot be written.</source>
+        <translation>&quot;%1&quot; não pode ser gravado.</translation>
     </message>
     <message>
-        <source>%1 of %2 photos of "%3" downloaded into %4; %5 could not be downloaded (%6)</source>
-        <translation>%1 de %2 fotos de "%3" baixadas em %4; não foi possível baixar %5 (%6)</translation>
+        <source>%1 of %2 photos of &quot;%3&quot; downloaded into %4; %5 could not be downloaded (%6)</source>
+        <translation>%1 de %2 fotos de &quot;%3&quot; baixadas em %4; não foi possível baixar %5 (%6)</translation>
     </message>
     <message>
-        <source>%1 of %2 photos of "%3" downloaded into %4</source>
-        <translation>%1 de %2 fotos de "%3" baixadas em %4</translation>
+        <source>%1 of %2 photos of &quot;%3&quot; downloaded into %4</source>
+        <translation>%1 de %2 fotos de &quot;%3&quot; baixadas em %4</translation>
     </message>
 </context>
 <context>
@@ -1112,12 +1112,12 @@
         <translation>Enviando o álbum %1 para %2</translation>
     </message>
     <message>
-        <source>%1 photos of "%2" uploaded to %3; %4 failed</source>
-        <translation>%1 fotos de "%2" enviadas para %3; %4 falharam</translation>
+        <source>%1 photos of &quot;%2&quot; uploaded to %3; %4 failed</source>
+        <translation>%1 fotos de &quot;%2&quot; enviadas para %3; %4 falharam</translation>
     </message>
     <message>
-        <source>%1 photos of "%2" uploaded to %3</source>
-        <translation>%1 fotos de "%2" enviadas para %3</translation>
+        <source>%1 photos of &quot;%2&quot; uploaded to %3</source>
+        <translation>%1 fotos de &quot;%2&quot; enviadas para %3</translation>
     </message>
     <message>
         <source>Connect</source>
@@ -1146,7 +1146,7 @@
     </message>
     <message>
         <source>Upload the Photo to Send to Google Photos</source>
-        <translation>Enviar a "Foto a enviar" para o Google Photos</translation>
+        <translation>Enviar a &quot;Foto a enviar&quot; para o Google Photos</translation>
     </message>
     <message>
         <source>Download from Google Photos</source>
@@ -1223,7 +1223,7 @@
     </message>
     <message>
         <source>Upload the Photo to Send to the selected set</source>
-        <translation>Enviar a "Foto a enviar" para o conjunto selecionado</translation>
+        <translation>Enviar a &quot;Foto a enviar&quot; para o conjunto selecionado</translation>
     </message>
     <message>
         <source>Download from flickr</source>
@@ -1281,7 +1281,7 @@
     </message>
     <message>
         <source>Upload the Photo to Send to Facebook</source>
-        <translation>Enviar a "Foto a enviar" para o Facebook</translation>
+        <translation>Enviar a &quot;Foto a enviar&quot; para o Facebook</translation>
     </message>
     <message>
         <source>Download from Facebook</source>
@@ -2154,8 +2154,8 @@ Se nenhuma página abriu no navegador, abra este endereço:
         <translation>Ctrl+1: mostrar a imagem em 100 %; Ctrl+0: ajustá-la à área da imagem</translation>
     </message>
     <message>
-        <source>Cannot open file "%1". The file does not exist.</source>
-        <translation>Não é possível abrir o arquivo "%1". O arquivo não existe.</translation>
+        <source>Cannot open file &quot;%1&quot;. The file does not exist.</source>
+        <translation>Não é possível abrir o arquivo &quot;%1&quot;. O arquivo não existe.</translation>
     </message>
     <message>
         <source>Permanently Save Edits to Photo</source>
@@ -2199,24 +2199,24 @@ Se nenhuma página abriu no navegador, abra este endereço:
         <translation>Zoom %1</translation>
     </message>
     <message>
-        <source>Cannot load "%1".</source>
-        <translation>Não é possível carregar "%1".</translation>
+        <source>Cannot load &quot;%1&quot;.</source>
+        <translation>Não é possível carregar &quot;%1&quot;.</translation>
     </message>
     <message>
-        <source>Cannot load "%1": not a picture</source>
-        <translation>Não é possível carregar "%1": não é uma imagem</translation>
+        <source>Cannot load &quot;%1&quot;: not a picture</source>
+        <translation>Não é possível carregar &quot;%1&quot;: não é uma imagem</translation>
     </message>
     <message>
-        <source>Opening "%1" was cancelled</source>
-        <translation>A abertura de "%1" foi cancelada</translation>
+        <source>Opening &quot;%1&quot; was cancelled</source>
+        <translation>A abertura de &quot;%1&quot; foi cancelada</translation>
     </message>
     <message>
         <source>not enough memory for the picture</source>
         <translation>memória insuficiente para a imagem</translation>
     </message>
     <message>
-        <source>Cannot load "%1": %2</source>
-        <translation>Não é possível carregar "%1": %2</translation>
+        <source>Cannot load &quot;%1&quot;: %2</source>
+        <translation>Não é possível carregar &quot;%1&quot;: %2</translation>
     </message>
     <message>
         <source>not a picture</source>
@@ -2251,8 +2251,8 @@ Se nenhuma página abriu no navegador, abra este endereço:
         <translation>Salvar</translation>
     </message>
     <message>
-        <source>"%1" was saved. %2</source>
-        <translation>"%1" foi salvo. %2</translation>
+        <source>&quot;%1&quot; was saved. %2</source>
+        <translation>&quot;%1&quot; foi salvo. %2</translation>
     </message>
 </context>
 <context>
@@ -2421,7 +2421,7 @@ Se nenhuma página abriu no navegador, abra este endereço:
         <translation>Formato</translation>
     </message>
     <message>
-        <source>The video's file format and codecs</source>
+        <source>The video&apos;s file format and codecs</source>
         <translation>O formato de arquivo e os codecs do vídeo</translation>
     </message>
     <message>
@@ -2533,7 +2533,7 @@ Se nenhuma página abriu no navegador, abra este endereço:
         <translation>%1 é uma pasta. Informe um nome de arquivo.</translation>
     </message>
     <message>
-        <source>This computer's FFmpeg cannot write this format (it lacks %1). Choose another format.</source>
+        <source>This computer&apos;s FFmpeg cannot write this format (it lacks %1). Choose another format.</source>
         <translation>O FFmpeg deste computador não grava este formato (falta %1). Escolha outro formato.</translation>
     </message>
     <message>
@@ -2611,7 +2611,7 @@ Se nenhuma página abriu no navegador, abra este endereço:
         <translation>O codificador %1 não consegue iniciar</translation>
     </message>
     <message>
-        <source>No colour conversion to the video's format</source>
+        <source>No colour conversion to the video&apos;s format</source>
         <translation>Não há conversão de cores para o formato do vídeo</translation>
     </message>
     <message>
@@ -2619,7 +2619,7 @@ Se nenhuma página abriu no navegador, abra este endereço:
         <translation>O codificador de som não aceita nenhum formato de amostra disponível</translation>
     </message>
     <message>
-        <source>The video's width and height must be even and at least 16</source>
+        <source>The video&apos;s width and height must be even and at least 16</source>
         <translation>A largura e a altura do vídeo devem ser pares e ter no mínimo 16</translation>
     </message>
     <message>
@@ -2846,7 +2846,7 @@ Se nenhuma página abriu no navegador, abra este endereço:
         <translation>Câmera</translation>
     </message>
     <message>
-        <source>A part of the camera's make or model</source>
+        <source>A part of the camera&apos;s make or model</source>
         <translation>Parte da marca ou do modelo da câmera</translation>
     </message>
     <message>
@@ -2976,7 +2976,7 @@ Se nenhuma página abriu no navegador, abra este endereço:
         <translation>Centro do efeito</translation>
     </message>
     <message>
-        <source>Width to height ratio of the effect's circle</source>
+        <source>Width to height ratio of the effect&apos;s circle</source>
         <translation>Proporção entre largura e altura do círculo do efeito</translation>
     </message>
     <message>
@@ -3244,7 +3244,7 @@ Se nenhuma página abriu no navegador, abra este endereço:
         <translation>Cor de preenchimento</translation>
     </message>
     <message>
-        <source>Paints the picture's shape in one colour, keeping its transparency</source>
+        <source>Paints the picture&apos;s shape in one colour, keeping its transparency</source>
         <translation>Pinta o contorno da imagem com uma só cor, mantendo a transparência</translation>
     </message>
     <message>
@@ -3272,7 +3272,7 @@ Se nenhuma página abriu no navegador, abra este endereço:
         <translation>Canto inferior direito</translation>
     </message>
     <message>
-        <source>Moves the picture's corners</source>
+        <source>Moves the picture&apos;s corners</source>
         <translation>Move os cantos da imagem</translation>
     </message>
     <message>
@@ -3304,7 +3304,7 @@ Se nenhuma página abriu no navegador, abra este endereço:
         <translation>Distância do relevo em pixels</translation>
     </message>
     <message>
-        <source>Coloured glow around the picture's shape</source>
+        <source>Coloured glow around the picture&apos;s shape</source>
         <translation>Brilho colorido em torno do contorno da imagem</translation>
     </message>
     <message>
@@ -3316,7 +3316,7 @@ Se nenhuma página abriu no navegador, abra este endereço:
         <translation>Cor do brilho</translation>
     </message>
     <message>
-        <source>Coloured glow inside the picture's edges</source>
+        <source>Coloured glow inside the picture&apos;s edges</source>
         <translation>Brilho colorido dentro das bordas da imagem</translation>
     </message>
     <message>
@@ -3432,7 +3432,7 @@ Se nenhuma página abriu no navegador, abra este endereço:
         <translation>Um círculo crescente revela a nova imagem</translation>
     </message>
     <message>
-        <source>Softness of the circle's rim</source>
+        <source>Softness of the circle&apos;s rim</source>
         <translation>Suavidade da borda do círculo</translation>
     </message>
     <message>
@@ -3532,7 +3532,7 @@ Se nenhuma página abriu no navegador, abra este endereço:
         <translation>O canto que vira</translation>
     </message>
     <message>
-        <source>Depth of the page's shadow</source>
+        <source>Depth of the page&apos;s shadow</source>
         <translation>Profundidade da sombra da página</translation>
     </message>
     <message>
@@ -4183,8 +4183,8 @@ Se nenhuma página abriu no navegador, abra este endereço:
         <translation>O Google Photos não forneceu um token de envio.</translation>
     </message>
     <message>
-        <source>Google Photos did not add "%1": %2</source>
-        <translation>O Google Photos não adicionou "%1": %2</translation>
+        <source>Google Photos did not add &quot;%1&quot;: %2</source>
+        <translation>O Google Photos não adicionou &quot;%1&quot;: %2</translation>
     </message>
     <message>
         <source>no reason given</source>
@@ -4344,8 +4344,8 @@ Se nenhuma página abriu no navegador, abra este endereço:
         <translation>A transferência de %1 falhou: %2</translation>
     </message>
     <message>
-        <source>The server %1 answered "%2%3" for %4.</source>
-        <translation>O servidor %1 respondeu "%2%3" para %4.</translation>
+        <source>The server %1 answered &quot;%2%3&quot; for %4.</source>
+        <translation>O servidor %1 respondeu &quot;%2%3&quot; para %4.</translation>
     </message>
     <message>
         <source>The answer from %1 could not be unpacked: its compressed data is damaged or cut short.</source>
@@ -4363,8 +4363,8 @@ Se nenhuma página abriu no navegador, abra este endereço:
         <translation>Cancelado.</translation>
     </message>
     <message>
-        <source>libgphoto2 does not know the camera "%1".</source>
-        <translation>A libgphoto2 não conhece a câmera "%1".</translation>
+        <source>libgphoto2 does not know the camera &quot;%1&quot;.</source>
+        <translation>A libgphoto2 não conhece a câmera &quot;%1&quot;.</translation>
     </message>
     <message>
         <source>No port %1.</source>
@@ -4531,7 +4531,7 @@ Se nenhuma página abriu no navegador, abra este endereço:
     </message>
     <message>
         <source>%1:</source>
-        <comment>a field's caption: File:</comment>
+        <comment>a field&apos;s caption: File:</comment>
         <translation>%1:</translation>
     </message>
     <message>
@@ -4539,7 +4539,7 @@ Se nenhuma página abriu no navegador, abra este endereço:
         <translation>Arquivo</translation>
     </message>
     <message>
-        <source>The picture's file name</source>
+        <source>The picture&apos;s file name</source>
         <translation>O nome do arquivo da imagem</translation>
     </message>
     <message>
@@ -4571,7 +4571,7 @@ Se nenhuma página abriu no navegador, abra este endereço:
         <translation>Câmera</translation>
     </message>
     <message>
-        <source>The camera's make and model</source>
+        <source>The camera&apos;s make and model</source>
         <translation>A marca e o modelo da câmera</translation>
     </message>
     <message>
@@ -4611,7 +4611,7 @@ Se nenhuma página abriu no navegador, abra este endereço:
         <translation>Legenda</translation>
     </message>
     <message>
-        <source>A caption kept in the picture's file</source>
+        <source>A caption kept in the picture&apos;s file</source>
         <translation>Uma legenda guardada no arquivo da imagem</translation>
     </message>
     <message>
@@ -4623,7 +4623,7 @@ Se nenhuma página abriu no navegador, abra este endereço:
         <translation>Palavras-chave</translation>
     </message>
     <message>
-        <source>Keywords kept in the picture's file, separated by commas</source>
+        <source>Keywords kept in the picture&apos;s file, separated by commas</source>
         <translation>Palavras-chave guardadas no arquivo da imagem, separadas por vírgulas</translation>
     </message>
     <message>
@@ -4635,7 +4635,7 @@ Se nenhuma página abriu no navegador, abra este endereço:
         <translation>Palavras-chave:</translation>
     </message>
     <message>
-        <source>Write the caption and keywords into the picture's file</source>
+        <source>Write the caption and keywords into the picture&apos;s file</source>
         <translation>Gravar a legenda e as palavras-chave no arquivo da imagem</translation>
     </message>
     <message>
@@ -4659,8 +4659,8 @@ Se nenhuma página abriu no navegador, abra este endereço:
         <translation>Palavras-chave: %1</translation>
     </message>
     <message>
-        <source>Save the caption and keywords you typed for "%1"?</source>
-        <translation>Salvar a legenda e as palavras-chave digitadas para "%1"?</translation>
+        <source>Save the caption and keywords you typed for &quot;%1&quot;?</source>
+        <translation>Salvar a legenda e as palavras-chave digitadas para &quot;%1&quot;?</translation>
     </message>
     <message>
         <source>%1: %2</source>
@@ -4692,8 +4692,8 @@ Se nenhuma página abriu no navegador, abra este endereço:
         <translation>A legenda e as palavras-chave não foram salvas.</translation>
     </message>
     <message>
-        <source>The caption and keywords of "%1" could not be saved: %2</source>
-        <translation>Não foi possível salvar a legenda e as palavras-chave de "%1": %2</translation>
+        <source>The caption and keywords of &quot;%1&quot; could not be saved: %2</source>
+        <translation>Não foi possível salvar a legenda e as palavras-chave de &quot;%1&quot;: %2</translation>
     </message>
     <message>
         <source>Caption and keywords saved.</source>
@@ -4806,9 +4806,9 @@ Se nenhuma página abriu no navegador, abra este endereço:
 <context>
     <name>LibraryView</name>
     <message>
-        <source>"%1"</source>
+        <source>&quot;%1&quot;</source>
         <comment>the words searched for, quoted</comment>
-        <translation>"%1"</translation>
+        <translation>&quot;%1&quot;</translation>
     </message>
     <message>
         <source>%1+ stars</source>
@@ -4862,8 +4862,8 @@ Se nenhuma página abriu no navegador, abra este endereço:
         <translation>Não gravado: %1</translation>
     </message>
     <message>
-        <source>%1 is not in the picture library: search "All pictures", or add the folder to the library in Options</source>
-        <translation>%1 não está na biblioteca de imagens: pesquise em "Todas as imagens" ou adicione a pasta à biblioteca em Opções</translation>
+        <source>%1 is not in the picture library: search &quot;All pictures&quot;, or add the folder to the library in Options</source>
+        <translation>%1 não está na biblioteca de imagens: pesquise em &quot;Todas as imagens&quot; ou adicione a pasta à biblioteca em Opções</translation>
     </message>
     <message>
         <source>Tagging %1 picture with %2</source>
@@ -4890,16 +4890,16 @@ Se nenhuma página abriu no navegador, abra este endereço:
         <translation>Nome do álbum inteligente:</translation>
     </message>
     <message>
-        <source>There is a smart album "%1" already. Replace its search?</source>
-        <translation>Já existe um álbum inteligente "%1". Substituir a pesquisa dele?</translation>
+        <source>There is a smart album &quot;%1&quot; already. Replace its search?</source>
+        <translation>Já existe um álbum inteligente &quot;%1&quot;. Substituir a pesquisa dele?</translation>
     </message>
     <message>
         <source>The smart album was not saved: %1</source>
         <translation>O álbum inteligente não foi salvo: %1</translation>
     </message>
     <message>
-        <source>Smart album "%1" saved</source>
-        <translation>Álbum inteligente "%1" salvo</translation>
+        <source>Smart album &quot;%1&quot; saved</source>
+        <translation>Álbum inteligente &quot;%1&quot; salvo</translation>
     </message>
     <message>
         <source>The picture library is still being opened; the search runs once it is.</source>
@@ -5286,8 +5286,8 @@ Se nenhuma página abriu no navegador, abra este endereço:
         <translation>Esta mensagem não está mais no servidor: clique em Receber para listar as mensagens de novo.</translation>
     </message>
     <message>
-        <source>The message "%1"</source>
-        <translation>A mensagem "%1"</translation>
+        <source>The message &quot;%1&quot;</source>
+        <translation>A mensagem &quot;%1&quot;</translation>
     </message>
     <message>
         <source>The message from %1</source>
@@ -5422,7 +5422,7 @@ Se nenhuma página abriu no navegador, abra este endereço:
         <translation>Apresentação de fotos</translation>
     </message>
     <message>
-        <source>The album's photo show or the captured picture</source>
+        <source>The album&apos;s photo show or the captured picture</source>
         <translation>A apresentação de fotos do álbum ou a imagem capturada</translation>
     </message>
     <message>
@@ -5649,8 +5649,8 @@ Se nenhuma página abriu no navegador, abra este endereço:
         <translation>O endereço seguro %1 redireciona para um endereço inseguro (http); o redirecionamento não foi seguido.</translation>
     </message>
     <message>
-        <source>The address %1 leads to the protocol "%2", which the player does not open.</source>
-        <translation>O endereço %1 leva ao protocolo "%2", que o reprodutor não abre.</translation>
+        <source>The address %1 leads to the protocol &quot;%2&quot;, which the player does not open.</source>
+        <translation>O endereço %1 leva ao protocolo &quot;%2&quot;, que o reprodutor não abre.</translation>
     </message>
     <message>
         <source>The secure connection to %1 failed: its certificate is not trusted.</source>
@@ -5661,8 +5661,8 @@ Se nenhuma página abriu no navegador, abra este endereço:
         <translation>Nenhum nome de arquivo informado</translation>
     </message>
     <message>
-        <source>The address %1 uses the protocol "%2", which the player does not open (only http and https).</source>
-        <translation>O endereço %1 usa o protocolo "%2", que o reprodutor não abre (apenas http e https).</translation>
+        <source>The address %1 uses the protocol &quot;%2&quot;, which the player does not open (only http and https).</source>
+        <translation>O endereço %1 usa o protocolo &quot;%2&quot;, que o reprodutor não abre (apenas http e https).</translation>
     </message>
     <message>
         <source>File not found: %1</source>
@@ -5780,7 +5780,7 @@ Se nenhuma página abriu no navegador, abra este endereço:
         <translation>%1 ou %2</translation>
     </message>
     <message>
-        <source>The file's format</source>
+        <source>The file&apos;s format</source>
         <translation>O formato do arquivo</translation>
     </message>
     <message>
@@ -5801,20 +5801,20 @@ Se nenhuma página abriu no navegador, abra este endereço:
         <translation>%1 não comporta %2, que ficou de fora.</translation>
     </message>
     <message>
-        <source>The picture's %1 were too large to carry over.</source>
+        <source>The picture&apos;s %1 were too large to carry over.</source>
         <translation>Não foi possível transferir %1 da imagem: eram grandes demais.</translation>
     </message>
     <message>
-        <source>The picture's %1 was too large to carry over.</source>
+        <source>The picture&apos;s %1 was too large to carry over.</source>
         <translation>Não foi possível transferir %1 da imagem: era grande demais.</translation>
     </message>
     <message>
-        <source>Cannot read "%1": %2</source>
-        <translation>Não é possível ler "%1": %2</translation>
+        <source>Cannot read &quot;%1&quot;: %2</source>
+        <translation>Não é possível ler &quot;%1&quot;: %2</translation>
     </message>
     <message>
-        <source>Cannot write "%1": %2</source>
-        <translation>Não é possível gravar "%1": %2</translation>
+        <source>Cannot write &quot;%1&quot;: %2</source>
+        <translation>Não é possível gravar &quot;%1&quot;: %2</translation>
     </message>
     <message>
         <source>The file does not exist.</source>
@@ -5910,16 +5910,16 @@ Se nenhuma página abriu no navegador, abra este endereço:
         <translation>Opções do Orvane</translation>
     </message>
     <message>
-        <source>The options file "%1" cannot be read (%2) and cannot be moved aside. Orvane uses the default options and does not change the file.</source>
-        <translation>O arquivo de opções "%1" não pode ser lido (%2) nem posto de lado. O Orvane usa as opções padrão e não altera o arquivo.</translation>
+        <source>The options file &quot;%1&quot; cannot be read (%2) and cannot be moved aside. Orvane uses the default options and does not change the file.</source>
+        <translation>O arquivo de opções &quot;%1&quot; não pode ser lido (%2) nem posto de lado. O Orvane usa as opções padrão e não altera o arquivo.</translation>
     </message>
     <message>
-        <source>The options file "%1" cannot be read (%2). It was kept as "%3" and Orvane starts with the default options.</source>
-        <translation>O arquivo de opções "%1" não pode ser lido (%2). Ele foi guardado como "%3" e o Orvane inicia com as opções padrão.</translation>
+        <source>The options file &quot;%1&quot; cannot be read (%2). It was kept as &quot;%3&quot; and Orvane starts with the default options.</source>
+        <translation>O arquivo de opções &quot;%1&quot; não pode ser lido (%2). Ele foi guardado como &quot;%3&quot; e o Orvane inicia com as opções padrão.</translation>
     </message>
     <message>
-        <source>The options cannot be saved: the file "%1" cannot be read and cannot be moved aside.</source>
-        <translation>Não é possível salvar as opções: o arquivo "%1" não pode ser lido nem posto de lado.</translation>
+        <source>The options cannot be saved: the file &quot;%1&quot; cannot be read and cannot be moved aside.</source>
+        <translation>Não é possível salvar as opções: o arquivo &quot;%1&quot; não pode ser lido nem posto de lado.</translation>
     </message>
 </context>
 <context>
@@ -6307,7 +6307,7 @@ Se nenhuma página abriu no navegador, abra este endereço:
         <translation>Mais ferramentas</translation>
     </message>
     <message>
-        <source>Shows the toolbar's buttons that do not fit in the window</source>
+        <source>Shows the toolbar&apos;s buttons that do not fit in the window</source>
         <translation>Mostra os botões da barra de ferramentas que não cabem na janela</translation>
     </message>
 </context>
@@ -6420,7 +6420,7 @@ Se nenhuma página abriu no navegador, abra este endereço:
     OUTDIR/index.htm with a grid that fits any screen and a full-screen viewer, thumbnails,
     screen-size copies (and with --web the pictures) in OUTDIR/index_album
   album list [--root DIR] [ALBUM]
-    the photo albums of the root folder DIR (the current folder by default), or an album's
+    the photo albums of the root folder DIR (the current folder by default), or an album&apos;s
     pictures, one a line
   album add [--root DIR] ALBUM FILE...
     the files join the photo album ALBUM (made when there is none); a running Orvane on
@@ -6456,36 +6456,36 @@ Se nenhuma página abriu no navegador, abra este endereço:
         <translation>uso: orvane-tool filter apply NOME ENTRADA SAÍDA [PARAM=VALOR ...] [--target ARQUIVO] [--repeat N]</translation>
     </message>
     <message>
-        <source>filter apply: unknown filter '%1' (see 'orvane-tool filter list')</source>
-        <translation>filter apply: filtro desconhecido '%1' (veja 'orvane-tool filter list')</translation>
+        <source>filter apply: unknown filter &apos;%1&apos; (see &apos;orvane-tool filter list&apos;)</source>
+        <translation>filter apply: filtro desconhecido &apos;%1&apos; (veja &apos;orvane-tool filter list&apos;)</translation>
     </message>
     <message>
-        <source>filter apply: cannot read picture '%1'</source>
-        <translation>filter apply: não é possível ler a imagem '%1'</translation>
+        <source>filter apply: cannot read picture &apos;%1&apos;</source>
+        <translation>filter apply: não é possível ler a imagem &apos;%1&apos;</translation>
     </message>
     <message>
-        <source>filter apply: %1 has no parameter '%2'</source>
-        <translation>filter apply: %1 não tem o parâmetro '%2'</translation>
+        <source>filter apply: %1 has no parameter &apos;%2&apos;</source>
+        <translation>filter apply: %1 não tem o parâmetro &apos;%2&apos;</translation>
     </message>
     <message>
-        <source>filter apply: bad value '%1' for %2 parameter %3</source>
-        <translation>filter apply: valor inválido '%1' para o parâmetro %3 do tipo %2</translation>
+        <source>filter apply: bad value &apos;%1&apos; for %2 parameter %3</source>
+        <translation>filter apply: valor inválido &apos;%1&apos; para o parâmetro %3 do tipo %2</translation>
     </message>
     <message>
         <source>filter apply: the filter gave no picture</source>
         <translation>filter apply: o filtro não gerou nenhuma imagem</translation>
     </message>
     <message>
-        <source>filter apply: cannot write '%1': %2</source>
-        <translation>filter apply: não é possível gravar '%1': %2</translation>
+        <source>filter apply: cannot write &apos;%1&apos;: %2</source>
+        <translation>filter apply: não é possível gravar &apos;%1&apos;: %2</translation>
     </message>
     <message>
         <source>usage: orvane-tool filter list | filter apply NAME IN OUT [PARAM=VALUE ...] [--target FILE] [--repeat N]
-  PARAM=VALUE: a number, "x,y" for a point, "#AARRGGBB" for a colour, a file for a picture
+  PARAM=VALUE: a number, &quot;x,y&quot; for a point, &quot;#AARRGGBB&quot; for a colour, a file for a picture
   --repeat N: runs the filter N times and prints the time of those runs alone
               (reading and writing the pictures left out): filter: median X ms, max Y ms</source>
         <translation>uso: orvane-tool filter list | filter apply NOME ENTRADA SAÍDA [PARAM=VALOR ...] [--target ARQUIVO] [--repeat N]
-  PARAM=VALOR: um número, "x,y" para um ponto, "#AARRGGBB" para uma cor, um arquivo para uma imagem
+  PARAM=VALOR: um número, &quot;x,y&quot; para um ponto, &quot;#AARRGGBB&quot; para uma cor, um arquivo para uma imagem
   --repeat N: executa o filtro N vezes e mostra só o tempo dessas execuções
               (sem a leitura e a gravação das imagens): filter: median X ms, max Y ms</translation>
     </message>
@@ -6562,7 +6562,7 @@ Se nenhuma página abriu no navegador, abra este endereço:
     <message>
         <source>image info FILE        format and size of a picture
   image convert [--quality Q] IN OUT
-                         write IN in the format of OUT's extension (Q 1..100 for
+                         write IN in the format of OUT&apos;s extension (Q 1..100 for
                          WebP, AVIF, HEIC, JPEG XL; their default otherwise)
   image formats          extensions read and written
                          exit status 3: the picture is damaged and only a part of it was read</source>
@@ -6620,8 +6620,8 @@ Se nenhuma página abriu no navegador, abra este endereço:
         <translation>falta --to</translation>
     </message>
     <message>
-        <source>the template "%1": %2</source>
-        <translation>o modelo "%1": %2</translation>
+        <source>the template &quot;%1&quot;: %2</source>
+        <translation>o modelo &quot;%1&quot;: %2</translation>
     </message>
     <message>
         <source> (pair)</source>
@@ -6693,16 +6693,16 @@ Se nenhuma página abriu no navegador, abra este endereço:
         <translation>--rating aceita de %1 a 5</translation>
     </message>
     <message>
-        <source>unknown colour label "%1" (%2, none)</source>
-        <translation>rótulo de cor desconhecido "%1" (%2, none)</translation>
+        <source>unknown colour label &quot;%1&quot; (%2, none)</source>
+        <translation>rótulo de cor desconhecido &quot;%1&quot; (%2, none)</translation>
     </message>
     <message>
-        <source>%1 takes a date such as 2023-05-01, 2023-05 or 2023, not "%2"</source>
-        <translation>%1 aceita uma data como 2023-05-01, 2023-05 ou 2023, não "%2"</translation>
+        <source>%1 takes a date such as 2023-05-01, 2023-05 or 2023, not &quot;%2&quot;</source>
+        <translation>%1 aceita uma data como 2023-05-01, 2023-05 ou 2023, não &quot;%2&quot;</translation>
     </message>
     <message>
-        <source>--similar takes a distance from 0 (identical) to %1 (similar), not "%2"</source>
-        <translation>--similar aceita uma distância de 0 (idênticas) a %1 (semelhantes), não "%2"</translation>
+        <source>--similar takes a distance from 0 (identical) to %1 (similar), not &quot;%2&quot;</source>
+        <translation>--similar aceita uma distância de 0 (idênticas) a %1 (semelhantes), não &quot;%2&quot;</translation>
     </message>
     <message>
         <source>unknown option %1</source>
@@ -6781,7 +6781,7 @@ Se nenhuma página abriu no navegador, abra este endereço:
     of the name, caption, keywords, camera or album names; --rating N: at least N stars
   library set [--root DIR] [--rating N] [--label L] [--pick|--reject|--unpick]
               [--keywords a,b,Places/France/Paris] [--caption TEXT] FILE...
-    writes the marks into the files' XMP (a sidecar FILE.xmp where a file cannot hold them)
+    writes the marks into the files&apos; XMP (a sidecar FILE.xmp where a file cannot hold them)
   library tags [--root DIR]
     the tags with the count of pictures under each
   library duplicates [--root DIR] [--similar N] [FOLDER...]
@@ -6826,7 +6826,7 @@ Se nenhuma página abriu no navegador, abra este endereço:
                       the newest messages of a POP3 mailbox: number, date, sender,
                       subject (995: TLS at once; other ports: STLS when offered)
                       Passwords are read from the first line of standard input.
-                      --ca FILE trusts that CA beside the system's; --tls-port N
+                      --ca FILE trusts that CA beside the system&apos;s; --tls-port N
                       treats port N as the TLS port instead of 465 or 995.
                       A server that offers no TLS gets no password unless
                       --allow-plain-login is given.</source>
@@ -6847,8 +6847,8 @@ Se nenhuma página abriu no navegador, abra este endereço:
                       --allow-plain-login seja informado.</translation>
     </message>
     <message>
-        <source>%1 needs a number, not '%2'</source>
-        <translation>%1 precisa de um número, não '%2'</translation>
+        <source>%1 needs a number, not &apos;%2&apos;</source>
+        <translation>%1 precisa de um número, não &apos;%2&apos;</translation>
     </message>
     <message>
         <source>--server and --port (1 to 65535) are needed</source>
@@ -7023,8 +7023,8 @@ Se nenhuma página abriu no navegador, abra este endereço:
         <translation>orvane-tool: não é possível iniciar %1</translation>
     </message>
     <message>
-        <source>orvane-tool: unknown command '%1' (see --help)</source>
-        <translation>orvane-tool: comando desconhecido '%1' (veja --help)</translation>
+        <source>orvane-tool: unknown command &apos;%1&apos; (see --help)</source>
+        <translation>orvane-tool: comando desconhecido &apos;%1&apos; (veja --help)</translation>
     </message>
     <message>
         <source>usage: orvane-tool show export SHOW OUT.mp4|OUT.webm|OUT.mkv [--size 1280x720|1920x1080|3840x2160] [--fps 24|25|30|50|60] [--quality 0-100] [--vp9] [--cpu] [--root FOLDER]</source>
@@ -7059,8 +7059,8 @@ Se nenhuma página abriu no navegador, abra este endereço:
         <translation>orvane-tool show export: %1</translation>
     </message>
     <message>
-        <source>orvane-tool show export: no slide show named "%1"</source>
-        <translation>orvane-tool show export: não há apresentação de slides chamada "%1"</translation>
+        <source>orvane-tool show export: no slide show named &quot;%1&quot;</source>
+        <translation>orvane-tool show export: não há apresentação de slides chamada &quot;%1&quot;</translation>
     </message>
     <message>
         <source>frame %1 of %2 (%3 %)</source>
@@ -7216,8 +7216,8 @@ Se nenhuma página abriu no navegador, abra este endereço:
         <translation>Não foi possível preparar a foto para envio: %1</translation>
     </message>
     <message>
-        <source>Cannot open file "%1". No such file or directory.</source>
-        <translation>Não é possível abrir o arquivo "%1". Arquivo ou pasta inexistente.</translation>
+        <source>Cannot open file &quot;%1&quot;. No such file or directory.</source>
+        <translation>Não é possível abrir o arquivo &quot;%1&quot;. Arquivo ou pasta inexistente.</translation>
     </message>
     <message>
         <source>The package could not be sent: the other Computer is not connected.</source>
@@ -7290,28 +7290,28 @@ Se nenhuma página abriu no navegador, abra este endereço:
         <translation>Aviso: o arquivo está danificado; só parte da imagem pôde ser lida (o restante fica cinza)</translation>
     </message>
     <message>
-        <source>Cannot open file "%1". The file does not exist.</source>
-        <translation>Não é possível abrir o arquivo "%1". O arquivo não existe.</translation>
+        <source>Cannot open file &quot;%1&quot;. The file does not exist.</source>
+        <translation>Não é possível abrir o arquivo &quot;%1&quot;. O arquivo não existe.</translation>
     </message>
     <message>
-        <source>Cannot load "%1": %2</source>
-        <translation>Não é possível carregar "%1": %2</translation>
+        <source>Cannot load &quot;%1&quot;: %2</source>
+        <translation>Não é possível carregar &quot;%1&quot;: %2</translation>
     </message>
     <message>
         <source>not a picture</source>
         <translation>não é uma imagem</translation>
     </message>
     <message>
-        <source>Cannot write "%1": there is no picture to save.</source>
-        <translation>Não é possível gravar "%1": não há imagem para salvar.</translation>
+        <source>Cannot write &quot;%1&quot;: there is no picture to save.</source>
+        <translation>Não é possível gravar &quot;%1&quot;: não há imagem para salvar.</translation>
     </message>
     <message>
         <source>Cannot write the picture: no file name was given.</source>
         <translation>Não é possível gravar a imagem: nenhum nome de arquivo foi informado.</translation>
     </message>
     <message>
-        <source>Cannot write "%1": %2</source>
-        <translation>Não é possível gravar "%1": %2</translation>
+        <source>Cannot write &quot;%1&quot;: %2</source>
+        <translation>Não é possível gravar &quot;%1&quot;: %2</translation>
     </message>
 </context>
 <context>
@@ -7332,8 +7332,8 @@ Se nenhuma página abriu no navegador, abra este endereço:
 <context>
     <name>Pop3Client</name>
     <message>
-        <source>The mail server %1 does not offer a secure connection (%2), so the user name and password were not sent. Use the server's TLS port (995 for POP3, 465 for SMTP) or, only on a network you trust, turn on "Allow unencrypted login" for the account.</source>
-        <translation>O servidor de e-mail %1 não oferece conexão segura (%2), por isso o nome de usuário e a senha não foram enviados. Use a porta TLS do servidor (995 para POP3, 465 para SMTP) ou, somente em uma rede em que você confia, ative "Login sem criptografia" na conta.</translation>
+        <source>The mail server %1 does not offer a secure connection (%2), so the user name and password were not sent. Use the server&apos;s TLS port (995 for POP3, 465 for SMTP) or, only on a network you trust, turn on &quot;Allow unencrypted login&quot; for the account.</source>
+        <translation>O servidor de e-mail %1 não oferece conexão segura (%2), por isso o nome de usuário e a senha não foram enviados. Use a porta TLS do servidor (995 para POP3, 465 para SMTP) ou, somente em uma rede em que você confia, ative &quot;Login sem criptografia&quot; na conta.</translation>
     </message>
     <message>
         <source>The mail server %1 answered: %2</source>
@@ -7456,12 +7456,12 @@ Se nenhuma página abriu no navegador, abra este endereço:
         <translation>não é uma folha de estilos que o Qt consiga ler</translation>
     </message>
     <message>
-        <source>The style file "%1" does not exist.</source>
-        <translation>O arquivo de estilo "%1" não existe.</translation>
+        <source>The style file &quot;%1&quot; does not exist.</source>
+        <translation>O arquivo de estilo &quot;%1&quot; não existe.</translation>
     </message>
     <message>
-        <source>The style file "%1" was not used: %2. %3</source>
-        <translation>O arquivo de estilo "%1" não foi usado: %2. %3</translation>
+        <source>The style file &quot;%1&quot; was not used: %2. %3</source>
+        <translation>O arquivo de estilo &quot;%1&quot; não foi usado: %2. %3</translation>
     </message>
     <message>
         <source>Orvane shows its built-in %1 style.</source>
@@ -7475,12 +7475,12 @@ Se nenhuma página abriu no navegador, abra este endereço:
 <context>
     <name>SaveWithMetadata</name>
     <message>
-        <source>Cannot write "%1": %2</source>
-        <translation>Não é possível gravar "%1": %2</translation>
+        <source>Cannot write &quot;%1&quot;: %2</source>
+        <translation>Não é possível gravar &quot;%1&quot;: %2</translation>
     </message>
     <message>
-        <source>Cannot write "%1": there is no picture to save.</source>
-        <translation>Não é possível gravar "%1": não há imagem para salvar.</translation>
+        <source>Cannot write &quot;%1&quot;: there is no picture to save.</source>
+        <translation>Não é possível gravar &quot;%1&quot;: não há imagem para salvar.</translation>
     </message>
     <message>
         <source>Cannot write the picture: no file name was given.</source>
@@ -7616,16 +7616,16 @@ Não: salvá-la recodificada, mantendo todos os pixels.</translation>
 <context>
     <name>ShowExport</name>
     <message>
-        <source>None of the pictures of the slide show "%1" can be read (they are missing or damaged), so it has no pictures to show.</source>
-        <translation>Nenhuma das imagens da apresentação de slides "%1" pode ser lida (estão ausentes ou danificadas), por isso não há imagens para mostrar.</translation>
+        <source>None of the pictures of the slide show &quot;%1&quot; can be read (they are missing or damaged), so it has no pictures to show.</source>
+        <translation>Nenhuma das imagens da apresentação de slides &quot;%1&quot; pode ser lida (estão ausentes ou danificadas), por isso não há imagens para mostrar.</translation>
     </message>
     <message>
         <source>The video cannot be put in place: %1</source>
         <translation>O vídeo não pode ser colocado no lugar: %1</translation>
     </message>
     <message>
-        <source>The slide show "%1" has no pictures.</source>
-        <translation>A apresentação de slides "%1" não tem imagens.</translation>
+        <source>The slide show &quot;%1&quot; has no pictures.</source>
+        <translation>A apresentação de slides &quot;%1&quot; não tem imagens.</translation>
     </message>
     <message>
         <source>The folder %1 does not exist.</source>
@@ -7652,7 +7652,7 @@ Não: salvá-la recodificada, mantendo todos os pixels.</translation>
         <translation>o contexto OpenGL não pode ser usado</translation>
     </message>
     <message>
-        <source>offscreen OpenGL is made on the application's thread</source>
+        <source>offscreen OpenGL is made on the application&apos;s thread</source>
         <translation>o OpenGL fora da tela é criado na thread do aplicativo</translation>
     </message>
     <message>
@@ -7722,7 +7722,7 @@ Não: salvá-la recodificada, mantendo todos os pixels.</translation>
         <translation>Movimento Ken Burns</translation>
     </message>
     <message>
-        <source>The selected picture's motion while it is shown</source>
+        <source>The selected picture&apos;s motion while it is shown</source>
         <translation>O movimento da imagem selecionada enquanto ela é exibida</translation>
     </message>
     <message>
@@ -7750,16 +7750,16 @@ Não: salvá-la recodificada, mantendo todos os pixels.</translation>
         <translation>Duração: %1</translation>
     </message>
     <message>
-        <source>The slide show "%1" has no pictures to fit to its music.</source>
-        <translation>A apresentação de slides "%1" não tem imagens para ajustar à música.</translation>
+        <source>The slide show &quot;%1&quot; has no pictures to fit to its music.</source>
+        <translation>A apresentação de slides &quot;%1&quot; não tem imagens para ajustar à música.</translation>
     </message>
     <message>
-        <source>The slide show "%1" has no music that can be read. Add a sound file to it with the Open button first.</source>
-        <translation>A apresentação de slides "%1" não tem nenhuma música que possa ser lida. Adicione primeiro um arquivo de som com o botão Abrir.</translation>
+        <source>The slide show &quot;%1&quot; has no music that can be read. Add a sound file to it with the Open button first.</source>
+        <translation>A apresentação de slides &quot;%1&quot; não tem nenhuma música que possa ser lida. Adicione primeiro um arquivo de som com o botão Abrir.</translation>
     </message>
     <message>
-        <source>The music of "%1" lasts %2, but its %3 pictures need at least %4: 3 seconds each, the shortest time a picture can have, and the %5 seconds of the transitions. %6 No times were changed.</source>
-        <translation>A música de "%1" dura %2, mas as %3 imagens precisam de pelo menos %4: 3 segundos cada, o menor tempo que uma imagem pode ter, mais os %5 segundos das transições. %6 Nenhum tempo foi alterado.</translation>
+        <source>The music of &quot;%1&quot; lasts %2, but its %3 pictures need at least %4: 3 seconds each, the shortest time a picture can have, and the %5 seconds of the transitions. %6 No times were changed.</source>
+        <translation>A música de &quot;%1&quot; dura %2, mas as %3 imagens precisam de pelo menos %4: 3 segundos cada, o menor tempo que uma imagem pode ter, mais os %5 segundos das transições. %6 Nenhum tempo foi alterado.</translation>
     </message>
     <message>
         <source>At most %1 pictures fit this music; remove pictures or add music.</source>
@@ -7770,11 +7770,11 @@ Não: salvá-la recodificada, mantendo todos os pixels.</translation>
         <translation>A música é curta demais até para uma imagem; adicione música.</translation>
     </message>
     <message>
-        <source>To end with the music (%1), each of the %2 pictures of "%3" would be shown for %4 seconds, longer than the 30 seconds the time list offers. Give the pictures these times anyway?</source>
-        <translation>Para terminar com a música (%1), cada uma das %2 imagens de "%3" seria exibida por %4 segundos, mais que os 30 segundos que a lista de tempos oferece. Dar esses tempos às imagens mesmo assim?</translation>
+        <source>To end with the music (%1), each of the %2 pictures of &quot;%3&quot; would be shown for %4 seconds, longer than the 30 seconds the time list offers. Give the pictures these times anyway?</source>
+        <translation>Para terminar com a música (%1), cada uma das %2 imagens de &quot;%3&quot; seria exibida por %4 segundos, mais que os 30 segundos que a lista de tempos oferece. Dar esses tempos às imagens mesmo assim?</translation>
     </message>
     <message>
-        <source>The pictures' times could not all be set.</source>
+        <source>The pictures&apos; times could not all be set.</source>
         <translation>Não foi possível definir todos os tempos das imagens.</translation>
     </message>
     <message>
@@ -7786,12 +7786,12 @@ Não: salvá-la recodificada, mantendo todos os pixels.</translation>
         <translation>Escolha primeiro a apresentação de slides a exportar.</translation>
     </message>
     <message>
-        <source>The slide show "%1" has no pictures to export.</source>
-        <translation>A apresentação de slides "%1" não tem imagens para exportar.</translation>
+        <source>The slide show &quot;%1&quot; has no pictures to export.</source>
+        <translation>A apresentação de slides &quot;%1&quot; não tem imagens para exportar.</translation>
     </message>
     <message>
-        <source>None of the pictures of the slide show "%1" can be read (they are missing or damaged), so it has no pictures to show. Add pictures that can be opened, then export it.</source>
-        <translation>Nenhuma das imagens da apresentação de slides "%1" pode ser lida (estão ausentes ou danificadas), por isso não há imagens para mostrar. Adicione imagens que possam ser abertas e depois exporte-a.</translation>
+        <source>None of the pictures of the slide show &quot;%1&quot; can be read (they are missing or damaged), so it has no pictures to show. Add pictures that can be opened, then export it.</source>
+        <translation>Nenhuma das imagens da apresentação de slides &quot;%1&quot; pode ser lida (estão ausentes ou danificadas), por isso não há imagens para mostrar. Adicione imagens que possam ser abertas e depois exporte-a.</translation>
     </message>
     <message>
         <source>The motion could not be given to every picture.</source>
@@ -7805,26 +7805,26 @@ Não: salvá-la recodificada, mantendo todos os pixels.</translation>
         <translation>Adicionar as imagens deste álbum de fotos à nova apresentação:</translation>
     </message>
     <message>
-        <source>Add the pictures of this photo album to "%1":</source>
-        <translation>Adicionar as imagens deste álbum de fotos a "%1":</translation>
+        <source>Add the pictures of this photo album to &quot;%1&quot;:</source>
+        <translation>Adicionar as imagens deste álbum de fotos a &quot;%1&quot;:</translation>
     </message>
     <message>
         <source>Use Album</source>
         <translation>Usar álbum</translation>
     </message>
     <message>
-        <source>The album "%1" has no picture to add%2</source>
-        <translation>O álbum "%1" não tem nenhuma imagem para adicionar%2</translation>
+        <source>The album &quot;%1&quot; has no picture to add%2</source>
+        <translation>O álbum &quot;%1&quot; não tem nenhuma imagem para adicionar%2</translation>
     </message>
     <message>
-        <source>1 picture of the album "%1" added to the slide show "%2"%3</source>
-        <translation>1 imagem do álbum "%1" adicionada à apresentação "%2"%3</translation>
+        <source>1 picture of the album &quot;%1&quot; added to the slide show &quot;%2&quot;%3</source>
+        <translation>1 imagem do álbum &quot;%1&quot; adicionada à apresentação &quot;%2&quot;%3</translation>
     </message>
     <message numerus="yes">
-        <source>%n pictures of the album "%1" added to the slide show "%2"%3</source>
+        <source>%n pictures of the album &quot;%1&quot; added to the slide show &quot;%2&quot;%3</source>
         <translation>
-            <numerusform>%n imagem do álbum "%1" adicionada à apresentação "%2"%3</numerusform>
-            <numerusform>%n imagens do álbum "%1" adicionadas à apresentação "%2"%3</numerusform>
+            <numerusform>%n imagem do álbum &quot;%1&quot; adicionada à apresentação &quot;%2&quot;%3</numerusform>
+            <numerusform>%n imagens do álbum &quot;%1&quot; adicionadas à apresentação &quot;%2&quot;%3</numerusform>
         </translation>
     </message>
     <message>
@@ -7922,23 +7922,23 @@ Não: salvá-la recodificada, mantendo todos os pixels.</translation>
         <translation>Adicionar à apresentação de slides</translation>
     </message>
     <message>
-        <source>Enter a name for the new slide show under "Create New Slide Show:" before adding pictures or music to it.</source>
-        <translation>Informe um nome para a nova apresentação em "Criar nova apresentação:" antes de adicionar imagens ou músicas a ela.</translation>
+        <source>Enter a name for the new slide show under &quot;Create New Slide Show:&quot; before adding pictures or music to it.</source>
+        <translation>Informe um nome para a nova apresentação em &quot;Criar nova apresentação:&quot; antes de adicionar imagens ou músicas a ela.</translation>
     </message>
     <message>
-        <source>Choose a slide show under "Select Slide Show:" or click "New Show" to make one, then add pictures or music to it.</source>
-        <translation>Escolha uma apresentação em "Selecionar apresentação:" ou clique em "Nova" para criar uma, e depois adicione imagens ou músicas a ela.</translation>
+        <source>Choose a slide show under &quot;Select Slide Show:&quot; or click &quot;New Show&quot; to make one, then add pictures or music to it.</source>
+        <translation>Escolha uma apresentação em &quot;Selecionar apresentação:&quot; ou clique em &quot;Nova&quot; para criar uma, e depois adicione imagens ou músicas a ela.</translation>
     </message>
     <message>
-        <source>This file was not added to the slide show "%1":
+        <source>This file was not added to the slide show &quot;%1&quot;:
 %2</source>
-        <translation>Este arquivo não foi adicionado à apresentação de slides "%1":
+        <translation>Este arquivo não foi adicionado à apresentação de slides &quot;%1&quot;:
 %2</translation>
     </message>
     <message>
-        <source>These files were not added to the slide show "%1":
+        <source>These files were not added to the slide show &quot;%1&quot;:
 %2</source>
-        <translation>Estes arquivos não foram adicionados à apresentação de slides "%1":
+        <translation>Estes arquivos não foram adicionados à apresentação de slides &quot;%1&quot;:
 %2</translation>
     </message>
     <message>
@@ -7970,12 +7970,12 @@ Não: salvá-la recodificada, mantendo todos os pixels.</translation>
         <translation>Apresentar</translation>
     </message>
     <message>
-        <source>Choose the slide show to run: select it under "Select Slide Show:" or click it in the list of slide shows, then click "Run Show".</source>
-        <translation>Escolha a apresentação a exibir: selecione-a em "Selecionar apresentação:" ou clique nela na lista de apresentações, e depois clique em "Apresentar".</translation>
+        <source>Choose the slide show to run: select it under &quot;Select Slide Show:&quot; or click it in the list of slide shows, then click &quot;Run Show&quot;.</source>
+        <translation>Escolha a apresentação a exibir: selecione-a em &quot;Selecionar apresentação:&quot; ou clique nela na lista de apresentações, e depois clique em &quot;Apresentar&quot;.</translation>
     </message>
     <message>
-        <source>The slide show "%1" has no pictures yet. Add pictures to it with the Open button, then click "Run Show".</source>
-        <translation>A apresentação de slides "%1" ainda não tem imagens. Adicione imagens com o botão Abrir e depois clique em "Apresentar".</translation>
+        <source>The slide show &quot;%1&quot; has no pictures yet. Add pictures to it with the Open button, then click &quot;Run Show&quot;.</source>
+        <translation>A apresentação de slides &quot;%1&quot; ainda não tem imagens. Adicione imagens com o botão Abrir e depois clique em &quot;Apresentar&quot;.</translation>
     </message>
     <message>
         <source>All</source>
@@ -8237,8 +8237,8 @@ Não: salvá-la recodificada, mantendo todos os pixels.</translation>
         <translation>Excluir álbum inteligente</translation>
     </message>
     <message>
-        <source>Delete the smart album "%1"? Its pictures stay where they are.</source>
-        <translation>Excluir o álbum inteligente "%1"? As imagens dele ficam onde estão.</translation>
+        <source>Delete the smart album &quot;%1&quot;? Its pictures stay where they are.</source>
+        <translation>Excluir o álbum inteligente &quot;%1&quot;? As imagens dele ficam onde estão.</translation>
     </message>
 </context>
 <context>
@@ -8252,15 +8252,15 @@ Não: salvá-la recodificada, mantendo todos os pixels.</translation>
         <translation>Um álbum inteligente precisa de um nome</translation>
     </message>
     <message>
-        <source>There is no smart album "%1"</source>
-        <translation>Não existe o álbum inteligente "%1"</translation>
+        <source>There is no smart album &quot;%1&quot;</source>
+        <translation>Não existe o álbum inteligente &quot;%1&quot;</translation>
     </message>
     <message>
-        <source>There is a smart album "%1" already</source>
-        <translation>Já existe um álbum inteligente "%1"</translation>
+        <source>There is a smart album &quot;%1&quot; already</source>
+        <translation>Já existe um álbum inteligente &quot;%1&quot;</translation>
     </message>
     <message>
-        <source>The smart albums' file is not open</source>
+        <source>The smart albums&apos; file is not open</source>
         <translation>O arquivo dos álbuns inteligentes não está aberto</translation>
     </message>
     <message>
@@ -8595,7 +8595,7 @@ Não: salvá-la recodificada, mantendo todos os pixels.</translation>
 %1</translation>
     </message>
     <message>
-        <source>Then Select puts the camera's picture into the editor.</source>
+        <source>Then Select puts the camera&apos;s picture into the editor.</source>
         <translation>Depois, Selecionar leva a imagem da câmera para o editor.</translation>
     </message>
 </context>
@@ -8606,7 +8606,7 @@ Não: salvá-la recodificada, mantendo todos os pixels.</translation>
         <translation>Configuração de e-mail</translation>
     </message>
     <message>
-        <source>The mail accounts: the server that receives and the server that sends each account's mail</source>
+        <source>The mail accounts: the server that receives and the server that sends each account&apos;s mail</source>
         <translation>As contas de e-mail: o servidor que recebe e o servidor que envia os e-mails de cada conta</translation>
     </message>
     <message>
@@ -8899,8 +8899,8 @@ Não: salvá-la recodificada, mantendo todos os pixels.</translation>
         <translation>Excluir esta conta de e-mail?</translation>
     </message>
     <message>
-        <source>Delete the EMail Account "%1"?</source>
-        <translation>Excluir a conta de e-mail "%1"?</translation>
+        <source>Delete the EMail Account &quot;%1&quot;?</source>
+        <translation>Excluir a conta de e-mail &quot;%1&quot;?</translation>
     </message>
     <message>
         <source>You must Enter a Name for the EMail Account.</source>
@@ -9074,8 +9074,8 @@ Não: salvá-la recodificada, mantendo todos os pixels.</translation>
         <translation>Não foi possível salvar a lista de endereços: %1</translation>
     </message>
     <message>
-        <source>The download cannot be stored in "%1".</source>
-        <translation>O download não pode ser guardado em "%1".</translation>
+        <source>The download cannot be stored in &quot;%1&quot;.</source>
+        <translation>O download não pode ser guardado em &quot;%1&quot;.</translation>
     </message>
     <message>
         <source>The picture at %1 could not be downloaded. %2</source>
@@ -9185,32 +9185,32 @@ Não: salvá-la recodificada, mantendo todos os pixels.</translation>
         <translation>Quando o grupo foi criado (ano, mês, dia, hora)</translation>
     </message>
     <message>
-        <source>The group file "%1" cannot be read (%2) and cannot be moved aside. Orvane uses the default groups for now and does not change the file.</source>
-        <translation>O arquivo de grupos "%1" não pode ser lido (%2) nem posto de lado. O Orvane usa por enquanto os grupos padrão e não altera o arquivo.</translation>
+        <source>The group file &quot;%1&quot; cannot be read (%2) and cannot be moved aside. Orvane uses the default groups for now and does not change the file.</source>
+        <translation>O arquivo de grupos &quot;%1&quot; não pode ser lido (%2) nem posto de lado. O Orvane usa por enquanto os grupos padrão e não altera o arquivo.</translation>
     </message>
     <message>
-        <source>The group file "%1" cannot be read (%2). It was kept as "%3" and Orvane starts a new group table with the default groups.</source>
-        <translation>O arquivo de grupos "%1" não pode ser lido (%2). Ele foi guardado como "%3" e o Orvane inicia uma nova tabela de grupos com os grupos padrão.</translation>
+        <source>The group file &quot;%1&quot; cannot be read (%2). It was kept as &quot;%3&quot; and Orvane starts a new group table with the default groups.</source>
+        <translation>O arquivo de grupos &quot;%1&quot; não pode ser lido (%2). Ele foi guardado como &quot;%3&quot; e o Orvane inicia uma nova tabela de grupos com os grupos padrão.</translation>
     </message>
     <message>
         <source>The groups cannot be opened: %1</source>
         <translation>Não é possível abrir os grupos: %1</translation>
     </message>
     <message>
-        <source>The groups cannot be saved to "%1": %2</source>
-        <translation>Não é possível salvar os grupos em "%1": %2</translation>
+        <source>The groups cannot be saved to &quot;%1&quot;: %2</source>
+        <translation>Não é possível salvar os grupos em &quot;%1&quot;: %2</translation>
     </message>
     <message>
-        <source>The albums and lists of the group "%1" could not be moved to "%2": %3</source>
-        <translation>Não foi possível mover os álbuns e listas do grupo "%1" para "%2": %3</translation>
+        <source>The albums and lists of the group &quot;%1&quot; could not be moved to &quot;%2&quot;: %3</source>
+        <translation>Não foi possível mover os álbuns e listas do grupo &quot;%1&quot; para &quot;%2&quot;: %3</translation>
     </message>
     <message>
         <source>This Group is being used in Organizer. Cannot Delete this Group.</source>
         <translation>Este grupo está sendo usado no organizador. Não é possível excluí-lo.</translation>
     </message>
     <message>
-        <source>Delete the group "%1"?</source>
-        <translation>Excluir o grupo "%1"?</translation>
+        <source>Delete the group &quot;%1&quot;?</source>
+        <translation>Excluir o grupo &quot;%1&quot;?</translation>
     </message>
 </context>
 <context>
@@ -9330,8 +9330,8 @@ Não: salvá-la recodificada, mantendo todos os pixels.</translation>
         <translation>Status: a pasta, imagem, álbum ou apresentação de slides atual</translation>
     </message>
     <message>
-        <source>The settings file "%1" was not read: %2. Orvane uses the default settings.</source>
-        <translation>O arquivo de configurações "%1" não foi lido: %2. O Orvane usa as configurações padrão.</translation>
+        <source>The settings file &quot;%1&quot; was not read: %2. Orvane uses the default settings.</source>
+        <translation>O arquivo de configurações &quot;%1&quot; não foi lido: %2. O Orvane usa as configurações padrão.</translation>
     </message>
     <message>
         <source>Options</source>
@@ -9589,7 +9589,7 @@ Não: salvá-la recodificada, mantendo todos os pixels.</translation>
         <translation>Tamanho</translation>
     </message>
     <message>
-        <source>The sliders change the picture's size</source>
+        <source>The sliders change the picture&apos;s size</source>
         <translation>Os controles deslizantes mudam o tamanho da imagem</translation>
     </message>
     <message>
@@ -9730,16 +9730,16 @@ Não: salvá-la recodificada, mantendo todos os pixels.</translation>
         <translation>Não há álbum de fotos para imprimir. Crie primeiro um álbum na aba Organizar.</translation>
     </message>
     <message>
-        <source>The album "%1" has no pictures to print.</source>
-        <translation>O álbum "%1" não tem imagens para imprimir.</translation>
+        <source>The album &quot;%1&quot; has no pictures to print.</source>
+        <translation>O álbum &quot;%1&quot; não tem imagens para imprimir.</translation>
     </message>
     <message>
         <source>There is no slide show to print. Make a slide show on the Slide Show tab first.</source>
         <translation>Não há apresentação de slides para imprimir. Crie primeiro uma apresentação na aba Apresentação.</translation>
     </message>
     <message>
-        <source>The slide show "%1" has no pictures or music to print.</source>
-        <translation>A apresentação de slides "%1" não tem imagens nem músicas para imprimir.</translation>
+        <source>The slide show &quot;%1&quot; has no pictures or music to print.</source>
+        <translation>A apresentação de slides &quot;%1&quot; não tem imagens nem músicas para imprimir.</translation>
     </message>
     <message>
         <source>Printing...</source>
@@ -9842,7 +9842,7 @@ Não: salvá-la recodificada, mantendo todos os pixels.</translation>
         <translation>Imagem da apresentação de slides 3D</translation>
     </message>
     <message>
-        <source>The show's picture on a turning %1</source>
+        <source>The show&apos;s picture on a turning %1</source>
         <translation>A imagem da apresentação em forma de %1 girando</translation>
     </message>
     <message>
@@ -9951,8 +9951,8 @@ Não: salvá-la recodificada, mantendo todos os pixels.</translation>
         <translation>Páginas de opções</translation>
     </message>
     <message>
-        <source>The settings file "%1" cannot be read (%2). Orvane uses the default settings and leaves the file as it is until you confirm the options.</source>
-        <translation>O arquivo de configurações "%1" não pode ser lido (%2). O Orvane usa as configurações padrão e deixa o arquivo como está até você confirmar as opções.</translation>
+        <source>The settings file &quot;%1&quot; cannot be read (%2). Orvane uses the default settings and leaves the file as it is until you confirm the options.</source>
+        <translation>O arquivo de configurações &quot;%1&quot; não pode ser lido (%2). O Orvane usa as configurações padrão e deixa o arquivo como está até você confirmar as opções.</translation>
     </message>
     <message>
         <source>The settings cannot be saved: %1</source>
@@ -9975,8 +9975,8 @@ Não: salvá-la recodificada, mantendo todos os pixels.</translation>
         <translation>Salvar Favorites.cds na pasta pública para transferência de álbuns de fotos</translation>
     </message>
     <message>
-        <source>There are no Photo Albums to copy yet: "%1" does not exist.</source>
-        <translation>Ainda não há álbuns de fotos para copiar: "%1" não existe.</translation>
+        <source>There are no Photo Albums to copy yet: &quot;%1&quot; does not exist.</source>
+        <translation>Ainda não há álbuns de fotos para copiar: &quot;%1&quot; não existe.</translation>
     </message>
     <message>
         <source>The Photo Albums cannot be copied: %1</source>
@@ -9991,8 +9991,8 @@ Não: salvá-la recodificada, mantendo todos os pixels.</translation>
         <translation>Outros computadores da sua rede local verão seu nome de usuário e poderão lhe oferecer fotos e arquivos. Procurar computadores na rede local?</translation>
     </message>
     <message>
-        <source>The Folder "%1" for received Files does not exist and cannot be created. Please, choose another Folder.</source>
-        <translation>A pasta "%1" para arquivos recebidos não existe e não pode ser criada. Escolha outra pasta.</translation>
+        <source>The Folder &quot;%1&quot; for received Files does not exist and cannot be created. Please, choose another Folder.</source>
+        <translation>A pasta &quot;%1&quot; para arquivos recebidos não existe e não pode ser criada. Escolha outra pasta.</translation>
     </message>
     <message>
         <source>File: %1 AlreadyExists. Do you want to Replace the File ?</source>
@@ -10207,7 +10207,7 @@ Abra uma vez a janela que cria a tabela (Configuração de e-mail para EMailCfg.
         <translation>Idioma:</translation>
     </message>
     <message>
-        <source>The language of Orvane's windows, from its next start</source>
+        <source>The language of Orvane&apos;s windows, from its next start</source>
         <translation>O idioma das janelas do Orvane, a partir da próxima inicialização</translation>
     </message>
     <message>
@@ -10664,16 +10664,16 @@ Responda Sim somente se os dois computadores mostrarem o mesmo código.</transla
         <translation>Não foi possível pô-lo de lado; ele fica como está e as alterações feitas agora não serão salvas.</translation>
     </message>
     <message>
-        <source>It was kept as "%1".</source>
-        <translation>Ele foi guardado como "%1".</translation>
+        <source>It was kept as &quot;%1&quot;.</source>
+        <translation>Ele foi guardado como &quot;%1&quot;.</translation>
     </message>
     <message>
         <source>Organizer</source>
         <translation>Organizador</translation>
     </message>
     <message>
-        <source>The organizer file "%1" could not be read (%2). %3 A new, empty organizer was started.</source>
-        <translation>Não foi possível ler o arquivo do organizador "%1" (%2). %3 Um organizador novo e vazio foi iniciado.</translation>
+        <source>The organizer file &quot;%1&quot; could not be read (%2). %3 A new, empty organizer was started.</source>
+        <translation>Não foi possível ler o arquivo do organizador &quot;%1&quot; (%2). %3 Um organizador novo e vazio foi iniciado.</translation>
     </message>
     <message>
         <source>Slide Shows</source>
@@ -10700,8 +10700,8 @@ Responda Sim somente se os dois computadores mostrarem o mesmo código.</transla
         <translation>E-mail</translation>
     </message>
     <message>
-        <source>The mail account file "%1" could not be read (%2). %3 The accounts start empty.</source>
-        <translation>Não foi possível ler o arquivo de contas de e-mail "%1" (%2). %3 As contas começam vazias.</translation>
+        <source>The mail account file &quot;%1&quot; could not be read (%2). %3 The accounts start empty.</source>
+        <translation>Não foi possível ler o arquivo de contas de e-mail &quot;%1&quot; (%2). %3 As contas começam vazias.</translation>
     </message>
     <message>
         <source>The mail accounts cannot be read: %1</source>
@@ -10716,27 +10716,27 @@ Responda Sim somente se os dois computadores mostrarem o mesmo código.</transla
         <translation>Não é possível abrir a biblioteca de imagens: %1. As marcações e etiquetas continuam sendo lidas das imagens e gravadas nelas.</translation>
     </message>
     <message>
-        <source>The library's folders cannot be saved: %1</source>
+        <source>The library&apos;s folders cannot be saved: %1</source>
         <translation>Não é possível salvar as pastas da biblioteca: %1</translation>
     </message>
 </context>
 <context>
     <name>Table</name>
     <message>
-        <source>Cannot open table file '%1': the file does not exist</source>
-        <translation>Não é possível abrir o arquivo de tabela '%1': o arquivo não existe</translation>
+        <source>Cannot open table file &apos;%1&apos;: the file does not exist</source>
+        <translation>Não é possível abrir o arquivo de tabela &apos;%1&apos;: o arquivo não existe</translation>
     </message>
     <message>
-        <source>Cannot open table file '%1': %2</source>
-        <translation>Não é possível abrir o arquivo de tabela '%1': %2</translation>
+        <source>Cannot open table file &apos;%1&apos;: %2</source>
+        <translation>Não é possível abrir o arquivo de tabela &apos;%1&apos;: %2</translation>
     </message>
     <message>
         <source>the file is too large (%1 bytes; a table file holds at most %2 MB)</source>
         <translation>o arquivo é grande demais (%1 bytes; um arquivo de tabela comporta no máximo %2 MB)</translation>
     </message>
     <message>
-        <source>Cannot write table file '%1': the unreadable file there cannot be moved aside</source>
-        <translation>Não é possível gravar o arquivo de tabela '%1': o arquivo ilegível existente não pode ser posto de lado</translation>
+        <source>Cannot write table file &apos;%1&apos;: the unreadable file there cannot be moved aside</source>
+        <translation>Não é possível gravar o arquivo de tabela &apos;%1&apos;: o arquivo ilegível existente não pode ser posto de lado</translation>
     </message>
     <message>
         <source>the packet is too large (%1 bytes; a table holds at most %2 MB)</source>
@@ -10747,12 +10747,12 @@ Responda Sim somente se os dois computadores mostrarem o mesmo código.</transla
         <translation>uma definição de campo não tem nome</translation>
     </message>
     <message>
-        <source>field '%1' has the unsupported type '%2'</source>
-        <translation>o campo '%1' tem o tipo sem suporte '%2'</translation>
+        <source>field &apos;%1&apos; has the unsupported type &apos;%2&apos;</source>
+        <translation>o campo &apos;%1&apos; tem o tipo sem suporte &apos;%2&apos;</translation>
     </message>
     <message>
-        <source>field '%1' has the invalid width '%2'</source>
-        <translation>o campo '%1' tem a largura inválida '%2'</translation>
+        <source>field &apos;%1&apos; has the invalid width &apos;%2&apos;</source>
+        <translation>o campo &apos;%1&apos; tem a largura inválida &apos;%2&apos;</translation>
     </message>
     <message>
         <source>not a table file (no DATAPACKET element)</source>
@@ -10767,36 +10767,36 @@ Responda Sim somente se os dois computadores mostrarem o mesmo código.</transla
         <translation>a tabela não tem campos</translation>
     </message>
     <message>
-        <source>row %1: '%2' is not a valid value for field '%3'</source>
-        <translation>linha %1: '%2' não é um valor válido para o campo '%3'</translation>
+        <source>row %1: &apos;%2&apos; is not a valid value for field &apos;%3&apos;</source>
+        <translation>linha %1: &apos;%2&apos; não é um valor válido para o campo &apos;%3&apos;</translation>
     </message>
     <message>
         <source>the file is empty</source>
         <translation>o arquivo está vazio</translation>
     </message>
     <message>
-        <source>Cannot read table file '%1': %2</source>
-        <translation>Não é possível ler o arquivo de tabela '%1': %2</translation>
+        <source>Cannot read table file &apos;%1&apos;: %2</source>
+        <translation>Não é possível ler o arquivo de tabela &apos;%1&apos;: %2</translation>
     </message>
     <message>
         <source>The table is too large to be written: a table file holds at most %1 MB, and %2 of its %3 rows fit within that</source>
         <translation>A tabela é grande demais para ser gravada: um arquivo de tabela comporta no máximo %1 MB, e cabem nesse limite %2 de suas %3 linhas</translation>
     </message>
     <message>
-        <source>Table file '%1' was changed by another program since it was read; it was not written over, and the changes made here could not be kept beside it</source>
-        <translation>O arquivo de tabela '%1' foi alterado por outro programa depois de lido; nada foi gravado sobre ele, e não foi possível guardar as alterações feitas aqui ao lado dele</translation>
+        <source>Table file &apos;%1&apos; was changed by another program since it was read; it was not written over, and the changes made here could not be kept beside it</source>
+        <translation>O arquivo de tabela &apos;%1&apos; foi alterado por outro programa depois de lido; nada foi gravado sobre ele, e não foi possível guardar as alterações feitas aqui ao lado dele</translation>
     </message>
     <message>
-        <source>Table file '%1' was changed by another program since it was read; it was not written over, and the changes made here were kept in '%2'</source>
-        <translation>O arquivo de tabela '%1' foi alterado por outro programa depois de lido; nada foi gravado sobre ele, e as alterações feitas aqui foram guardadas em '%2'</translation>
+        <source>Table file &apos;%1&apos; was changed by another program since it was read; it was not written over, and the changes made here were kept in &apos;%2&apos;</source>
+        <translation>O arquivo de tabela &apos;%1&apos; foi alterado por outro programa depois de lido; nada foi gravado sobre ele, e as alterações feitas aqui foram guardadas em &apos;%2&apos;</translation>
     </message>
     <message>
-        <source>The text for field '%1' is too long (%2 characters)</source>
-        <translation>O texto do campo '%1' é longo demais (%2 caracteres)</translation>
+        <source>The text for field &apos;%1&apos; is too long (%2 characters)</source>
+        <translation>O texto do campo &apos;%1&apos; é longo demais (%2 caracteres)</translation>
     </message>
     <message>
-        <source>Cannot write table file '%1': %2</source>
-        <translation>Não é possível gravar o arquivo de tabela '%1': %2</translation>
+        <source>Cannot write table file &apos;%1&apos;: %2</source>
+        <translation>Não é possível gravar o arquivo de tabela &apos;%1&apos;: %2</translation>
     </message>
     <message>
         <source>the folder does not exist</source>
@@ -10811,8 +10811,8 @@ Responda Sim somente se os dois computadores mostrarem o mesmo código.</transla
         <translation>tem %1 campos em vez de %2</translation>
     </message>
     <message>
-        <source>field %1 is '%2' instead of '%3'</source>
-        <translation>o campo %1 é '%2' em vez de '%3'</translation>
+        <source>field %1 is &apos;%2&apos; instead of &apos;%3&apos;</source>
+        <translation>o campo %1 é &apos;%2&apos; em vez de &apos;%3&apos;</translation>
     </message>
 </context>
 <context>
@@ -11248,7 +11248,7 @@ Responda Sim somente se os dois computadores mostrarem o mesmo código.</transla
         <translation>Encontrar duplicatas...</translation>
     </message>
     <message>
-        <source>Groups of copies among the library's pictures, to keep one of each</source>
+        <source>Groups of copies among the library&apos;s pictures, to keep one of each</source>
         <translation>Grupos de cópias entre as imagens da biblioteca, para manter uma de cada</translation>
     </message>
 </context>
@@ -11370,7 +11370,7 @@ Responda Sim somente se os dois computadores mostrarem o mesmo código.</transla
         <translation>O outro computador não se identificou.</translation>
     </message>
     <message>
-        <source>Warning: the other computer (%1) presents a different certificate than the one you trusted before. The connection was refused; if that computer's program was reinstalled, pair it again.</source>
+        <source>Warning: the other computer (%1) presents a different certificate than the one you trusted before. The connection was refused; if that computer&apos;s program was reinstalled, pair it again.</source>
         <translation>Aviso: o outro computador (%1) apresenta um certificado diferente daquele em que você confiou antes. A conexão foi recusada; se o programa daquele computador foi reinstalado, pareie-o de novo.</translation>
     </message>
     <message>
@@ -11437,7 +11437,7 @@ Responda Sim somente se os dois computadores mostrarem o mesmo código.</transla
 <context>
     <name>TransitionRenderer</name>
     <message>
-        <source>offscreen OpenGL needs the application's thread</source>
+        <source>offscreen OpenGL needs the application&apos;s thread</source>
         <translation>o OpenGL fora da tela precisa da thread do aplicativo</translation>
     </message>
     <message>
@@ -11494,16 +11494,16 @@ Responda Sim somente se os dois computadores mostrarem o mesmo código.</transla
 <context>
     <name>UndoSteps</name>
     <message>
-        <source>The undo step "%1" could not be saved: %2</source>
-        <translation>Não foi possível salvar o passo de desfazer "%1": %2</translation>
+        <source>The undo step &quot;%1&quot; could not be saved: %2</source>
+        <translation>Não foi possível salvar o passo de desfazer &quot;%1&quot;: %2</translation>
     </message>
     <message>
-        <source>The undo step "%1" was not saved: %2</source>
-        <translation>O passo de desfazer "%1" não foi salvo: %2</translation>
+        <source>The undo step &quot;%1&quot; was not saved: %2</source>
+        <translation>O passo de desfazer &quot;%1&quot; não foi salvo: %2</translation>
     </message>
     <message>
-        <source>The undo step "%1" could not be deleted: %2</source>
-        <translation>Não foi possível excluir o passo de desfazer "%1": %2</translation>
+        <source>The undo step &quot;%1&quot; could not be deleted: %2</source>
+        <translation>Não foi possível excluir o passo de desfazer &quot;%1&quot;: %2</translation>
     </message>
 </context>
 <context>
@@ -11615,7 +11615,7 @@ Responda Sim somente se os dois computadores mostrarem o mesmo código.</transla
         <translation>A entrada %1 é grande demais (%2 bytes; no máximo %3).</translation>
     </message>
     <message>
-        <source>The archive's entries are too large together (more than %1 bytes).</source>
+        <source>The archive&apos;s entries are too large together (more than %1 bytes).</source>
         <translation>As entradas do arquivo compactado são grandes demais em conjunto (mais de %1 bytes).</translation>
     </message>
     <message>
@@ -11999,8 +11999,8 @@ Responda Sim somente se os dois computadores mostrarem o mesmo código.</transla
         <translation>Só são excluídas as imagens cuja cópia foi verificada; você é consultado antes</translation>
     </message>
     <message>
-        <source>Album "%1"</source>
-        <translation>Álbum "%1"</translation>
+        <source>Album &quot;%1&quot;</source>
+        <translation>Álbum &quot;%1&quot;</translation>
     </message>
     <message>
         <source>Make an album of the import</source>

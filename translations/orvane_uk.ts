@@ -522,15 +522,15 @@
         <translation>Додати до пакетного списку зображення цього фотоальбому:</translation>
     </message>
     <message>
-        <source>The album "%1" has no picture to list%2</source>
+        <source>The album &quot;%1&quot; has no picture to list%2</source>
         <translation>В альбомі «%1» немає зображень для списку%2</translation>
     </message>
     <message>
-        <source>The batch list holds the picture of the album "%1"%2</source>
+        <source>The batch list holds the picture of the album &quot;%1&quot;%2</source>
         <translation>Пакетний список містить зображення альбому «%1»%2</translation>
     </message>
     <message numerus="yes">
-        <source>The batch list holds the %n pictures of the album "%1"%2</source>
+        <source>The batch list holds the %n pictures of the album &quot;%1&quot;%2</source>
         <translation>
             <numerusform>Пакетний список містить %n зображення альбому «%1»%2</numerusform>
             <numerusform>Пакетний список містить %n зображення альбому «%1»%2</numerusform>
@@ -610,7 +610,7 @@
         <translation>Назва альбому</translation>
     </message>
     <message>
-        <source>The title of the pages (and the zip file's name)</source>
+        <source>The title of the pages (and the zip file&apos;s name)</source>
         <translation>Заголовок сторінок (і назва zip-файлу)</translation>
     </message>
     <message>
@@ -674,7 +674,7 @@
         <translation>Ширина:</translation>
     </message>
     <message>
-        <source>Thumbnails keep the picture's proportions</source>
+        <source>Thumbnails keep the picture&apos;s proportions</source>
         <translation>Мініатюри зберігають пропорції зображення</translation>
     </message>
     <message>
@@ -1018,7 +1018,7 @@
         <translation>Хмара</translation>
     </message>
     <message>
-        <source>"%1" cannot be opened as a picture: %2</source>
+        <source>&quot;%1&quot; cannot be opened as a picture: %2</source>
         <translation>Не вдалося відкрити «%1» як зображення: %2</translation>
     </message>
     <message>
@@ -1026,19 +1026,19 @@
         <translation>Завантаження альбому %1</translation>
     </message>
     <message>
-        <source>"%1" is not a picture.</source>
+        <source>&quot;%1&quot; is not a picture.</source>
         <translation>«%1» не є зображенням.</translation>
     </message>
     <message>
-        <source>"%1" cannot be written.</source>
+        <source>&quot;%1&quot; cannot be written.</source>
         <translation>Не вдалося записати «%1».</translation>
     </message>
     <message>
-        <source>%1 of %2 photos of "%3" downloaded into %4; %5 could not be downloaded (%6)</source>
+        <source>%1 of %2 photos of &quot;%3&quot; downloaded into %4; %5 could not be downloaded (%6)</source>
         <translation>Завантажено %1 з %2 фото альбому «%3» у %4; не вдалося завантажити %5 (%6)</translation>
     </message>
     <message>
-        <source>%1 of %2 photos of "%3" downloaded into %4</source>
+        <source>%1 of %2 photos of &quot;%3&quot; downloaded into %4</source>
         <translation>Завантажено %1 з %2 фото альбому «%3» у %4</translation>
     </message>
 </context>
@@ -1125,11 +1125,11 @@
         <translation>Вивантаження альбому %1 до %2</translation>
     </message>
     <message>
-        <source>%1 photos of "%2" uploaded to %3; %4 failed</source>
+        <source>%1 photos of &quot;%2&quot; uploaded to %3; %4 failed</source>
         <translation>Вивантажено %1 фото альбому «%2» до %3; не вдалося: %4</translation>
     </message>
     <message>
-        <source>%1 photos of "%2" uploaded to %3</source>
+        <source>%1 photos of &quot;%2&quot; uploaded to %3</source>
         <translation>Вивантажено %1 фото альбому «%2» до %3</translation>
     </message>
     <message>
@@ -2167,7 +2167,7 @@ If no browser page opened, open this address:
         <translation>Ctrl+1: показати зображення в масштабі 100 %; Ctrl+0: вмістити в область зображення</translation>
     </message>
     <message>
-        <source>Cannot open file "%1". The file does not exist.</source>
+        <source>Cannot open file &quot;%1&quot;. The file does not exist.</source>
         <translation>Не вдалося відкрити файл «%1». Файл не існує.</translation>
     </message>
     <message>
@@ -2212,15 +2212,15 @@ If no browser page opened, open this address:
         <translation>Масштаб %1</translation>
     </message>
     <message>
-        <source>Cannot load "%1".</source>
+        <source>Cannot load &quot;%1&quot;.</source>
         <translation>Не вдалося завантажити «%1».</translation>
     </message>
     <message>
-        <source>Cannot load "%1": not a picture</source>
+        <source>Cannot load &quot;%1&quot;: not a picture</source>
         <translation>Не вдалося завантажити «%1»: це не зображення</translation>
     </message>
     <message>
-        <source>Opening "%1" was cancelled</source>
+        <source>Opening &quot;%1&quot; was cancelled</source>
         <translation>Відкриття «%1» скасовано</translation>
     </message>
     <message>
@@ -2228,7 +2228,7 @@ If no browser page opened, open this address:
         <translation>недостатньо пам’яті для зображення</translation>
     </message>
     <message>
-        <source>Cannot load "%1": %2</source>
+        <source>Cannot load &quot;%1&quot;: %2</source>
         <translation>Не вдалося завантажити «%1»: %2</translation>
     </message>
     <message>
@@ -2264,7 +2264,7 @@ If no browser page opened, open this address:
         <translation>Зберегти</translation>
     </message>
     <message>
-        <source>"%1" was saved. %2</source>
+        <source>&quot;%1&quot; was saved. %2</source>
         <translation>«%1» збережено. %2</translation>
     </message>
 </context>
@@ -2434,7 +2434,7 @@ If no browser page opened, open this address:
         <translation>Формат</translation>
     </message>
     <message>
-        <source>The video's file format and codecs</source>
+        <source>The video&apos;s file format and codecs</source>
         <translation>Формат файлу й кодеки відео</translation>
     </message>
     <message>
@@ -2546,7 +2546,7 @@ If no browser page opened, open this address:
         <translation>%1 — це тека. Введіть назву файлу.</translation>
     </message>
     <message>
-        <source>This computer's FFmpeg cannot write this format (it lacks %1). Choose another format.</source>
+        <source>This computer&apos;s FFmpeg cannot write this format (it lacks %1). Choose another format.</source>
         <translation>FFmpeg на цьому комп’ютері не може записувати цей формат (бракує %1). Виберіть інший формат.</translation>
     </message>
     <message>
@@ -2624,7 +2624,7 @@ If no browser page opened, open this address:
         <translation>Не вдалося запустити кодувальник %1</translation>
     </message>
     <message>
-        <source>No colour conversion to the video's format</source>
+        <source>No colour conversion to the video&apos;s format</source>
         <translation>Немає перетворення кольорів у формат відео</translation>
     </message>
     <message>
@@ -2632,7 +2632,7 @@ If no browser page opened, open this address:
         <translation>Звуковий кодувальник не приймає жодного доступного формату семплів</translation>
     </message>
     <message>
-        <source>The video's width and height must be even and at least 16</source>
+        <source>The video&apos;s width and height must be even and at least 16</source>
         <translation>Ширина й висота відео мають бути парними й не менше 16</translation>
     </message>
     <message>
@@ -2859,7 +2859,7 @@ If no browser page opened, open this address:
         <translation>Камера</translation>
     </message>
     <message>
-        <source>A part of the camera's make or model</source>
+        <source>A part of the camera&apos;s make or model</source>
         <translation>Частина назви виробника чи моделі камери</translation>
     </message>
     <message>
@@ -2989,7 +2989,7 @@ If no browser page opened, open this address:
         <translation>Центр ефекту</translation>
     </message>
     <message>
-        <source>Width to height ratio of the effect's circle</source>
+        <source>Width to height ratio of the effect&apos;s circle</source>
         <translation>Співвідношення ширини й висоти кола ефекту</translation>
     </message>
     <message>
@@ -3257,7 +3257,7 @@ If no browser page opened, open this address:
         <translation>Колір заливки</translation>
     </message>
     <message>
-        <source>Paints the picture's shape in one colour, keeping its transparency</source>
+        <source>Paints the picture&apos;s shape in one colour, keeping its transparency</source>
         <translation>Зафарбовує форму зображення одним кольором, зберігаючи прозорість</translation>
     </message>
     <message>
@@ -3285,7 +3285,7 @@ If no browser page opened, open this address:
         <translation>Нижній правий кут</translation>
     </message>
     <message>
-        <source>Moves the picture's corners</source>
+        <source>Moves the picture&apos;s corners</source>
         <translation>Переміщує кути зображення</translation>
     </message>
     <message>
@@ -3317,7 +3317,7 @@ If no browser page opened, open this address:
         <translation>Відстань рельєфу в пікселях</translation>
     </message>
     <message>
-        <source>Coloured glow around the picture's shape</source>
+        <source>Coloured glow around the picture&apos;s shape</source>
         <translation>Кольорове сяйво навколо форми зображення</translation>
     </message>
     <message>
@@ -3329,7 +3329,7 @@ If no browser page opened, open this address:
         <translation>Колір сяйва</translation>
     </message>
     <message>
-        <source>Coloured glow inside the picture's edges</source>
+        <source>Coloured glow inside the picture&apos;s edges</source>
         <translation>Кольорове сяйво всередині країв зображення</translation>
     </message>
     <message>
@@ -3445,7 +3445,7 @@ If no browser page opened, open this address:
         <translation>Коло, що росте, відкриває нове зображення</translation>
     </message>
     <message>
-        <source>Softness of the circle's rim</source>
+        <source>Softness of the circle&apos;s rim</source>
         <translation>М’якість краю кола</translation>
     </message>
     <message>
@@ -3545,7 +3545,7 @@ If no browser page opened, open this address:
         <translation>Кут, що перегортається</translation>
     </message>
     <message>
-        <source>Depth of the page's shadow</source>
+        <source>Depth of the page&apos;s shadow</source>
         <translation>Глибина тіні сторінки</translation>
     </message>
     <message>
@@ -4196,7 +4196,7 @@ If no browser page opened, open this address:
         <translation>Google Photos не надав маркер вивантаження.</translation>
     </message>
     <message>
-        <source>Google Photos did not add "%1": %2</source>
+        <source>Google Photos did not add &quot;%1&quot;: %2</source>
         <translation>Google Photos не додав «%1»: %2</translation>
     </message>
     <message>
@@ -4357,7 +4357,7 @@ If no browser page opened, open this address:
         <translation>Не вдалося передати дані з %1: %2</translation>
     </message>
     <message>
-        <source>The server %1 answered "%2%3" for %4.</source>
+        <source>The server %1 answered &quot;%2%3&quot; for %4.</source>
         <translation>Сервер %1 відповів «%2%3» на %4.</translation>
     </message>
     <message>
@@ -4376,7 +4376,7 @@ If no browser page opened, open this address:
         <translation>Скасовано.</translation>
     </message>
     <message>
-        <source>libgphoto2 does not know the camera "%1".</source>
+        <source>libgphoto2 does not know the camera &quot;%1&quot;.</source>
         <translation>libgphoto2 не знає камеру «%1».</translation>
     </message>
     <message>
@@ -4544,7 +4544,7 @@ If no browser page opened, open this address:
     </message>
     <message>
         <source>%1:</source>
-        <comment>a field's caption: File:</comment>
+        <comment>a field&apos;s caption: File:</comment>
         <translation>%1:</translation>
     </message>
     <message>
@@ -4552,7 +4552,7 @@ If no browser page opened, open this address:
         <translation>Файл</translation>
     </message>
     <message>
-        <source>The picture's file name</source>
+        <source>The picture&apos;s file name</source>
         <translation>Назва файлу зображення</translation>
     </message>
     <message>
@@ -4584,7 +4584,7 @@ If no browser page opened, open this address:
         <translation>Камера</translation>
     </message>
     <message>
-        <source>The camera's make and model</source>
+        <source>The camera&apos;s make and model</source>
         <translation>Виробник і модель камери</translation>
     </message>
     <message>
@@ -4624,7 +4624,7 @@ If no browser page opened, open this address:
         <translation>Підпис</translation>
     </message>
     <message>
-        <source>A caption kept in the picture's file</source>
+        <source>A caption kept in the picture&apos;s file</source>
         <translation>Підпис, що зберігається у файлі зображення</translation>
     </message>
     <message>
@@ -4636,7 +4636,7 @@ If no browser page opened, open this address:
         <translation>Ключові слова</translation>
     </message>
     <message>
-        <source>Keywords kept in the picture's file, separated by commas</source>
+        <source>Keywords kept in the picture&apos;s file, separated by commas</source>
         <translation>Ключові слова у файлі зображення, через кому</translation>
     </message>
     <message>
@@ -4648,7 +4648,7 @@ If no browser page opened, open this address:
         <translation>Ключові слова:</translation>
     </message>
     <message>
-        <source>Write the caption and keywords into the picture's file</source>
+        <source>Write the caption and keywords into the picture&apos;s file</source>
         <translation>Записати підпис і ключові слова у файл зображення</translation>
     </message>
     <message>
@@ -4672,7 +4672,7 @@ If no browser page opened, open this address:
         <translation>Ключові слова: %1</translation>
     </message>
     <message>
-        <source>Save the caption and keywords you typed for "%1"?</source>
+        <source>Save the caption and keywords you typed for &quot;%1&quot;?</source>
         <translation>Зберегти введені підпис і ключові слова для «%1»?</translation>
     </message>
     <message>
@@ -4705,7 +4705,7 @@ If no browser page opened, open this address:
         <translation>Підпис і ключові слова не збережено.</translation>
     </message>
     <message>
-        <source>The caption and keywords of "%1" could not be saved: %2</source>
+        <source>The caption and keywords of &quot;%1&quot; could not be saved: %2</source>
         <translation>Не вдалося зберегти підпис і ключові слова «%1»: %2</translation>
     </message>
     <message>
@@ -4819,7 +4819,7 @@ If no browser page opened, open this address:
 <context>
     <name>LibraryView</name>
     <message>
-        <source>"%1"</source>
+        <source>&quot;%1&quot;</source>
         <comment>the words searched for, quoted</comment>
         <translation>«%1»</translation>
     </message>
@@ -4883,7 +4883,7 @@ If no browser page opened, open this address:
         <translation>Не вдалося виконати пошук: %1</translation>
     </message>
     <message>
-        <source>%1 is not in the picture library: search "All pictures", or add the folder to the library in Options</source>
+        <source>%1 is not in the picture library: search &quot;All pictures&quot;, or add the folder to the library in Options</source>
         <translation>%1 немає в бібліотеці зображень: шукайте в «Усі зображення» або додайте теку до бібліотеки в параметрах</translation>
     </message>
     <message>
@@ -4911,7 +4911,7 @@ If no browser page opened, open this address:
         <translation>Назва розумного альбому:</translation>
     </message>
     <message>
-        <source>There is a smart album "%1" already. Replace its search?</source>
+        <source>There is a smart album &quot;%1&quot; already. Replace its search?</source>
         <translation>Розумний альбом «%1» уже існує. Замінити його пошук?</translation>
     </message>
     <message>
@@ -4919,7 +4919,7 @@ If no browser page opened, open this address:
         <translation>Розумний альбом не збережено: %1</translation>
     </message>
     <message>
-        <source>Smart album "%1" saved</source>
+        <source>Smart album &quot;%1&quot; saved</source>
         <translation>Розумний альбом «%1» збережено</translation>
     </message>
 </context>
@@ -5299,7 +5299,7 @@ If no browser page opened, open this address:
         <translation>Цього листа більше немає на сервері: натисніть «Отримати», щоб знову отримати список листів.</translation>
     </message>
     <message>
-        <source>The message "%1"</source>
+        <source>The message &quot;%1&quot;</source>
         <translation>Лист «%1»</translation>
     </message>
     <message>
@@ -5435,7 +5435,7 @@ If no browser page opened, open this address:
         <translation>Фотопоказ</translation>
     </message>
     <message>
-        <source>The album's photo show or the captured picture</source>
+        <source>The album&apos;s photo show or the captured picture</source>
         <translation>Фотопоказ альбому або захоплене зображення</translation>
     </message>
     <message>
@@ -5663,7 +5663,7 @@ If no browser page opened, open this address:
         <translation>Захищена адреса %1 переспрямовує на незахищену (http) адресу; перехід не виконано.</translation>
     </message>
     <message>
-        <source>The address %1 leads to the protocol "%2", which the player does not open.</source>
+        <source>The address %1 leads to the protocol &quot;%2&quot;, which the player does not open.</source>
         <translation>Адреса %1 веде до протоколу «%2», який програвач не відкриває.</translation>
     </message>
     <message>
@@ -5675,7 +5675,7 @@ If no browser page opened, open this address:
         <translation>Не вказано назву файлу</translation>
     </message>
     <message>
-        <source>The address %1 uses the protocol "%2", which the player does not open (only http and https).</source>
+        <source>The address %1 uses the protocol &quot;%2&quot;, which the player does not open (only http and https).</source>
         <translation>Адреса %1 використовує протокол «%2», який програвач не відкриває (лише http і https).</translation>
     </message>
     <message>
@@ -5794,7 +5794,7 @@ If no browser page opened, open this address:
         <translation>%1 або %2</translation>
     </message>
     <message>
-        <source>The file's format</source>
+        <source>The file&apos;s format</source>
         <translation>Формат файлу</translation>
     </message>
     <message>
@@ -5815,19 +5815,19 @@ If no browser page opened, open this address:
         <translation>%1 не може містити %2; його пропущено.</translation>
     </message>
     <message>
-        <source>The picture's %1 were too large to carry over.</source>
+        <source>The picture&apos;s %1 were too large to carry over.</source>
         <translation>%1 зображення завеликі для перенесення.</translation>
     </message>
     <message>
-        <source>The picture's %1 was too large to carry over.</source>
+        <source>The picture&apos;s %1 was too large to carry over.</source>
         <translation>%1 зображення завеликий для перенесення.</translation>
     </message>
     <message>
-        <source>Cannot read "%1": %2</source>
+        <source>Cannot read &quot;%1&quot;: %2</source>
         <translation>Не вдалося прочитати «%1»: %2</translation>
     </message>
     <message>
-        <source>Cannot write "%1": %2</source>
+        <source>Cannot write &quot;%1&quot;: %2</source>
         <translation>Не вдалося записати «%1»: %2</translation>
     </message>
     <message>
@@ -5924,15 +5924,15 @@ If no browser page opened, open this address:
         <translation>Параметри Orvane</translation>
     </message>
     <message>
-        <source>The options file "%1" cannot be read (%2) and cannot be moved aside. Orvane uses the default options and does not change the file.</source>
+        <source>The options file &quot;%1&quot; cannot be read (%2) and cannot be moved aside. Orvane uses the default options and does not change the file.</source>
         <translation>Не вдалося прочитати файл параметрів «%1» (%2) і відкласти його. Orvane використовує типові параметри й не змінює файл.</translation>
     </message>
     <message>
-        <source>The options file "%1" cannot be read (%2). It was kept as "%3" and Orvane starts with the default options.</source>
+        <source>The options file &quot;%1&quot; cannot be read (%2). It was kept as &quot;%3&quot; and Orvane starts with the default options.</source>
         <translation>Не вдалося прочитати файл параметрів «%1» (%2). Його збережено як «%3», Orvane запускається з типовими параметрами.</translation>
     </message>
     <message>
-        <source>The options cannot be saved: the file "%1" cannot be read and cannot be moved aside.</source>
+        <source>The options cannot be saved: the file &quot;%1&quot; cannot be read and cannot be moved aside.</source>
         <translation>Не вдалося зберегти параметри: файл «%1» не вдалося прочитати й відкласти.</translation>
     </message>
 </context>
@@ -6325,7 +6325,7 @@ If no browser page opened, open this address:
         <translation>Інші інструменти</translation>
     </message>
     <message>
-        <source>Shows the toolbar's buttons that do not fit in the window</source>
+        <source>Shows the toolbar&apos;s buttons that do not fit in the window</source>
         <translation>Показує кнопки панелі інструментів, що не вміщуються у вікні</translation>
     </message>
 </context>
@@ -6438,7 +6438,7 @@ If no browser page opened, open this address:
     OUTDIR/index.htm with a grid that fits any screen and a full-screen viewer, thumbnails,
     screen-size copies (and with --web the pictures) in OUTDIR/index_album
   album list [--root DIR] [ALBUM]
-    the photo albums of the root folder DIR (the current folder by default), or an album's
+    the photo albums of the root folder DIR (the current folder by default), or an album&apos;s
     pictures, one a line
   album add [--root DIR] ALBUM FILE...
     the files join the photo album ALBUM (made when there is none); a running Orvane on
@@ -6474,19 +6474,19 @@ If no browser page opened, open this address:
         <translation>використання: orvane-tool filter apply НАЗВА ВХІД ВИХІД [ПАРАМЕТР=ЗНАЧЕННЯ ...] [--target ФАЙЛ] [--repeat N]</translation>
     </message>
     <message>
-        <source>filter apply: unknown filter '%1' (see 'orvane-tool filter list')</source>
+        <source>filter apply: unknown filter &apos;%1&apos; (see &apos;orvane-tool filter list&apos;)</source>
         <translation>filter apply: невідомий фільтр «%1» (див. «orvane-tool filter list»)</translation>
     </message>
     <message>
-        <source>filter apply: cannot read picture '%1'</source>
+        <source>filter apply: cannot read picture &apos;%1&apos;</source>
         <translation>filter apply: не вдалося прочитати зображення «%1»</translation>
     </message>
     <message>
-        <source>filter apply: %1 has no parameter '%2'</source>
+        <source>filter apply: %1 has no parameter &apos;%2&apos;</source>
         <translation>filter apply: %1 не має параметра «%2»</translation>
     </message>
     <message>
-        <source>filter apply: bad value '%1' for %2 parameter %3</source>
+        <source>filter apply: bad value &apos;%1&apos; for %2 parameter %3</source>
         <translation>filter apply: неправильне значення «%1» для параметра %3 типу %2</translation>
     </message>
     <message>
@@ -6494,16 +6494,16 @@ If no browser page opened, open this address:
         <translation>filter apply: фільтр не дав зображення</translation>
     </message>
     <message>
-        <source>filter apply: cannot write '%1': %2</source>
+        <source>filter apply: cannot write &apos;%1&apos;: %2</source>
         <translation>filter apply: не вдалося записати «%1»: %2</translation>
     </message>
     <message>
         <source>usage: orvane-tool filter list | filter apply NAME IN OUT [PARAM=VALUE ...] [--target FILE] [--repeat N]
-  PARAM=VALUE: a number, "x,y" for a point, "#AARRGGBB" for a colour, a file for a picture
+  PARAM=VALUE: a number, &quot;x,y&quot; for a point, &quot;#AARRGGBB&quot; for a colour, a file for a picture
   --repeat N: runs the filter N times and prints the time of those runs alone
               (reading and writing the pictures left out): filter: median X ms, max Y ms</source>
         <translation>використання: orvane-tool filter list | filter apply НАЗВА ВХІД ВИХІД [ПАРАМЕТР=ЗНАЧЕННЯ ...] [--target ФАЙЛ] [--repeat N]
-  ПАРАМЕТР=ЗНАЧЕННЯ: число, "x,y" для точки, "#AARRGGBB" для кольору, файл для зображення
+  ПАРАМЕТР=ЗНАЧЕННЯ: число, &quot;x,y&quot; для точки, &quot;#AARRGGBB&quot; для кольору, файл для зображення
   --repeat N: запускає фільтр N разів і виводить час лише цих запусків
               (без читання й записування зображень): filter: median X ms, max Y ms</translation>
     </message>
@@ -6580,7 +6580,7 @@ If no browser page opened, open this address:
     <message>
         <source>image info FILE        format and size of a picture
   image convert [--quality Q] IN OUT
-                         write IN in the format of OUT's extension (Q 1..100 for
+                         write IN in the format of OUT&apos;s extension (Q 1..100 for
                          WebP, AVIF, HEIC, JPEG XL; their default otherwise)
   image formats          extensions read and written
                          exit status 3: the picture is damaged and only a part of it was read</source>
@@ -6638,7 +6638,7 @@ If no browser page opened, open this address:
         <translation>бракує --to</translation>
     </message>
     <message>
-        <source>the template "%1": %2</source>
+        <source>the template &quot;%1&quot;: %2</source>
         <translation>шаблон «%1»: %2</translation>
     </message>
     <message>
@@ -6711,15 +6711,15 @@ If no browser page opened, open this address:
         <translation>--rating приймає від %1 до 5</translation>
     </message>
     <message>
-        <source>unknown colour label "%1" (%2, none)</source>
+        <source>unknown colour label &quot;%1&quot; (%2, none)</source>
         <translation>невідома кольорова позначка «%1» (%2, none)</translation>
     </message>
     <message>
-        <source>%1 takes a date such as 2023-05-01, 2023-05 or 2023, not "%2"</source>
+        <source>%1 takes a date such as 2023-05-01, 2023-05 or 2023, not &quot;%2&quot;</source>
         <translation>%1 приймає дату, як-от 2023-05-01, 2023-05 або 2023, а не «%2»</translation>
     </message>
     <message>
-        <source>--similar takes a distance from 0 (identical) to %1 (similar), not "%2"</source>
+        <source>--similar takes a distance from 0 (identical) to %1 (similar), not &quot;%2&quot;</source>
         <translation>--similar приймає відстань від 0 (ідентичні) до %1 (схожі), а не «%2»</translation>
     </message>
     <message>
@@ -6799,7 +6799,7 @@ If no browser page opened, open this address:
     of the name, caption, keywords, camera or album names; --rating N: at least N stars
   library set [--root DIR] [--rating N] [--label L] [--pick|--reject|--unpick]
               [--keywords a,b,Places/France/Paris] [--caption TEXT] FILE...
-    writes the marks into the files' XMP (a sidecar FILE.xmp where a file cannot hold them)
+    writes the marks into the files&apos; XMP (a sidecar FILE.xmp where a file cannot hold them)
   library tags [--root DIR]
     the tags with the count of pictures under each
   library duplicates [--root DIR] [--similar N] [FOLDER...]
@@ -6844,7 +6844,7 @@ If no browser page opened, open this address:
                       the newest messages of a POP3 mailbox: number, date, sender,
                       subject (995: TLS at once; other ports: STLS when offered)
                       Passwords are read from the first line of standard input.
-                      --ca FILE trusts that CA beside the system's; --tls-port N
+                      --ca FILE trusts that CA beside the system&apos;s; --tls-port N
                       treats port N as the TLS port instead of 465 or 995.
                       A server that offers no TLS gets no password unless
                       --allow-plain-login is given.</source>
@@ -6865,7 +6865,7 @@ If no browser page opened, open this address:
                       --allow-plain-login.</translation>
     </message>
     <message>
-        <source>%1 needs a number, not '%2'</source>
+        <source>%1 needs a number, not &apos;%2&apos;</source>
         <translation>%1 потребує числа, а не «%2»</translation>
     </message>
     <message>
@@ -7041,7 +7041,7 @@ If no browser page opened, open this address:
         <translation>orvane-tool: не вдалося запустити %1</translation>
     </message>
     <message>
-        <source>orvane-tool: unknown command '%1' (see --help)</source>
+        <source>orvane-tool: unknown command &apos;%1&apos; (see --help)</source>
         <translation>orvane-tool: невідома команда «%1» (див. --help)</translation>
     </message>
     <message>
@@ -7077,7 +7077,7 @@ If no browser page opened, open this address:
         <translation>orvane-tool show export: %1</translation>
     </message>
     <message>
-        <source>orvane-tool show export: no slide show named "%1"</source>
+        <source>orvane-tool show export: no slide show named &quot;%1&quot;</source>
         <translation>orvane-tool show export: немає слайд-шоу з назвою «%1»</translation>
     </message>
     <message>
@@ -7235,7 +7235,7 @@ If no browser page opened, open this address:
         <translation>Не вдалося підготувати фото до надсилання: %1</translation>
     </message>
     <message>
-        <source>Cannot open file "%1". No such file or directory.</source>
+        <source>Cannot open file &quot;%1&quot;. No such file or directory.</source>
         <translation>Не вдалося відкрити файл «%1». Немає такого файлу або теки.</translation>
     </message>
     <message>
@@ -7309,11 +7309,11 @@ If no browser page opened, open this address:
         <translation>Попередження: файл пошкоджено; вдалося прочитати лише частину зображення (решта сіра)</translation>
     </message>
     <message>
-        <source>Cannot open file "%1". The file does not exist.</source>
+        <source>Cannot open file &quot;%1&quot;. The file does not exist.</source>
         <translation>Не вдалося відкрити файл «%1». Файл не існує.</translation>
     </message>
     <message>
-        <source>Cannot load "%1": %2</source>
+        <source>Cannot load &quot;%1&quot;: %2</source>
         <translation>Не вдалося завантажити «%1»: %2</translation>
     </message>
     <message>
@@ -7321,7 +7321,7 @@ If no browser page opened, open this address:
         <translation>це не зображення</translation>
     </message>
     <message>
-        <source>Cannot write "%1": there is no picture to save.</source>
+        <source>Cannot write &quot;%1&quot;: there is no picture to save.</source>
         <translation>Не вдалося записати «%1»: немає зображення для збереження.</translation>
     </message>
     <message>
@@ -7329,7 +7329,7 @@ If no browser page opened, open this address:
         <translation>Не вдалося записати зображення: не вказано назву файлу.</translation>
     </message>
     <message>
-        <source>Cannot write "%1": %2</source>
+        <source>Cannot write &quot;%1&quot;: %2</source>
         <translation>Не вдалося записати «%1»: %2</translation>
     </message>
 </context>
@@ -7351,7 +7351,7 @@ If no browser page opened, open this address:
 <context>
     <name>Pop3Client</name>
     <message>
-        <source>The mail server %1 does not offer a secure connection (%2), so the user name and password were not sent. Use the server's TLS port (995 for POP3, 465 for SMTP) or, only on a network you trust, turn on "Allow unencrypted login" for the account.</source>
+        <source>The mail server %1 does not offer a secure connection (%2), so the user name and password were not sent. Use the server&apos;s TLS port (995 for POP3, 465 for SMTP) or, only on a network you trust, turn on &quot;Allow unencrypted login&quot; for the account.</source>
         <translation>Поштовий сервер %1 не пропонує захищеного з’єднання (%2), тому ім’я користувача й пароль не надіслано. Використайте порт TLS сервера (995 для POP3, 465 для SMTP) або, лише в мережі, якій довіряєте, увімкніть для облікового запису «Дозволити незашифрований вхід».</translation>
     </message>
     <message>
@@ -7475,11 +7475,11 @@ If no browser page opened, open this address:
         <translation>це не таблиця стилів, яку може прочитати Qt</translation>
     </message>
     <message>
-        <source>The style file "%1" does not exist.</source>
+        <source>The style file &quot;%1&quot; does not exist.</source>
         <translation>Файлу стилю «%1» не існує.</translation>
     </message>
     <message>
-        <source>The style file "%1" was not used: %2. %3</source>
+        <source>The style file &quot;%1&quot; was not used: %2. %3</source>
         <translation>Файл стилю «%1» не використано: %2. %3</translation>
     </message>
     <message>
@@ -7494,11 +7494,11 @@ If no browser page opened, open this address:
 <context>
     <name>SaveWithMetadata</name>
     <message>
-        <source>Cannot write "%1": %2</source>
+        <source>Cannot write &quot;%1&quot;: %2</source>
         <translation>Не вдалося записати «%1»: %2</translation>
     </message>
     <message>
-        <source>Cannot write "%1": there is no picture to save.</source>
+        <source>Cannot write &quot;%1&quot;: there is no picture to save.</source>
         <translation>Не вдалося записати «%1»: немає зображення для збереження.</translation>
     </message>
     <message>
@@ -7635,7 +7635,7 @@ No: save it re-encoded, keeping every pixel.</source>
 <context>
     <name>ShowExport</name>
     <message>
-        <source>None of the pictures of the slide show "%1" can be read (they are missing or damaged), so it has no pictures to show.</source>
+        <source>None of the pictures of the slide show &quot;%1&quot; can be read (they are missing or damaged), so it has no pictures to show.</source>
         <translation>Жодне зображення слайд-шоу «%1» не вдалося прочитати (вони відсутні або пошкоджені), тож у ньому немає зображень для показу.</translation>
     </message>
     <message>
@@ -7643,7 +7643,7 @@ No: save it re-encoded, keeping every pixel.</source>
         <translation>Не вдалося розмістити відео: %1</translation>
     </message>
     <message>
-        <source>The slide show "%1" has no pictures.</source>
+        <source>The slide show &quot;%1&quot; has no pictures.</source>
         <translation>У слайд-шоу «%1» немає зображень.</translation>
     </message>
     <message>
@@ -7671,7 +7671,7 @@ No: save it re-encoded, keeping every pixel.</source>
         <translation>не вдалося використати контекст OpenGL</translation>
     </message>
     <message>
-        <source>offscreen OpenGL is made on the application's thread</source>
+        <source>offscreen OpenGL is made on the application&apos;s thread</source>
         <translation>позаекранний OpenGL створюється в потоці застосунку</translation>
     </message>
     <message>
@@ -7741,7 +7741,7 @@ No: save it re-encoded, keeping every pixel.</source>
         <translation>Ефект Кена Бернса</translation>
     </message>
     <message>
-        <source>The selected picture's motion while it is shown</source>
+        <source>The selected picture&apos;s motion while it is shown</source>
         <translation>Рух вибраного зображення під час показу</translation>
     </message>
     <message>
@@ -7769,15 +7769,15 @@ No: save it re-encoded, keeping every pixel.</source>
         <translation>Тривалість показу: %1</translation>
     </message>
     <message>
-        <source>The slide show "%1" has no pictures to fit to its music.</source>
+        <source>The slide show &quot;%1&quot; has no pictures to fit to its music.</source>
         <translation>У слайд-шоу «%1» немає зображень, щоб підлаштувати їх під музику.</translation>
     </message>
     <message>
-        <source>The slide show "%1" has no music that can be read. Add a sound file to it with the Open button first.</source>
+        <source>The slide show &quot;%1&quot; has no music that can be read. Add a sound file to it with the Open button first.</source>
         <translation>У слайд-шоу «%1» немає музики, яку можна прочитати. Спершу додайте до нього звуковий файл кнопкою «Відкрити».</translation>
     </message>
     <message>
-        <source>The music of "%1" lasts %2, but its %3 pictures need at least %4: 3 seconds each, the shortest time a picture can have, and the %5 seconds of the transitions. %6 No times were changed.</source>
+        <source>The music of &quot;%1&quot; lasts %2, but its %3 pictures need at least %4: 3 seconds each, the shortest time a picture can have, and the %5 seconds of the transitions. %6 No times were changed.</source>
         <translation>Музика «%1» триває %2, але його %3 зображень потребують щонайменше %4: по 3 секунди кожне (найкоротший можливий час) і %5 секунд переходів. %6 Час не змінено.</translation>
     </message>
     <message>
@@ -7789,11 +7789,11 @@ No: save it re-encoded, keeping every pixel.</source>
         <translation>Музика закоротка навіть для одного зображення; додайте музику.</translation>
     </message>
     <message>
-        <source>To end with the music (%1), each of the %2 pictures of "%3" would be shown for %4 seconds, longer than the 30 seconds the time list offers. Give the pictures these times anyway?</source>
+        <source>To end with the music (%1), each of the %2 pictures of &quot;%3&quot; would be shown for %4 seconds, longer than the 30 seconds the time list offers. Give the pictures these times anyway?</source>
         <translation>Щоб закінчитися разом із музикою (%1), кожне з %2 зображень «%3» показувалося б %4 секунд — довше за 30 секунд, доступних у списку часу. Усе одно задати зображенням цей час?</translation>
     </message>
     <message>
-        <source>The pictures' times could not all be set.</source>
+        <source>The pictures&apos; times could not all be set.</source>
         <translation>Не вдалося задати час усім зображенням.</translation>
     </message>
     <message>
@@ -7805,11 +7805,11 @@ No: save it re-encoded, keeping every pixel.</source>
         <translation>Спершу виберіть слайд-шоу для експорту.</translation>
     </message>
     <message>
-        <source>The slide show "%1" has no pictures to export.</source>
+        <source>The slide show &quot;%1&quot; has no pictures to export.</source>
         <translation>У слайд-шоу «%1» немає зображень для експорту.</translation>
     </message>
     <message>
-        <source>None of the pictures of the slide show "%1" can be read (they are missing or damaged), so it has no pictures to show. Add pictures that can be opened, then export it.</source>
+        <source>None of the pictures of the slide show &quot;%1&quot; can be read (they are missing or damaged), so it has no pictures to show. Add pictures that can be opened, then export it.</source>
         <translation>Жодне зображення слайд-шоу «%1» не вдалося прочитати (вони відсутні або пошкоджені), тож у ньому немає зображень для показу. Додайте зображення, які можна відкрити, потім експортуйте його.</translation>
     </message>
     <message>
@@ -7824,7 +7824,7 @@ No: save it re-encoded, keeping every pixel.</source>
         <translation>Додати зображення цього фотоальбому до нового слайд-шоу:</translation>
     </message>
     <message>
-        <source>Add the pictures of this photo album to "%1":</source>
+        <source>Add the pictures of this photo album to &quot;%1&quot;:</source>
         <translation>Додати зображення цього фотоальбому до «%1»:</translation>
     </message>
     <message>
@@ -7832,15 +7832,15 @@ No: save it re-encoded, keeping every pixel.</source>
         <translation>Взяти з альбому</translation>
     </message>
     <message>
-        <source>The album "%1" has no picture to add%2</source>
+        <source>The album &quot;%1&quot; has no picture to add%2</source>
         <translation>В альбомі «%1» немає зображень для додавання%2</translation>
     </message>
     <message>
-        <source>1 picture of the album "%1" added to the slide show "%2"%3</source>
+        <source>1 picture of the album &quot;%1&quot; added to the slide show &quot;%2&quot;%3</source>
         <translation>1 зображення альбому «%1» додано до слайд-шоу «%2»%3</translation>
     </message>
     <message numerus="yes">
-        <source>%n pictures of the album "%1" added to the slide show "%2"%3</source>
+        <source>%n pictures of the album &quot;%1&quot; added to the slide show &quot;%2&quot;%3</source>
         <translation>
             <numerusform>%n зображення альбому «%1» додано до слайд-шоу «%2»%3</numerusform>
             <numerusform>%n зображення альбому «%1» додано до слайд-шоу «%2»%3</numerusform>
@@ -7942,21 +7942,21 @@ No: save it re-encoded, keeping every pixel.</source>
         <translation>Додати до слайд-шоу</translation>
     </message>
     <message>
-        <source>Enter a name for the new slide show under "Create New Slide Show:" before adding pictures or music to it.</source>
+        <source>Enter a name for the new slide show under &quot;Create New Slide Show:&quot; before adding pictures or music to it.</source>
         <translation>Введіть назву нового слайд-шоу в полі «Створити слайд-шоу:», перш ніж додавати до нього зображення чи музику.</translation>
     </message>
     <message>
-        <source>Choose a slide show under "Select Slide Show:" or click "New Show" to make one, then add pictures or music to it.</source>
+        <source>Choose a slide show under &quot;Select Slide Show:&quot; or click &quot;New Show&quot; to make one, then add pictures or music to it.</source>
         <translation>Виберіть слайд-шоу в полі «Вибрати слайд-шоу:» або натисніть «Новий показ», щоб створити його, потім додайте зображення чи музику.</translation>
     </message>
     <message>
-        <source>This file was not added to the slide show "%1":
+        <source>This file was not added to the slide show &quot;%1&quot;:
 %2</source>
         <translation>Цей файл не додано до слайд-шоу «%1»:
 %2</translation>
     </message>
     <message>
-        <source>These files were not added to the slide show "%1":
+        <source>These files were not added to the slide show &quot;%1&quot;:
 %2</source>
         <translation>Ці файли не додано до слайд-шоу «%1»:
 %2</translation>
@@ -7990,11 +7990,11 @@ No: save it re-encoded, keeping every pixel.</source>
         <translation>Почати показ</translation>
     </message>
     <message>
-        <source>Choose the slide show to run: select it under "Select Slide Show:" or click it in the list of slide shows, then click "Run Show".</source>
+        <source>Choose the slide show to run: select it under &quot;Select Slide Show:&quot; or click it in the list of slide shows, then click &quot;Run Show&quot;.</source>
         <translation>Виберіть слайд-шоу для показу: виберіть його в полі «Вибрати слайд-шоу:» або клацніть його у списку слайд-шоу, потім натисніть «Почати показ».</translation>
     </message>
     <message>
-        <source>The slide show "%1" has no pictures yet. Add pictures to it with the Open button, then click "Run Show".</source>
+        <source>The slide show &quot;%1&quot; has no pictures yet. Add pictures to it with the Open button, then click &quot;Run Show&quot;.</source>
         <translation>У слайд-шоу «%1» ще немає зображень. Додайте їх кнопкою «Відкрити», потім натисніть «Почати показ».</translation>
     </message>
     <message>
@@ -8258,7 +8258,7 @@ No: save it re-encoded, keeping every pixel.</source>
         <translation>Видалити розумний альбом</translation>
     </message>
     <message>
-        <source>Delete the smart album "%1"? Its pictures stay where they are.</source>
+        <source>Delete the smart album &quot;%1&quot;? Its pictures stay where they are.</source>
         <translation>Видалити розумний альбом «%1»? Його зображення залишаться на місці.</translation>
     </message>
 </context>
@@ -8273,15 +8273,15 @@ No: save it re-encoded, keeping every pixel.</source>
         <translation>Розумному альбому потрібна назва</translation>
     </message>
     <message>
-        <source>There is no smart album "%1"</source>
+        <source>There is no smart album &quot;%1&quot;</source>
         <translation>Розумного альбому «%1» немає</translation>
     </message>
     <message>
-        <source>There is a smart album "%1" already</source>
+        <source>There is a smart album &quot;%1&quot; already</source>
         <translation>Розумний альбом «%1» уже існує</translation>
     </message>
     <message>
-        <source>The smart albums' file is not open</source>
+        <source>The smart albums&apos; file is not open</source>
         <translation>Файл розумних альбомів не відкрито</translation>
     </message>
     <message>
@@ -8616,7 +8616,7 @@ No: save it re-encoded, keeping every pixel.</source>
 %1</translation>
     </message>
     <message>
-        <source>Then Select puts the camera's picture into the editor.</source>
+        <source>Then Select puts the camera&apos;s picture into the editor.</source>
         <translation>Потім «Вибрати» передає зображення з камери в редактор.</translation>
     </message>
 </context>
@@ -8627,7 +8627,7 @@ No: save it re-encoded, keeping every pixel.</source>
         <translation>Налаштування пошти</translation>
     </message>
     <message>
-        <source>The mail accounts: the server that receives and the server that sends each account's mail</source>
+        <source>The mail accounts: the server that receives and the server that sends each account&apos;s mail</source>
         <translation>Облікові записи пошти: сервер, що отримує, і сервер, що надсилає пошту кожного облікового запису</translation>
     </message>
     <message>
@@ -8920,7 +8920,7 @@ No: save it re-encoded, keeping every pixel.</source>
         <translation>Видалити цей обліковий запис пошти?</translation>
     </message>
     <message>
-        <source>Delete the EMail Account "%1"?</source>
+        <source>Delete the EMail Account &quot;%1&quot;?</source>
         <translation>Видалити обліковий запис пошти «%1»?</translation>
     </message>
     <message>
@@ -9095,7 +9095,7 @@ No: save it re-encoded, keeping every pixel.</source>
         <translation>Не вдалося зберегти список адрес: %1</translation>
     </message>
     <message>
-        <source>The download cannot be stored in "%1".</source>
+        <source>The download cannot be stored in &quot;%1&quot;.</source>
         <translation>Не вдалося зберегти завантажене в «%1».</translation>
     </message>
     <message>
@@ -9206,11 +9206,11 @@ No: save it re-encoded, keeping every pixel.</source>
         <translation>Коли створено групу (рік, місяць, день, час)</translation>
     </message>
     <message>
-        <source>The group file "%1" cannot be read (%2) and cannot be moved aside. Orvane uses the default groups for now and does not change the file.</source>
+        <source>The group file &quot;%1&quot; cannot be read (%2) and cannot be moved aside. Orvane uses the default groups for now and does not change the file.</source>
         <translation>Не вдалося прочитати файл груп «%1» (%2) і відкласти його. Orvane поки використовує типові групи й не змінює файл.</translation>
     </message>
     <message>
-        <source>The group file "%1" cannot be read (%2). It was kept as "%3" and Orvane starts a new group table with the default groups.</source>
+        <source>The group file &quot;%1&quot; cannot be read (%2). It was kept as &quot;%3&quot; and Orvane starts a new group table with the default groups.</source>
         <translation>Не вдалося прочитати файл груп «%1» (%2). Його збережено як «%3», Orvane починає нову таблицю груп із типовими групами.</translation>
     </message>
     <message>
@@ -9218,11 +9218,11 @@ No: save it re-encoded, keeping every pixel.</source>
         <translation>Не вдалося відкрити групи: %1</translation>
     </message>
     <message>
-        <source>The groups cannot be saved to "%1": %2</source>
+        <source>The groups cannot be saved to &quot;%1&quot;: %2</source>
         <translation>Не вдалося зберегти групи в «%1»: %2</translation>
     </message>
     <message>
-        <source>The albums and lists of the group "%1" could not be moved to "%2": %3</source>
+        <source>The albums and lists of the group &quot;%1&quot; could not be moved to &quot;%2&quot;: %3</source>
         <translation>Не вдалося перемістити альбоми й списки групи «%1» до «%2»: %3</translation>
     </message>
     <message>
@@ -9230,7 +9230,7 @@ No: save it re-encoded, keeping every pixel.</source>
         <translation>Ця група використовується в упорядникові. Її не можна видалити.</translation>
     </message>
     <message>
-        <source>Delete the group "%1"?</source>
+        <source>Delete the group &quot;%1&quot;?</source>
         <translation>Видалити групу «%1»?</translation>
     </message>
 </context>
@@ -9351,7 +9351,7 @@ No: save it re-encoded, keeping every pixel.</source>
         <translation>Стан: поточна тека, зображення, альбом або слайд-шоу</translation>
     </message>
     <message>
-        <source>The settings file "%1" was not read: %2. Orvane uses the default settings.</source>
+        <source>The settings file &quot;%1&quot; was not read: %2. Orvane uses the default settings.</source>
         <translation>Файл налаштувань «%1» не прочитано: %2. Orvane використовує типові налаштування.</translation>
     </message>
     <message>
@@ -9610,7 +9610,7 @@ No: save it re-encoded, keeping every pixel.</source>
         <translation>Розмір</translation>
     </message>
     <message>
-        <source>The sliders change the picture's size</source>
+        <source>The sliders change the picture&apos;s size</source>
         <translation>Повзунки змінюють розмір зображення</translation>
     </message>
     <message>
@@ -9751,7 +9751,7 @@ No: save it re-encoded, keeping every pixel.</source>
         <translation>Немає фотоальбому для друку. Спершу створіть альбом на вкладці «Упорядкування».</translation>
     </message>
     <message>
-        <source>The album "%1" has no pictures to print.</source>
+        <source>The album &quot;%1&quot; has no pictures to print.</source>
         <translation>В альбомі «%1» немає зображень для друку.</translation>
     </message>
     <message>
@@ -9759,7 +9759,7 @@ No: save it re-encoded, keeping every pixel.</source>
         <translation>Немає слайд-шоу для друку. Спершу створіть слайд-шоу на вкладці «Слайд-шоу».</translation>
     </message>
     <message>
-        <source>The slide show "%1" has no pictures or music to print.</source>
+        <source>The slide show &quot;%1&quot; has no pictures or music to print.</source>
         <translation>У слайд-шоу «%1» немає зображень чи музики для друку.</translation>
     </message>
     <message>
@@ -9863,7 +9863,7 @@ No: save it re-encoded, keeping every pixel.</source>
         <translation>Зображення 3D-слайд-шоу</translation>
     </message>
     <message>
-        <source>The show's picture on a turning %1</source>
+        <source>The show&apos;s picture on a turning %1</source>
         <translation>Зображення показу на %1, що обертається</translation>
     </message>
     <message>
@@ -9972,7 +9972,7 @@ No: save it re-encoded, keeping every pixel.</source>
         <translation>Сторінки параметрів</translation>
     </message>
     <message>
-        <source>The settings file "%1" cannot be read (%2). Orvane uses the default settings and leaves the file as it is until you confirm the options.</source>
+        <source>The settings file &quot;%1&quot; cannot be read (%2). Orvane uses the default settings and leaves the file as it is until you confirm the options.</source>
         <translation>Не вдалося прочитати файл налаштувань «%1» (%2). Orvane використовує типові налаштування й не змінює файл, доки ви не підтвердите параметри.</translation>
     </message>
     <message>
@@ -9996,7 +9996,7 @@ No: save it re-encoded, keeping every pixel.</source>
         <translation>Зберегти Favorites.cds у спільну теку для передавання фотоальбомів</translation>
     </message>
     <message>
-        <source>There are no Photo Albums to copy yet: "%1" does not exist.</source>
+        <source>There are no Photo Albums to copy yet: &quot;%1&quot; does not exist.</source>
         <translation>Фотоальбомів для копіювання ще немає: «%1» не існує.</translation>
     </message>
     <message>
@@ -10012,7 +10012,7 @@ No: save it re-encoded, keeping every pixel.</source>
         <translation>Інші комп’ютери вашої локальної мережі бачитимуть ваше ім’я користувача й зможуть пропонувати вам фото та файли. Шукати комп’ютери в локальній мережі?</translation>
     </message>
     <message>
-        <source>The Folder "%1" for received Files does not exist and cannot be created. Please, choose another Folder.</source>
+        <source>The Folder &quot;%1&quot; for received Files does not exist and cannot be created. Please, choose another Folder.</source>
         <translation>Теки «%1» для отриманих файлів не існує, і її не вдалося створити. Виберіть іншу теку.</translation>
     </message>
     <message>
@@ -10228,7 +10228,7 @@ Open the window that makes the Table once (EMail Setup for EMailCfg.cds), then R
         <translation>Мова:</translation>
     </message>
     <message>
-        <source>The language of Orvane's windows, from its next start</source>
+        <source>The language of Orvane&apos;s windows, from its next start</source>
         <translation>Мова вікон Orvane, з наступного запуску</translation>
     </message>
     <message>
@@ -10685,7 +10685,7 @@ Answer Yes only if both Computers show the same code.</source>
         <translation>Його не вдалося відкласти, тож його залишено як є; зміни, зроблені зараз, не буде збережено.</translation>
     </message>
     <message>
-        <source>It was kept as "%1".</source>
+        <source>It was kept as &quot;%1&quot;.</source>
         <translation>Його збережено як «%1».</translation>
     </message>
     <message>
@@ -10693,7 +10693,7 @@ Answer Yes only if both Computers show the same code.</source>
         <translation>Упорядник</translation>
     </message>
     <message>
-        <source>The organizer file "%1" could not be read (%2). %3 A new, empty organizer was started.</source>
+        <source>The organizer file &quot;%1&quot; could not be read (%2). %3 A new, empty organizer was started.</source>
         <translation>Не вдалося прочитати файл упорядника «%1» (%2). %3 Розпочато новий порожній упорядник.</translation>
     </message>
     <message>
@@ -10721,7 +10721,7 @@ Answer Yes only if both Computers show the same code.</source>
         <translation>Пошта</translation>
     </message>
     <message>
-        <source>The mail account file "%1" could not be read (%2). %3 The accounts start empty.</source>
+        <source>The mail account file &quot;%1&quot; could not be read (%2). %3 The accounts start empty.</source>
         <translation>Не вдалося прочитати файл облікових записів пошти «%1» (%2). %3 Облікові записи починаються порожніми.</translation>
     </message>
     <message>
@@ -10733,7 +10733,7 @@ Answer Yes only if both Computers show the same code.</source>
         <translation>Бібліотека</translation>
     </message>
     <message>
-        <source>The library's folders cannot be saved: %1</source>
+        <source>The library&apos;s folders cannot be saved: %1</source>
         <translation>Не вдалося зберегти теки бібліотеки: %1</translation>
     </message>
     <message>
@@ -10744,11 +10744,11 @@ Answer Yes only if both Computers show the same code.</source>
 <context>
     <name>Table</name>
     <message>
-        <source>Cannot open table file '%1': the file does not exist</source>
+        <source>Cannot open table file &apos;%1&apos;: the file does not exist</source>
         <translation>Не вдалося відкрити файл таблиці «%1»: файл не існує</translation>
     </message>
     <message>
-        <source>Cannot open table file '%1': %2</source>
+        <source>Cannot open table file &apos;%1&apos;: %2</source>
         <translation>Не вдалося відкрити файл таблиці «%1»: %2</translation>
     </message>
     <message>
@@ -10756,7 +10756,7 @@ Answer Yes only if both Computers show the same code.</source>
         <translation>файл завеликий (%1 байтів; файл таблиці містить щонайбільше %2 МБ)</translation>
     </message>
     <message>
-        <source>Cannot write table file '%1': the unreadable file there cannot be moved aside</source>
+        <source>Cannot write table file &apos;%1&apos;: the unreadable file there cannot be moved aside</source>
         <translation>Не вдалося записати файл таблиці «%1»: непридатний для читання файл на цьому місці не вдалося відкласти</translation>
     </message>
     <message>
@@ -10768,11 +10768,11 @@ Answer Yes only if both Computers show the same code.</source>
         <translation>визначення поля не має назви</translation>
     </message>
     <message>
-        <source>field '%1' has the unsupported type '%2'</source>
+        <source>field &apos;%1&apos; has the unsupported type &apos;%2&apos;</source>
         <translation>поле «%1» має непідтримуваний тип «%2»</translation>
     </message>
     <message>
-        <source>field '%1' has the invalid width '%2'</source>
+        <source>field &apos;%1&apos; has the invalid width &apos;%2&apos;</source>
         <translation>поле «%1» має неправильну ширину «%2»</translation>
     </message>
     <message>
@@ -10788,7 +10788,7 @@ Answer Yes only if both Computers show the same code.</source>
         <translation>таблиця не має полів</translation>
     </message>
     <message>
-        <source>row %1: '%2' is not a valid value for field '%3'</source>
+        <source>row %1: &apos;%2&apos; is not a valid value for field &apos;%3&apos;</source>
         <translation>рядок %1: «%2» не є допустимим значенням для поля «%3»</translation>
     </message>
     <message>
@@ -10796,7 +10796,7 @@ Answer Yes only if both Computers show the same code.</source>
         <translation>файл порожній</translation>
     </message>
     <message>
-        <source>Cannot read table file '%1': %2</source>
+        <source>Cannot read table file &apos;%1&apos;: %2</source>
         <translation>Не вдалося прочитати файл таблиці «%1»: %2</translation>
     </message>
     <message>
@@ -10804,19 +10804,19 @@ Answer Yes only if both Computers show the same code.</source>
         <translation>Таблиця завелика для запису: файл таблиці містить щонайбільше %1 МБ, у ці межі вміщується %2 з %3 рядків</translation>
     </message>
     <message>
-        <source>Table file '%1' was changed by another program since it was read; it was not written over, and the changes made here could not be kept beside it</source>
+        <source>Table file &apos;%1&apos; was changed by another program since it was read; it was not written over, and the changes made here could not be kept beside it</source>
         <translation>Файл таблиці «%1» змінено іншою програмою після читання; його не перезаписано, а зроблені тут зміни не вдалося зберегти поруч</translation>
     </message>
     <message>
-        <source>Table file '%1' was changed by another program since it was read; it was not written over, and the changes made here were kept in '%2'</source>
+        <source>Table file &apos;%1&apos; was changed by another program since it was read; it was not written over, and the changes made here were kept in &apos;%2&apos;</source>
         <translation>Файл таблиці «%1» змінено іншою програмою після читання; його не перезаписано, а зроблені тут зміни збережено в «%2»</translation>
     </message>
     <message>
-        <source>The text for field '%1' is too long (%2 characters)</source>
+        <source>The text for field &apos;%1&apos; is too long (%2 characters)</source>
         <translation>Текст для поля «%1» задовгий (символів: %2)</translation>
     </message>
     <message>
-        <source>Cannot write table file '%1': %2</source>
+        <source>Cannot write table file &apos;%1&apos;: %2</source>
         <translation>Не вдалося записати файл таблиці «%1»: %2</translation>
     </message>
     <message>
@@ -10832,7 +10832,7 @@ Answer Yes only if both Computers show the same code.</source>
         <translation>має %1 полів замість %2</translation>
     </message>
     <message>
-        <source>field %1 is '%2' instead of '%3'</source>
+        <source>field %1 is &apos;%2&apos; instead of &apos;%3&apos;</source>
         <translation>поле %1 — «%2» замість «%3»</translation>
     </message>
 </context>
@@ -11269,7 +11269,7 @@ Answer Yes only if both Computers show the same code.</source>
         <translation>Знайти дублікати...</translation>
     </message>
     <message>
-        <source>Groups of copies among the library's pictures, to keep one of each</source>
+        <source>Groups of copies among the library&apos;s pictures, to keep one of each</source>
         <translation>Групи копій серед зображень бібліотеки, щоб залишити по одній</translation>
     </message>
 </context>
@@ -11391,7 +11391,7 @@ Answer Yes only if both Computers show the same code.</source>
         <translation>Інший комп’ютер не повідомив, хто він.</translation>
     </message>
     <message>
-        <source>Warning: the other computer (%1) presents a different certificate than the one you trusted before. The connection was refused; if that computer's program was reinstalled, pair it again.</source>
+        <source>Warning: the other computer (%1) presents a different certificate than the one you trusted before. The connection was refused; if that computer&apos;s program was reinstalled, pair it again.</source>
         <translation>Попередження: інший комп’ютер (%1) надає інший сертифікат, ніж той, якому ви довіряли раніше. З’єднання відхилено; якщо програму на тому комп’ютері перевстановлено, створіть пару знову.</translation>
     </message>
     <message>
@@ -11458,7 +11458,7 @@ Answer Yes only if both Computers show the same code.</source>
 <context>
     <name>TransitionRenderer</name>
     <message>
-        <source>offscreen OpenGL needs the application's thread</source>
+        <source>offscreen OpenGL needs the application&apos;s thread</source>
         <translation>позаекранному OpenGL потрібен потік застосунку</translation>
     </message>
     <message>
@@ -11515,15 +11515,15 @@ Answer Yes only if both Computers show the same code.</source>
 <context>
     <name>UndoSteps</name>
     <message>
-        <source>The undo step "%1" could not be saved: %2</source>
+        <source>The undo step &quot;%1&quot; could not be saved: %2</source>
         <translation>Не вдалося зберегти крок скасування «%1»: %2</translation>
     </message>
     <message>
-        <source>The undo step "%1" was not saved: %2</source>
+        <source>The undo step &quot;%1&quot; was not saved: %2</source>
         <translation>Крок скасування «%1» не збережено: %2</translation>
     </message>
     <message>
-        <source>The undo step "%1" could not be deleted: %2</source>
+        <source>The undo step &quot;%1&quot; could not be deleted: %2</source>
         <translation>Не вдалося видалити крок скасування «%1»: %2</translation>
     </message>
 </context>
@@ -11636,7 +11636,7 @@ Answer Yes only if both Computers show the same code.</source>
         <translation>Запис %1 завеликий (%2 байтів; щонайбільше %3).</translation>
     </message>
     <message>
-        <source>The archive's entries are too large together (more than %1 bytes).</source>
+        <source>The archive&apos;s entries are too large together (more than %1 bytes).</source>
         <translation>Записи архіву разом завеликі (понад %1 байтів).</translation>
     </message>
     <message>
@@ -12020,7 +12020,7 @@ Answer Yes only if both Computers show the same code.</source>
         <translation>Видаляються лише зображення, копію яких перевірено; спершу буде запит</translation>
     </message>
     <message>
-        <source>Album "%1"</source>
+        <source>Album &quot;%1&quot;</source>
         <translation>Альбом «%1»</translation>
     </message>
     <message>

@@ -502,15 +502,15 @@
         <translation>在批处理列表中列出此相册的图片：</translation>
     </message>
     <message>
-        <source>The album "%1" has no picture to list%2</source>
+        <source>The album &quot;%1&quot; has no picture to list%2</source>
         <translation>相册“%1”中没有可列出的图片%2</translation>
     </message>
     <message>
-        <source>The batch list holds the picture of the album "%1"%2</source>
+        <source>The batch list holds the picture of the album &quot;%1&quot;%2</source>
         <translation>批处理列表包含相册“%1”中的图片%2</translation>
     </message>
     <message numerus="yes">
-        <source>The batch list holds the %n pictures of the album "%1"%2</source>
+        <source>The batch list holds the %n pictures of the album &quot;%1&quot;%2</source>
         <translation>
             <numerusform>批处理列表包含相册“%1”中的 %n 张图片%2</numerusform>
         </translation>
@@ -588,7 +588,7 @@
         <translation>相册标题</translation>
     </message>
     <message>
-        <source>The title of the pages (and the zip file's name)</source>
+        <source>The title of the pages (and the zip file&apos;s name)</source>
         <translation>页面标题（以及 zip 文件的名称）</translation>
     </message>
     <message>
@@ -652,7 +652,7 @@
         <translation>宽度：</translation>
     </message>
     <message>
-        <source>Thumbnails keep the picture's proportions</source>
+        <source>Thumbnails keep the picture&apos;s proportions</source>
         <translation>缩略图保持图片的比例</translation>
     </message>
     <message>
@@ -992,7 +992,7 @@
         <translation>云</translation>
     </message>
     <message>
-        <source>"%1" cannot be opened as a picture: %2</source>
+        <source>&quot;%1&quot; cannot be opened as a picture: %2</source>
         <translation>无法将“%1”作为图片打开：%2</translation>
     </message>
     <message>
@@ -1000,19 +1000,19 @@
         <translation>正在下载相册 %1</translation>
     </message>
     <message>
-        <source>"%1" is not a picture.</source>
+        <source>&quot;%1&quot; is not a picture.</source>
         <translation>“%1”不是图片。</translation>
     </message>
     <message>
-        <source>"%1" cannot be written.</source>
+        <source>&quot;%1&quot; cannot be written.</source>
         <translation>无法写入“%1”。</translation>
     </message>
     <message>
-        <source>%1 of %2 photos of "%3" downloaded into %4; %5 could not be downloaded (%6)</source>
+        <source>%1 of %2 photos of &quot;%3&quot; downloaded into %4; %5 could not be downloaded (%6)</source>
         <translation>已将“%3”的 %2 张照片中的 %1 张下载到 %4；%5 张无法下载（%6）</translation>
     </message>
     <message>
-        <source>%1 of %2 photos of "%3" downloaded into %4</source>
+        <source>%1 of %2 photos of &quot;%3&quot; downloaded into %4</source>
         <translation>已将“%3”的 %2 张照片中的 %1 张下载到 %4</translation>
     </message>
 </context>
@@ -1099,11 +1099,11 @@
         <translation>正在将相册 %1 上传到 %2</translation>
     </message>
     <message>
-        <source>%1 photos of "%2" uploaded to %3; %4 failed</source>
+        <source>%1 photos of &quot;%2&quot; uploaded to %3; %4 failed</source>
         <translation>“%2”的 %1 张照片已上传到 %3；%4 张失败</translation>
     </message>
     <message>
-        <source>%1 photos of "%2" uploaded to %3</source>
+        <source>%1 photos of &quot;%2&quot; uploaded to %3</source>
         <translation>“%2”的 %1 张照片已上传到 %3</translation>
     </message>
     <message>
@@ -2141,7 +2141,7 @@ If no browser page opened, open this address:
         <translation>Ctrl+1：以 100 % 显示图片；Ctrl+0：使其适应图片区域</translation>
     </message>
     <message>
-        <source>Cannot open file "%1". The file does not exist.</source>
+        <source>Cannot open file &quot;%1&quot;. The file does not exist.</source>
         <translation>无法打开文件“%1”。文件不存在。</translation>
     </message>
     <message>
@@ -2186,15 +2186,15 @@ If no browser page opened, open this address:
         <translation>缩放 %1</translation>
     </message>
     <message>
-        <source>Cannot load "%1".</source>
+        <source>Cannot load &quot;%1&quot;.</source>
         <translation>无法加载“%1”。</translation>
     </message>
     <message>
-        <source>Cannot load "%1": not a picture</source>
+        <source>Cannot load &quot;%1&quot;: not a picture</source>
         <translation>无法加载“%1”：不是图片</translation>
     </message>
     <message>
-        <source>Opening "%1" was cancelled</source>
+        <source>Opening &quot;%1&quot; was cancelled</source>
         <translation>已取消打开“%1”</translation>
     </message>
     <message>
@@ -2202,7 +2202,7 @@ If no browser page opened, open this address:
         <translation>内存不足，无法处理该图片</translation>
     </message>
     <message>
-        <source>Cannot load "%1": %2</source>
+        <source>Cannot load &quot;%1&quot;: %2</source>
         <translation>无法加载“%1”：%2</translation>
     </message>
     <message>
@@ -2238,7 +2238,7 @@ If no browser page opened, open this address:
         <translation>保存</translation>
     </message>
     <message>
-        <source>"%1" was saved. %2</source>
+        <source>&quot;%1&quot; was saved. %2</source>
         <translation>“%1”已保存。%2</translation>
     </message>
 </context>
@@ -2408,7 +2408,7 @@ If no browser page opened, open this address:
         <translation>格式</translation>
     </message>
     <message>
-        <source>The video's file format and codecs</source>
+        <source>The video&apos;s file format and codecs</source>
         <translation>视频的文件格式和编解码器</translation>
     </message>
     <message>
@@ -2520,7 +2520,7 @@ If no browser page opened, open this address:
         <translation>%1 是一个文件夹。请输入文件名。</translation>
     </message>
     <message>
-        <source>This computer's FFmpeg cannot write this format (it lacks %1). Choose another format.</source>
+        <source>This computer&apos;s FFmpeg cannot write this format (it lacks %1). Choose another format.</source>
         <translation>本机的 FFmpeg 无法写入此格式（缺少 %1）。请选择其他格式。</translation>
     </message>
     <message>
@@ -2598,7 +2598,7 @@ If no browser page opened, open this address:
         <translation>%1 编码器无法启动</translation>
     </message>
     <message>
-        <source>No colour conversion to the video's format</source>
+        <source>No colour conversion to the video&apos;s format</source>
         <translation>无法将颜色转换为视频的格式</translation>
     </message>
     <message>
@@ -2606,7 +2606,7 @@ If no browser page opened, open this address:
         <translation>声音编码器不接受我们能提供的任何采样格式</translation>
     </message>
     <message>
-        <source>The video's width and height must be even and at least 16</source>
+        <source>The video&apos;s width and height must be even and at least 16</source>
         <translation>视频的宽度和高度必须为偶数且至少为 16</translation>
     </message>
     <message>
@@ -2833,7 +2833,7 @@ If no browser page opened, open this address:
         <translation>相机</translation>
     </message>
     <message>
-        <source>A part of the camera's make or model</source>
+        <source>A part of the camera&apos;s make or model</source>
         <translation>相机品牌或型号的一部分</translation>
     </message>
     <message>
@@ -2963,7 +2963,7 @@ If no browser page opened, open this address:
         <translation>效果的中心</translation>
     </message>
     <message>
-        <source>Width to height ratio of the effect's circle</source>
+        <source>Width to height ratio of the effect&apos;s circle</source>
         <translation>效果圆形的宽高比</translation>
     </message>
     <message>
@@ -3231,7 +3231,7 @@ If no browser page opened, open this address:
         <translation>填充颜色</translation>
     </message>
     <message>
-        <source>Paints the picture's shape in one colour, keeping its transparency</source>
+        <source>Paints the picture&apos;s shape in one colour, keeping its transparency</source>
         <translation>用一种颜色绘制图片的形状，保留其透明度</translation>
     </message>
     <message>
@@ -3259,7 +3259,7 @@ If no browser page opened, open this address:
         <translation>右下角</translation>
     </message>
     <message>
-        <source>Moves the picture's corners</source>
+        <source>Moves the picture&apos;s corners</source>
         <translation>移动图片的四角</translation>
     </message>
     <message>
@@ -3291,7 +3291,7 @@ If no browser page opened, open this address:
         <translation>浮雕距离，单位为像素</translation>
     </message>
     <message>
-        <source>Coloured glow around the picture's shape</source>
+        <source>Coloured glow around the picture&apos;s shape</source>
         <translation>图片形状周围的彩色光晕</translation>
     </message>
     <message>
@@ -3303,7 +3303,7 @@ If no browser page opened, open this address:
         <translation>光晕颜色</translation>
     </message>
     <message>
-        <source>Coloured glow inside the picture's edges</source>
+        <source>Coloured glow inside the picture&apos;s edges</source>
         <translation>图片边缘内侧的彩色光晕</translation>
     </message>
     <message>
@@ -3419,7 +3419,7 @@ If no browser page opened, open this address:
         <translation>逐渐扩大的圆形显示新图片</translation>
     </message>
     <message>
-        <source>Softness of the circle's rim</source>
+        <source>Softness of the circle&apos;s rim</source>
         <translation>圆形边缘的柔和度</translation>
     </message>
     <message>
@@ -3519,7 +3519,7 @@ If no browser page opened, open this address:
         <translation>翻转的角</translation>
     </message>
     <message>
-        <source>Depth of the page's shadow</source>
+        <source>Depth of the page&apos;s shadow</source>
         <translation>页面阴影的深度</translation>
     </message>
     <message>
@@ -4170,7 +4170,7 @@ If no browser page opened, open this address:
         <translation>Google Photos 未提供上传令牌。</translation>
     </message>
     <message>
-        <source>Google Photos did not add "%1": %2</source>
+        <source>Google Photos did not add &quot;%1&quot;: %2</source>
         <translation>Google Photos 未添加“%1”：%2</translation>
     </message>
     <message>
@@ -4331,7 +4331,7 @@ If no browser page opened, open this address:
         <translation>从 %1 传输失败：%2</translation>
     </message>
     <message>
-        <source>The server %1 answered "%2%3" for %4.</source>
+        <source>The server %1 answered &quot;%2%3&quot; for %4.</source>
         <translation>服务器 %1 对 %4 的应答为“%2%3”。</translation>
     </message>
     <message>
@@ -4350,7 +4350,7 @@ If no browser page opened, open this address:
         <translation>已取消。</translation>
     </message>
     <message>
-        <source>libgphoto2 does not know the camera "%1".</source>
+        <source>libgphoto2 does not know the camera &quot;%1&quot;.</source>
         <translation>libgphoto2 不认识相机“%1”。</translation>
     </message>
     <message>
@@ -4376,10 +4376,6 @@ If no browser page opened, open this address:
     <message>
         <source>Another camera is open; close it first.</source>
         <translation>另一台相机已打开；请先关闭它。</translation>
-    </message>
-    <message>
-        <source>usb:</source>
-        <translation>usb:</translation>
     </message>
     <message>
         <source>No camera or phone found on USB.</source>
@@ -4522,7 +4518,7 @@ If no browser page opened, open this address:
     </message>
     <message>
         <source>%1:</source>
-        <comment>a field's caption: File:</comment>
+        <comment>a field&apos;s caption: File:</comment>
         <translation>%1：</translation>
     </message>
     <message>
@@ -4530,7 +4526,7 @@ If no browser page opened, open this address:
         <translation>文件</translation>
     </message>
     <message>
-        <source>The picture's file name</source>
+        <source>The picture&apos;s file name</source>
         <translation>图片的文件名</translation>
     </message>
     <message>
@@ -4562,7 +4558,7 @@ If no browser page opened, open this address:
         <translation>相机</translation>
     </message>
     <message>
-        <source>The camera's make and model</source>
+        <source>The camera&apos;s make and model</source>
         <translation>相机的品牌和型号</translation>
     </message>
     <message>
@@ -4602,7 +4598,7 @@ If no browser page opened, open this address:
         <translation>说明文字</translation>
     </message>
     <message>
-        <source>A caption kept in the picture's file</source>
+        <source>A caption kept in the picture&apos;s file</source>
         <translation>保存在图片文件中的说明文字</translation>
     </message>
     <message>
@@ -4614,7 +4610,7 @@ If no browser page opened, open this address:
         <translation>关键字</translation>
     </message>
     <message>
-        <source>Keywords kept in the picture's file, separated by commas</source>
+        <source>Keywords kept in the picture&apos;s file, separated by commas</source>
         <translation>保存在图片文件中的关键字，以逗号分隔</translation>
     </message>
     <message>
@@ -4626,7 +4622,7 @@ If no browser page opened, open this address:
         <translation>关键字：</translation>
     </message>
     <message>
-        <source>Write the caption and keywords into the picture's file</source>
+        <source>Write the caption and keywords into the picture&apos;s file</source>
         <translation>将说明文字和关键字写入图片文件</translation>
     </message>
     <message>
@@ -4650,7 +4646,7 @@ If no browser page opened, open this address:
         <translation>关键字：%1</translation>
     </message>
     <message>
-        <source>Save the caption and keywords you typed for "%1"?</source>
+        <source>Save the caption and keywords you typed for &quot;%1&quot;?</source>
         <translation>要保存您为“%1”输入的说明文字和关键字吗？</translation>
     </message>
     <message>
@@ -4683,7 +4679,7 @@ If no browser page opened, open this address:
         <translation>说明文字和关键字未保存。</translation>
     </message>
     <message>
-        <source>The caption and keywords of "%1" could not be saved: %2</source>
+        <source>The caption and keywords of &quot;%1&quot; could not be saved: %2</source>
         <translation>无法保存“%1”的说明文字和关键字：%2</translation>
     </message>
     <message>
@@ -4797,7 +4793,7 @@ If no browser page opened, open this address:
 <context>
     <name>LibraryView</name>
     <message>
-        <source>"%1"</source>
+        <source>&quot;%1&quot;</source>
         <comment>the words searched for, quoted</comment>
         <translation>“%1”</translation>
     </message>
@@ -4861,7 +4857,7 @@ If no browser page opened, open this address:
         <translation>无法运行搜索：%1</translation>
     </message>
     <message>
-        <source>%1 is not in the picture library: search "All pictures", or add the folder to the library in Options</source>
+        <source>%1 is not in the picture library: search &quot;All pictures&quot;, or add the folder to the library in Options</source>
         <translation>%1 不在图库中：请搜索“所有图片”，或在“选项”中将该文件夹添加到图库</translation>
     </message>
     <message>
@@ -4889,7 +4885,7 @@ If no browser page opened, open this address:
         <translation>智能相册的名称：</translation>
     </message>
     <message>
-        <source>There is a smart album "%1" already. Replace its search?</source>
+        <source>There is a smart album &quot;%1&quot; already. Replace its search?</source>
         <translation>已有智能相册“%1”。要替换其搜索吗？</translation>
     </message>
     <message>
@@ -4897,7 +4893,7 @@ If no browser page opened, open this address:
         <translation>智能相册未保存：%1</translation>
     </message>
     <message>
-        <source>Smart album "%1" saved</source>
+        <source>Smart album &quot;%1&quot; saved</source>
         <translation>智能相册“%1”已保存</translation>
     </message>
 </context>
@@ -5277,7 +5273,7 @@ If no browser page opened, open this address:
         <translation>此邮件已不在服务器上：请按“接收”重新列出邮件。</translation>
     </message>
     <message>
-        <source>The message "%1"</source>
+        <source>The message &quot;%1&quot;</source>
         <translation>邮件“%1”</translation>
     </message>
     <message>
@@ -5413,7 +5409,7 @@ If no browser page opened, open this address:
         <translation>照片放映</translation>
     </message>
     <message>
-        <source>The album's photo show or the captured picture</source>
+        <source>The album&apos;s photo show or the captured picture</source>
         <translation>相册的照片放映或拍摄的图片</translation>
     </message>
     <message>
@@ -5639,7 +5635,7 @@ If no browser page opened, open this address:
         <translation>安全地址 %1 重定向到不安全的（http）地址；未跟随。</translation>
     </message>
     <message>
-        <source>The address %1 leads to the protocol "%2", which the player does not open.</source>
+        <source>The address %1 leads to the protocol &quot;%2&quot;, which the player does not open.</source>
         <translation>地址 %1 指向协议“%2”，播放器无法打开该协议。</translation>
     </message>
     <message>
@@ -5651,7 +5647,7 @@ If no browser page opened, open this address:
         <translation>未提供文件名</translation>
     </message>
     <message>
-        <source>The address %1 uses the protocol "%2", which the player does not open (only http and https).</source>
+        <source>The address %1 uses the protocol &quot;%2&quot;, which the player does not open (only http and https).</source>
         <translation>地址 %1 使用协议“%2”，播放器无法打开该协议（仅支持 http 和 https）。</translation>
     </message>
     <message>
@@ -5770,7 +5766,7 @@ If no browser page opened, open this address:
         <translation>%1 或 %2</translation>
     </message>
     <message>
-        <source>The file's format</source>
+        <source>The file&apos;s format</source>
         <translation>文件的格式</translation>
     </message>
     <message>
@@ -5791,19 +5787,19 @@ If no browser page opened, open this address:
         <translation>%1 无法容纳%2；已略去。</translation>
     </message>
     <message>
-        <source>The picture's %1 were too large to carry over.</source>
+        <source>The picture&apos;s %1 were too large to carry over.</source>
         <translation>图片的%1太大，无法保留。</translation>
     </message>
     <message>
-        <source>The picture's %1 was too large to carry over.</source>
+        <source>The picture&apos;s %1 was too large to carry over.</source>
         <translation>图片的%1太大，无法保留。</translation>
     </message>
     <message>
-        <source>Cannot read "%1": %2</source>
+        <source>Cannot read &quot;%1&quot;: %2</source>
         <translation>无法读取“%1”：%2</translation>
     </message>
     <message>
-        <source>Cannot write "%1": %2</source>
+        <source>Cannot write &quot;%1&quot;: %2</source>
         <translation>无法写入“%1”：%2</translation>
     </message>
     <message>
@@ -5900,15 +5896,15 @@ If no browser page opened, open this address:
         <translation>Orvane 选项</translation>
     </message>
     <message>
-        <source>The options file "%1" cannot be read (%2) and cannot be moved aside. Orvane uses the default options and does not change the file.</source>
+        <source>The options file &quot;%1&quot; cannot be read (%2) and cannot be moved aside. Orvane uses the default options and does not change the file.</source>
         <translation>无法读取选项文件“%1”（%2），也无法将其移到一旁。Orvane 使用默认选项，且不更改该文件。</translation>
     </message>
     <message>
-        <source>The options file "%1" cannot be read (%2). It was kept as "%3" and Orvane starts with the default options.</source>
+        <source>The options file &quot;%1&quot; cannot be read (%2). It was kept as &quot;%3&quot; and Orvane starts with the default options.</source>
         <translation>无法读取选项文件“%1”（%2）。已将其保留为“%3”，Orvane 以默认选项启动。</translation>
     </message>
     <message>
-        <source>The options cannot be saved: the file "%1" cannot be read and cannot be moved aside.</source>
+        <source>The options cannot be saved: the file &quot;%1&quot; cannot be read and cannot be moved aside.</source>
         <translation>无法保存选项：无法读取文件“%1”，也无法将其移到一旁。</translation>
     </message>
 </context>
@@ -6293,7 +6289,7 @@ If no browser page opened, open this address:
         <translation>更多工具</translation>
     </message>
     <message>
-        <source>Shows the toolbar's buttons that do not fit in the window</source>
+        <source>Shows the toolbar&apos;s buttons that do not fit in the window</source>
         <translation>显示窗口中放不下的工具栏按钮</translation>
     </message>
 </context>
@@ -6406,7 +6402,7 @@ If no browser page opened, open this address:
     OUTDIR/index.htm with a grid that fits any screen and a full-screen viewer, thumbnails,
     screen-size copies (and with --web the pictures) in OUTDIR/index_album
   album list [--root DIR] [ALBUM]
-    the photo albums of the root folder DIR (the current folder by default), or an album's
+    the photo albums of the root folder DIR (the current folder by default), or an album&apos;s
     pictures, one a line
   album add [--root DIR] ALBUM FILE...
     the files join the photo album ALBUM (made when there is none); a running Orvane on
@@ -6442,19 +6438,19 @@ If no browser page opened, open this address:
         <translation>用法：orvane-tool filter apply NAME IN OUT [PARAM=VALUE ...] [--target FILE] [--repeat N]</translation>
     </message>
     <message>
-        <source>filter apply: unknown filter '%1' (see 'orvane-tool filter list')</source>
+        <source>filter apply: unknown filter &apos;%1&apos; (see &apos;orvane-tool filter list&apos;)</source>
         <translation>filter apply：未知滤镜“%1”（请参阅“orvane-tool filter list”）</translation>
     </message>
     <message>
-        <source>filter apply: cannot read picture '%1'</source>
+        <source>filter apply: cannot read picture &apos;%1&apos;</source>
         <translation>filter apply：无法读取图片“%1”</translation>
     </message>
     <message>
-        <source>filter apply: %1 has no parameter '%2'</source>
+        <source>filter apply: %1 has no parameter &apos;%2&apos;</source>
         <translation>filter apply：%1 没有参数“%2”</translation>
     </message>
     <message>
-        <source>filter apply: bad value '%1' for %2 parameter %3</source>
+        <source>filter apply: bad value &apos;%1&apos; for %2 parameter %3</source>
         <translation>filter apply：%2 参数 %3 的值“%1”无效</translation>
     </message>
     <message>
@@ -6462,12 +6458,12 @@ If no browser page opened, open this address:
         <translation>filter apply：滤镜未生成图片</translation>
     </message>
     <message>
-        <source>filter apply: cannot write '%1': %2</source>
+        <source>filter apply: cannot write &apos;%1&apos;: %2</source>
         <translation>filter apply：无法写入“%1”：%2</translation>
     </message>
     <message>
         <source>usage: orvane-tool filter list | filter apply NAME IN OUT [PARAM=VALUE ...] [--target FILE] [--repeat N]
-  PARAM=VALUE: a number, "x,y" for a point, "#AARRGGBB" for a colour, a file for a picture
+  PARAM=VALUE: a number, &quot;x,y&quot; for a point, &quot;#AARRGGBB&quot; for a colour, a file for a picture
   --repeat N: runs the filter N times and prints the time of those runs alone
               (reading and writing the pictures left out): filter: median X ms, max Y ms</source>
         <translation>用法：orvane-tool filter list | filter apply NAME IN OUT [PARAM=VALUE ...] [--target FILE] [--repeat N]
@@ -6548,7 +6544,7 @@ If no browser page opened, open this address:
     <message>
         <source>image info FILE        format and size of a picture
   image convert [--quality Q] IN OUT
-                         write IN in the format of OUT's extension (Q 1..100 for
+                         write IN in the format of OUT&apos;s extension (Q 1..100 for
                          WebP, AVIF, HEIC, JPEG XL; their default otherwise)
   image formats          extensions read and written
                          exit status 3: the picture is damaged and only a part of it was read</source>
@@ -6606,7 +6602,7 @@ If no browser page opened, open this address:
         <translation>缺少 --to</translation>
     </message>
     <message>
-        <source>the template "%1": %2</source>
+        <source>the template &quot;%1&quot;: %2</source>
         <translation>模板“%1”：%2</translation>
     </message>
     <message>
@@ -6679,15 +6675,15 @@ If no browser page opened, open this address:
         <translation>--rating 取值为 %1 到 5</translation>
     </message>
     <message>
-        <source>unknown colour label "%1" (%2, none)</source>
+        <source>unknown colour label &quot;%1&quot; (%2, none)</source>
         <translation>未知颜色标记“%1”（%2, none）</translation>
     </message>
     <message>
-        <source>%1 takes a date such as 2023-05-01, 2023-05 or 2023, not "%2"</source>
+        <source>%1 takes a date such as 2023-05-01, 2023-05 or 2023, not &quot;%2&quot;</source>
         <translation>%1 需要日期，如 2023-05-01、2023-05 或 2023，而不是“%2”</translation>
     </message>
     <message>
-        <source>--similar takes a distance from 0 (identical) to %1 (similar), not "%2"</source>
+        <source>--similar takes a distance from 0 (identical) to %1 (similar), not &quot;%2&quot;</source>
         <translation>--similar 需要 0（相同）到 %1（相似）之间的距离，而不是“%2”</translation>
     </message>
     <message>
@@ -6767,7 +6763,7 @@ If no browser page opened, open this address:
     of the name, caption, keywords, camera or album names; --rating N: at least N stars
   library set [--root DIR] [--rating N] [--label L] [--pick|--reject|--unpick]
               [--keywords a,b,Places/France/Paris] [--caption TEXT] FILE...
-    writes the marks into the files' XMP (a sidecar FILE.xmp where a file cannot hold them)
+    writes the marks into the files&apos; XMP (a sidecar FILE.xmp where a file cannot hold them)
   library tags [--root DIR]
     the tags with the count of pictures under each
   library duplicates [--root DIR] [--similar N] [FOLDER...]
@@ -6812,7 +6808,7 @@ If no browser page opened, open this address:
                       the newest messages of a POP3 mailbox: number, date, sender,
                       subject (995: TLS at once; other ports: STLS when offered)
                       Passwords are read from the first line of standard input.
-                      --ca FILE trusts that CA beside the system's; --tls-port N
+                      --ca FILE trusts that CA beside the system&apos;s; --tls-port N
                       treats port N as the TLS port instead of 465 or 995.
                       A server that offers no TLS gets no password unless
                       --allow-plain-login is given.</source>
@@ -6833,7 +6829,7 @@ If no browser page opened, open this address:
                       指定了 --allow-plain-login。</translation>
     </message>
     <message>
-        <source>%1 needs a number, not '%2'</source>
+        <source>%1 needs a number, not &apos;%2&apos;</source>
         <translation>%1 需要一个数字，而不是“%2”</translation>
     </message>
     <message>
@@ -7009,7 +7005,7 @@ If no browser page opened, open this address:
         <translation>orvane-tool：无法启动 %1</translation>
     </message>
     <message>
-        <source>orvane-tool: unknown command '%1' (see --help)</source>
+        <source>orvane-tool: unknown command &apos;%1&apos; (see --help)</source>
         <translation>orvane-tool：未知命令“%1”（请参阅 --help）</translation>
     </message>
     <message>
@@ -7045,7 +7041,7 @@ If no browser page opened, open this address:
         <translation>orvane-tool show export：%1</translation>
     </message>
     <message>
-        <source>orvane-tool show export: no slide show named "%1"</source>
+        <source>orvane-tool show export: no slide show named &quot;%1&quot;</source>
         <translation>orvane-tool show export：没有名为“%1”的幻灯片放映</translation>
     </message>
     <message>
@@ -7201,7 +7197,7 @@ If no browser page opened, open this address:
         <translation>无法准备要发送的照片：%1</translation>
     </message>
     <message>
-        <source>Cannot open file "%1". No such file or directory.</source>
+        <source>Cannot open file &quot;%1&quot;. No such file or directory.</source>
         <translation>无法打开文件“%1”。没有该文件或目录。</translation>
     </message>
     <message>
@@ -7275,11 +7271,11 @@ If no browser page opened, open this address:
         <translation>警告：文件已损坏；只能读取图片的一部分（其余部分显示为灰色）</translation>
     </message>
     <message>
-        <source>Cannot open file "%1". The file does not exist.</source>
+        <source>Cannot open file &quot;%1&quot;. The file does not exist.</source>
         <translation>无法打开文件“%1”。文件不存在。</translation>
     </message>
     <message>
-        <source>Cannot load "%1": %2</source>
+        <source>Cannot load &quot;%1&quot;: %2</source>
         <translation>无法加载“%1”：%2</translation>
     </message>
     <message>
@@ -7287,7 +7283,7 @@ If no browser page opened, open this address:
         <translation>不是图片</translation>
     </message>
     <message>
-        <source>Cannot write "%1": there is no picture to save.</source>
+        <source>Cannot write &quot;%1&quot;: there is no picture to save.</source>
         <translation>无法写入“%1”：没有要保存的图片。</translation>
     </message>
     <message>
@@ -7295,7 +7291,7 @@ If no browser page opened, open this address:
         <translation>无法写入图片：未提供文件名。</translation>
     </message>
     <message>
-        <source>Cannot write "%1": %2</source>
+        <source>Cannot write &quot;%1&quot;: %2</source>
         <translation>无法写入“%1”：%2</translation>
     </message>
 </context>
@@ -7317,7 +7313,7 @@ If no browser page opened, open this address:
 <context>
     <name>Pop3Client</name>
     <message>
-        <source>The mail server %1 does not offer a secure connection (%2), so the user name and password were not sent. Use the server's TLS port (995 for POP3, 465 for SMTP) or, only on a network you trust, turn on "Allow unencrypted login" for the account.</source>
+        <source>The mail server %1 does not offer a secure connection (%2), so the user name and password were not sent. Use the server&apos;s TLS port (995 for POP3, 465 for SMTP) or, only on a network you trust, turn on &quot;Allow unencrypted login&quot; for the account.</source>
         <translation>邮件服务器 %1 不提供安全连接（%2），因此未发送用户名和密码。请使用服务器的 TLS 端口（POP3 为 995，SMTP 为 465），或者仅在您信任的网络上为该帐户启用“允许未加密登录”。</translation>
     </message>
     <message>
@@ -7441,11 +7437,11 @@ If no browser page opened, open this address:
         <translation>它不是 Qt 能读取的样式表</translation>
     </message>
     <message>
-        <source>The style file "%1" does not exist.</source>
+        <source>The style file &quot;%1&quot; does not exist.</source>
         <translation>样式文件“%1”不存在。</translation>
     </message>
     <message>
-        <source>The style file "%1" was not used: %2. %3</source>
+        <source>The style file &quot;%1&quot; was not used: %2. %3</source>
         <translation>未使用样式文件“%1”：%2。%3</translation>
     </message>
     <message>
@@ -7460,11 +7456,11 @@ If no browser page opened, open this address:
 <context>
     <name>SaveWithMetadata</name>
     <message>
-        <source>Cannot write "%1": %2</source>
+        <source>Cannot write &quot;%1&quot;: %2</source>
         <translation>无法写入“%1”：%2</translation>
     </message>
     <message>
-        <source>Cannot write "%1": there is no picture to save.</source>
+        <source>Cannot write &quot;%1&quot;: there is no picture to save.</source>
         <translation>无法写入“%1”：没有要保存的图片。</translation>
     </message>
     <message>
@@ -7601,7 +7597,7 @@ No: save it re-encoded, keeping every pixel.</source>
 <context>
     <name>ShowExport</name>
     <message>
-        <source>None of the pictures of the slide show "%1" can be read (they are missing or damaged), so it has no pictures to show.</source>
+        <source>None of the pictures of the slide show &quot;%1&quot; can be read (they are missing or damaged), so it has no pictures to show.</source>
         <translation>幻灯片放映“%1”中的图片都无法读取（丢失或已损坏），因此没有可显示的图片。</translation>
     </message>
     <message>
@@ -7609,7 +7605,7 @@ No: save it re-encoded, keeping every pixel.</source>
         <translation>无法放置视频：%1</translation>
     </message>
     <message>
-        <source>The slide show "%1" has no pictures.</source>
+        <source>The slide show &quot;%1&quot; has no pictures.</source>
         <translation>幻灯片放映“%1”中没有图片。</translation>
     </message>
     <message>
@@ -7637,7 +7633,7 @@ No: save it re-encoded, keeping every pixel.</source>
         <translation>无法使用 OpenGL 上下文</translation>
     </message>
     <message>
-        <source>offscreen OpenGL is made on the application's thread</source>
+        <source>offscreen OpenGL is made on the application&apos;s thread</source>
         <translation>离屏 OpenGL 在应用程序的线程上创建</translation>
     </message>
     <message>
@@ -7707,7 +7703,7 @@ No: save it re-encoded, keeping every pixel.</source>
         <translation>Ken Burns 运动</translation>
     </message>
     <message>
-        <source>The selected picture's motion while it is shown</source>
+        <source>The selected picture&apos;s motion while it is shown</source>
         <translation>所选图片显示时的运动</translation>
     </message>
     <message>
@@ -7735,15 +7731,15 @@ No: save it re-encoded, keeping every pixel.</source>
         <translation>放映时长：%1</translation>
     </message>
     <message>
-        <source>The slide show "%1" has no pictures to fit to its music.</source>
+        <source>The slide show &quot;%1&quot; has no pictures to fit to its music.</source>
         <translation>幻灯片放映“%1”中没有可适应音乐的图片。</translation>
     </message>
     <message>
-        <source>The slide show "%1" has no music that can be read. Add a sound file to it with the Open button first.</source>
+        <source>The slide show &quot;%1&quot; has no music that can be read. Add a sound file to it with the Open button first.</source>
         <translation>幻灯片放映“%1”中没有可读取的音乐。请先用“打开”按钮向其添加声音文件。</translation>
     </message>
     <message>
-        <source>The music of "%1" lasts %2, but its %3 pictures need at least %4: 3 seconds each, the shortest time a picture can have, and the %5 seconds of the transitions. %6 No times were changed.</source>
+        <source>The music of &quot;%1&quot; lasts %2, but its %3 pictures need at least %4: 3 seconds each, the shortest time a picture can have, and the %5 seconds of the transitions. %6 No times were changed.</source>
         <translation>“%1”的音乐时长为 %2，但其 %3 张图片至少需要 %4：每张 3 秒（图片可设置的最短时间），加上 %5 秒的过渡。%6 未更改任何时间。</translation>
     </message>
     <message>
@@ -7755,11 +7751,11 @@ No: save it re-encoded, keeping every pixel.</source>
         <translation>音乐太短，连一张图片都容纳不下；请添加音乐。</translation>
     </message>
     <message>
-        <source>To end with the music (%1), each of the %2 pictures of "%3" would be shown for %4 seconds, longer than the 30 seconds the time list offers. Give the pictures these times anyway?</source>
+        <source>To end with the music (%1), each of the %2 pictures of &quot;%3&quot; would be shown for %4 seconds, longer than the 30 seconds the time list offers. Give the pictures these times anyway?</source>
         <translation>要与音乐（%1）同时结束，“%3”的 %2 张图片每张将显示 %4 秒，超过时间列表提供的 30 秒。仍要为图片设置这些时间吗？</translation>
     </message>
     <message>
-        <source>The pictures' times could not all be set.</source>
+        <source>The pictures&apos; times could not all be set.</source>
         <translation>无法设置所有图片的时间。</translation>
     </message>
     <message>
@@ -7771,11 +7767,11 @@ No: save it re-encoded, keeping every pixel.</source>
         <translation>请先选择要导出的幻灯片放映。</translation>
     </message>
     <message>
-        <source>The slide show "%1" has no pictures to export.</source>
+        <source>The slide show &quot;%1&quot; has no pictures to export.</source>
         <translation>幻灯片放映“%1”中没有要导出的图片。</translation>
     </message>
     <message>
-        <source>None of the pictures of the slide show "%1" can be read (they are missing or damaged), so it has no pictures to show. Add pictures that can be opened, then export it.</source>
+        <source>None of the pictures of the slide show &quot;%1&quot; can be read (they are missing or damaged), so it has no pictures to show. Add pictures that can be opened, then export it.</source>
         <translation>幻灯片放映“%1”中的图片都无法读取（丢失或已损坏），因此没有可显示的图片。请添加可以打开的图片，然后再导出。</translation>
     </message>
     <message>
@@ -7790,7 +7786,7 @@ No: save it re-encoded, keeping every pixel.</source>
         <translation>将此相册中的图片添加到新幻灯片放映：</translation>
     </message>
     <message>
-        <source>Add the pictures of this photo album to "%1":</source>
+        <source>Add the pictures of this photo album to &quot;%1&quot;:</source>
         <translation>将此相册中的图片添加到“%1”：</translation>
     </message>
     <message>
@@ -7798,15 +7794,15 @@ No: save it re-encoded, keeping every pixel.</source>
         <translation>使用相册</translation>
     </message>
     <message>
-        <source>The album "%1" has no picture to add%2</source>
+        <source>The album &quot;%1&quot; has no picture to add%2</source>
         <translation>相册“%1”中没有可添加的图片%2</translation>
     </message>
     <message>
-        <source>1 picture of the album "%1" added to the slide show "%2"%3</source>
+        <source>1 picture of the album &quot;%1&quot; added to the slide show &quot;%2&quot;%3</source>
         <translation>已将相册“%1”中的 1 张图片添加到幻灯片放映“%2”%3</translation>
     </message>
     <message numerus="yes">
-        <source>%n pictures of the album "%1" added to the slide show "%2"%3</source>
+        <source>%n pictures of the album &quot;%1&quot; added to the slide show &quot;%2&quot;%3</source>
         <translation>
             <numerusform>已将相册“%1”中的 %n 张图片添加到幻灯片放映“%2”%3</numerusform>
         </translation>
@@ -7906,21 +7902,21 @@ No: save it re-encoded, keeping every pixel.</source>
         <translation>添加到幻灯片放映</translation>
     </message>
     <message>
-        <source>Enter a name for the new slide show under "Create New Slide Show:" before adding pictures or music to it.</source>
+        <source>Enter a name for the new slide show under &quot;Create New Slide Show:&quot; before adding pictures or music to it.</source>
         <translation>在向新幻灯片放映添加图片或音乐之前，请在“新建幻灯片放映：”下为其输入名称。</translation>
     </message>
     <message>
-        <source>Choose a slide show under "Select Slide Show:" or click "New Show" to make one, then add pictures or music to it.</source>
+        <source>Choose a slide show under &quot;Select Slide Show:&quot; or click &quot;New Show&quot; to make one, then add pictures or music to it.</source>
         <translation>请在“选择幻灯片放映：”下选择一个幻灯片放映，或单击“新建放映”创建一个，然后向其添加图片或音乐。</translation>
     </message>
     <message>
-        <source>This file was not added to the slide show "%1":
+        <source>This file was not added to the slide show &quot;%1&quot;:
 %2</source>
         <translation>此文件未添加到幻灯片放映“%1”：
 %2</translation>
     </message>
     <message>
-        <source>These files were not added to the slide show "%1":
+        <source>These files were not added to the slide show &quot;%1&quot;:
 %2</source>
         <translation>这些文件未添加到幻灯片放映“%1”：
 %2</translation>
@@ -7954,11 +7950,11 @@ No: save it re-encoded, keeping every pixel.</source>
         <translation>运行放映</translation>
     </message>
     <message>
-        <source>Choose the slide show to run: select it under "Select Slide Show:" or click it in the list of slide shows, then click "Run Show".</source>
+        <source>Choose the slide show to run: select it under &quot;Select Slide Show:&quot; or click it in the list of slide shows, then click &quot;Run Show&quot;.</source>
         <translation>请选择要运行的幻灯片放映：在“选择幻灯片放映：”下选择，或在幻灯片放映列表中单击它，然后单击“运行放映”。</translation>
     </message>
     <message>
-        <source>The slide show "%1" has no pictures yet. Add pictures to it with the Open button, then click "Run Show".</source>
+        <source>The slide show &quot;%1&quot; has no pictures yet. Add pictures to it with the Open button, then click &quot;Run Show&quot;.</source>
         <translation>幻灯片放映“%1”中还没有图片。请用“打开”按钮添加图片，然后单击“运行放映”。</translation>
     </message>
     <message>
@@ -8220,7 +8216,7 @@ No: save it re-encoded, keeping every pixel.</source>
         <translation>删除智能相册</translation>
     </message>
     <message>
-        <source>Delete the smart album "%1"? Its pictures stay where they are.</source>
+        <source>Delete the smart album &quot;%1&quot;? Its pictures stay where they are.</source>
         <translation>要删除智能相册“%1”吗？其中的图片保留在原处。</translation>
     </message>
 </context>
@@ -8235,15 +8231,15 @@ No: save it re-encoded, keeping every pixel.</source>
         <translation>智能相册需要一个名称</translation>
     </message>
     <message>
-        <source>There is no smart album "%1"</source>
+        <source>There is no smart album &quot;%1&quot;</source>
         <translation>没有智能相册“%1”</translation>
     </message>
     <message>
-        <source>There is a smart album "%1" already</source>
+        <source>There is a smart album &quot;%1&quot; already</source>
         <translation>已有智能相册“%1”</translation>
     </message>
     <message>
-        <source>The smart albums' file is not open</source>
+        <source>The smart albums&apos; file is not open</source>
         <translation>智能相册文件未打开</translation>
     </message>
     <message>
@@ -8578,7 +8574,7 @@ No: save it re-encoded, keeping every pixel.</source>
 %1</translation>
     </message>
     <message>
-        <source>Then Select puts the camera's picture into the editor.</source>
+        <source>Then Select puts the camera&apos;s picture into the editor.</source>
         <translation>然后“选择”会将相机的画面放入编辑器。</translation>
     </message>
 </context>
@@ -8589,7 +8585,7 @@ No: save it re-encoded, keeping every pixel.</source>
         <translation>电子邮件设置</translation>
     </message>
     <message>
-        <source>The mail accounts: the server that receives and the server that sends each account's mail</source>
+        <source>The mail accounts: the server that receives and the server that sends each account&apos;s mail</source>
         <translation>邮件帐户：每个帐户接收邮件和发送邮件所用的服务器</translation>
     </message>
     <message>
@@ -8882,7 +8878,7 @@ No: save it re-encoded, keeping every pixel.</source>
         <translation>要删除此电子邮件帐户吗？</translation>
     </message>
     <message>
-        <source>Delete the EMail Account "%1"?</source>
+        <source>Delete the EMail Account &quot;%1&quot;?</source>
         <translation>要删除电子邮件帐户“%1”吗？</translation>
     </message>
     <message>
@@ -9057,7 +9053,7 @@ No: save it re-encoded, keeping every pixel.</source>
         <translation>无法保存地址列表：%1</translation>
     </message>
     <message>
-        <source>The download cannot be stored in "%1".</source>
+        <source>The download cannot be stored in &quot;%1&quot;.</source>
         <translation>无法将下载内容保存到“%1”。</translation>
     </message>
     <message>
@@ -9168,11 +9164,11 @@ No: save it re-encoded, keeping every pixel.</source>
         <translation>组的创建时间（年、月、日、时间）</translation>
     </message>
     <message>
-        <source>The group file "%1" cannot be read (%2) and cannot be moved aside. Orvane uses the default groups for now and does not change the file.</source>
+        <source>The group file &quot;%1&quot; cannot be read (%2) and cannot be moved aside. Orvane uses the default groups for now and does not change the file.</source>
         <translation>无法读取组文件“%1”（%2），也无法将其移到一旁。Orvane 暂时使用默认组，且不更改该文件。</translation>
     </message>
     <message>
-        <source>The group file "%1" cannot be read (%2). It was kept as "%3" and Orvane starts a new group table with the default groups.</source>
+        <source>The group file &quot;%1&quot; cannot be read (%2). It was kept as &quot;%3&quot; and Orvane starts a new group table with the default groups.</source>
         <translation>无法读取组文件“%1”（%2）。已将其保留为“%3”，Orvane 以默认组新建组表。</translation>
     </message>
     <message>
@@ -9180,11 +9176,11 @@ No: save it re-encoded, keeping every pixel.</source>
         <translation>无法打开组：%1</translation>
     </message>
     <message>
-        <source>The groups cannot be saved to "%1": %2</source>
+        <source>The groups cannot be saved to &quot;%1&quot;: %2</source>
         <translation>无法将组保存到“%1”：%2</translation>
     </message>
     <message>
-        <source>The albums and lists of the group "%1" could not be moved to "%2": %3</source>
+        <source>The albums and lists of the group &quot;%1&quot; could not be moved to &quot;%2&quot;: %3</source>
         <translation>无法将组“%1”的相册和列表移到“%2”：%3</translation>
     </message>
     <message>
@@ -9192,7 +9188,7 @@ No: save it re-encoded, keeping every pixel.</source>
         <translation>整理器正在使用此组。无法删除此组。</translation>
     </message>
     <message>
-        <source>Delete the group "%1"?</source>
+        <source>Delete the group &quot;%1&quot;?</source>
         <translation>要删除组“%1”吗？</translation>
     </message>
 </context>
@@ -9313,7 +9309,7 @@ No: save it re-encoded, keeping every pixel.</source>
         <translation>状态：当前文件夹、图片、相册或幻灯片放映</translation>
     </message>
     <message>
-        <source>The settings file "%1" was not read: %2. Orvane uses the default settings.</source>
+        <source>The settings file &quot;%1&quot; was not read: %2. Orvane uses the default settings.</source>
         <translation>未读取设置文件“%1”：%2。Orvane 使用默认设置。</translation>
     </message>
     <message>
@@ -9572,7 +9568,7 @@ No: save it re-encoded, keeping every pixel.</source>
         <translation>大小</translation>
     </message>
     <message>
-        <source>The sliders change the picture's size</source>
+        <source>The sliders change the picture&apos;s size</source>
         <translation>滑块更改图片的大小</translation>
     </message>
     <message>
@@ -9713,7 +9709,7 @@ No: save it re-encoded, keeping every pixel.</source>
         <translation>没有要打印的相册。请先在“整理”选项卡中创建相册。</translation>
     </message>
     <message>
-        <source>The album "%1" has no pictures to print.</source>
+        <source>The album &quot;%1&quot; has no pictures to print.</source>
         <translation>相册“%1”中没有要打印的图片。</translation>
     </message>
     <message>
@@ -9721,7 +9717,7 @@ No: save it re-encoded, keeping every pixel.</source>
         <translation>没有要打印的幻灯片放映。请先在“幻灯片放映”选项卡中创建幻灯片放映。</translation>
     </message>
     <message>
-        <source>The slide show "%1" has no pictures or music to print.</source>
+        <source>The slide show &quot;%1&quot; has no pictures or music to print.</source>
         <translation>幻灯片放映“%1”中没有要打印的图片或音乐。</translation>
     </message>
     <message>
@@ -9825,7 +9821,7 @@ No: save it re-encoded, keeping every pixel.</source>
         <translation>3D 幻灯片放映图片</translation>
     </message>
     <message>
-        <source>The show's picture on a turning %1</source>
+        <source>The show&apos;s picture on a turning %1</source>
         <translation>旋转的%1上的放映图片</translation>
     </message>
     <message>
@@ -9934,7 +9930,7 @@ No: save it re-encoded, keeping every pixel.</source>
         <translation>选项页</translation>
     </message>
     <message>
-        <source>The settings file "%1" cannot be read (%2). Orvane uses the default settings and leaves the file as it is until you confirm the options.</source>
+        <source>The settings file &quot;%1&quot; cannot be read (%2). Orvane uses the default settings and leaves the file as it is until you confirm the options.</source>
         <translation>无法读取设置文件“%1”（%2）。Orvane 使用默认设置，在您确认选项之前不更改该文件。</translation>
     </message>
     <message>
@@ -9958,7 +9954,7 @@ No: save it re-encoded, keeping every pixel.</source>
         <translation>将 Favorites.cds 保存到公共文件夹以传输相册</translation>
     </message>
     <message>
-        <source>There are no Photo Albums to copy yet: "%1" does not exist.</source>
+        <source>There are no Photo Albums to copy yet: &quot;%1&quot; does not exist.</source>
         <translation>还没有可复制的相册：“%1”不存在。</translation>
     </message>
     <message>
@@ -9974,7 +9970,7 @@ No: save it re-encoded, keeping every pixel.</source>
         <translation>本地网络上的其他计算机将看到您的用户名，并可以向您提供照片和文件。要查找本地网络上的计算机吗？</translation>
     </message>
     <message>
-        <source>The Folder "%1" for received Files does not exist and cannot be created. Please, choose another Folder.</source>
+        <source>The Folder &quot;%1&quot; for received Files does not exist and cannot be created. Please, choose another Folder.</source>
         <translation>用于接收文件的文件夹“%1”不存在且无法创建。请选择其他文件夹。</translation>
     </message>
     <message>
@@ -10190,7 +10186,7 @@ Open the window that makes the Table once (EMail Setup for EMailCfg.cds), then R
         <translation>语言：</translation>
     </message>
     <message>
-        <source>The language of Orvane's windows, from its next start</source>
+        <source>The language of Orvane&apos;s windows, from its next start</source>
         <translation>Orvane 窗口使用的语言，下次启动时生效</translation>
     </message>
     <message>
@@ -10647,7 +10643,7 @@ Answer Yes only if both Computers show the same code.</source>
         <translation>无法将其移到一旁，因此保持原样；现在所做的更改不会保存。</translation>
     </message>
     <message>
-        <source>It was kept as "%1".</source>
+        <source>It was kept as &quot;%1&quot;.</source>
         <translation>已将其保留为“%1”。</translation>
     </message>
     <message>
@@ -10655,7 +10651,7 @@ Answer Yes only if both Computers show the same code.</source>
         <translation>整理器</translation>
     </message>
     <message>
-        <source>The organizer file "%1" could not be read (%2). %3 A new, empty organizer was started.</source>
+        <source>The organizer file &quot;%1&quot; could not be read (%2). %3 A new, empty organizer was started.</source>
         <translation>无法读取整理器文件“%1”（%2）。%3 已新建一个空的整理器。</translation>
     </message>
     <message>
@@ -10683,7 +10679,7 @@ Answer Yes only if both Computers show the same code.</source>
         <translation>电子邮件</translation>
     </message>
     <message>
-        <source>The mail account file "%1" could not be read (%2). %3 The accounts start empty.</source>
+        <source>The mail account file &quot;%1&quot; could not be read (%2). %3 The accounts start empty.</source>
         <translation>无法读取邮件帐户文件“%1”（%2）。%3 帐户从空白开始。</translation>
     </message>
     <message>
@@ -10695,7 +10691,7 @@ Answer Yes only if both Computers show the same code.</source>
         <translation>图库</translation>
     </message>
     <message>
-        <source>The library's folders cannot be saved: %1</source>
+        <source>The library&apos;s folders cannot be saved: %1</source>
         <translation>无法保存图库的文件夹：%1</translation>
     </message>
     <message>
@@ -10706,11 +10702,11 @@ Answer Yes only if both Computers show the same code.</source>
 <context>
     <name>Table</name>
     <message>
-        <source>Cannot open table file '%1': the file does not exist</source>
+        <source>Cannot open table file &apos;%1&apos;: the file does not exist</source>
         <translation>无法打开表文件“%1”：文件不存在</translation>
     </message>
     <message>
-        <source>Cannot open table file '%1': %2</source>
+        <source>Cannot open table file &apos;%1&apos;: %2</source>
         <translation>无法打开表文件“%1”：%2</translation>
     </message>
     <message>
@@ -10718,7 +10714,7 @@ Answer Yes only if both Computers show the same code.</source>
         <translation>文件太大（%1 字节；表文件最多 %2 MB）</translation>
     </message>
     <message>
-        <source>Cannot write table file '%1': the unreadable file there cannot be moved aside</source>
+        <source>Cannot write table file &apos;%1&apos;: the unreadable file there cannot be moved aside</source>
         <translation>无法写入表文件“%1”：无法将该处无法读取的文件移到一旁</translation>
     </message>
     <message>
@@ -10730,11 +10726,11 @@ Answer Yes only if both Computers show the same code.</source>
         <translation>字段定义没有名称</translation>
     </message>
     <message>
-        <source>field '%1' has the unsupported type '%2'</source>
+        <source>field &apos;%1&apos; has the unsupported type &apos;%2&apos;</source>
         <translation>字段“%1”的类型“%2”不受支持</translation>
     </message>
     <message>
-        <source>field '%1' has the invalid width '%2'</source>
+        <source>field &apos;%1&apos; has the invalid width &apos;%2&apos;</source>
         <translation>字段“%1”的宽度“%2”无效</translation>
     </message>
     <message>
@@ -10750,7 +10746,7 @@ Answer Yes only if both Computers show the same code.</source>
         <translation>表没有字段</translation>
     </message>
     <message>
-        <source>row %1: '%2' is not a valid value for field '%3'</source>
+        <source>row %1: &apos;%2&apos; is not a valid value for field &apos;%3&apos;</source>
         <translation>第 %1 行：“%2”不是字段“%3”的有效值</translation>
     </message>
     <message>
@@ -10758,7 +10754,7 @@ Answer Yes only if both Computers show the same code.</source>
         <translation>文件为空</translation>
     </message>
     <message>
-        <source>Cannot read table file '%1': %2</source>
+        <source>Cannot read table file &apos;%1&apos;: %2</source>
         <translation>无法读取表文件“%1”：%2</translation>
     </message>
     <message>
@@ -10766,19 +10762,19 @@ Answer Yes only if both Computers show the same code.</source>
         <translation>表太大，无法写入：表文件最多 %1 MB，其 %3 行中只有 %2 行能容纳</translation>
     </message>
     <message>
-        <source>Table file '%1' was changed by another program since it was read; it was not written over, and the changes made here could not be kept beside it</source>
+        <source>Table file &apos;%1&apos; was changed by another program since it was read; it was not written over, and the changes made here could not be kept beside it</source>
         <translation>表文件“%1”在读取后已被其他程序更改；未覆盖该文件，此处所做的更改也无法保存在其旁边</translation>
     </message>
     <message>
-        <source>Table file '%1' was changed by another program since it was read; it was not written over, and the changes made here were kept in '%2'</source>
+        <source>Table file &apos;%1&apos; was changed by another program since it was read; it was not written over, and the changes made here were kept in &apos;%2&apos;</source>
         <translation>表文件“%1”在读取后已被其他程序更改；未覆盖该文件，此处所做的更改已保存在“%2”中</translation>
     </message>
     <message>
-        <source>The text for field '%1' is too long (%2 characters)</source>
+        <source>The text for field &apos;%1&apos; is too long (%2 characters)</source>
         <translation>字段“%1”的文字太长（%2 个字符）</translation>
     </message>
     <message>
-        <source>Cannot write table file '%1': %2</source>
+        <source>Cannot write table file &apos;%1&apos;: %2</source>
         <translation>无法写入表文件“%1”：%2</translation>
     </message>
     <message>
@@ -10794,7 +10790,7 @@ Answer Yes only if both Computers show the same code.</source>
         <translation>它有 %1 个字段，而不是 %2 个</translation>
     </message>
     <message>
-        <source>field %1 is '%2' instead of '%3'</source>
+        <source>field %1 is &apos;%2&apos; instead of &apos;%3&apos;</source>
         <translation>字段 %1 是“%2”，而不是“%3”</translation>
     </message>
 </context>
@@ -11231,7 +11227,7 @@ Answer Yes only if both Computers show the same code.</source>
         <translation>查找重复项...</translation>
     </message>
     <message>
-        <source>Groups of copies among the library's pictures, to keep one of each</source>
+        <source>Groups of copies among the library&apos;s pictures, to keep one of each</source>
         <translation>图库图片中的副本组，以便每组只保留一张</translation>
     </message>
 </context>
@@ -11353,7 +11349,7 @@ Answer Yes only if both Computers show the same code.</source>
         <translation>另一台计算机未表明其身份。</translation>
     </message>
     <message>
-        <source>Warning: the other computer (%1) presents a different certificate than the one you trusted before. The connection was refused; if that computer's program was reinstalled, pair it again.</source>
+        <source>Warning: the other computer (%1) presents a different certificate than the one you trusted before. The connection was refused; if that computer&apos;s program was reinstalled, pair it again.</source>
         <translation>警告：另一台计算机（%1）出示的证书与您之前信任的不同。连接已拒绝；如果该计算机上的程序已重新安装，请重新配对。</translation>
     </message>
     <message>
@@ -11420,7 +11416,7 @@ Answer Yes only if both Computers show the same code.</source>
 <context>
     <name>TransitionRenderer</name>
     <message>
-        <source>offscreen OpenGL needs the application's thread</source>
+        <source>offscreen OpenGL needs the application&apos;s thread</source>
         <translation>离屏 OpenGL 需要应用程序的线程</translation>
     </message>
     <message>
@@ -11477,15 +11473,15 @@ Answer Yes only if both Computers show the same code.</source>
 <context>
     <name>UndoSteps</name>
     <message>
-        <source>The undo step "%1" could not be saved: %2</source>
+        <source>The undo step &quot;%1&quot; could not be saved: %2</source>
         <translation>无法保存撤销步骤“%1”：%2</translation>
     </message>
     <message>
-        <source>The undo step "%1" was not saved: %2</source>
+        <source>The undo step &quot;%1&quot; was not saved: %2</source>
         <translation>未保存撤销步骤“%1”：%2</translation>
     </message>
     <message>
-        <source>The undo step "%1" could not be deleted: %2</source>
+        <source>The undo step &quot;%1&quot; could not be deleted: %2</source>
         <translation>无法删除撤销步骤“%1”：%2</translation>
     </message>
 </context>
@@ -11598,7 +11594,7 @@ Answer Yes only if both Computers show the same code.</source>
         <translation>条目 %1 太大（%2 字节；最多 %3 字节）。</translation>
     </message>
     <message>
-        <source>The archive's entries are too large together (more than %1 bytes).</source>
+        <source>The archive&apos;s entries are too large together (more than %1 bytes).</source>
         <translation>压缩包中的条目总计太大（超过 %1 字节）。</translation>
     </message>
     <message>
@@ -11982,7 +11978,7 @@ Answer Yes only if both Computers show the same code.</source>
         <translation>只删除已校验副本的图片；删除前会先询问您</translation>
     </message>
     <message>
-        <source>Album "%1"</source>
+        <source>Album &quot;%1&quot;</source>
         <translation>相册“%1”</translation>
     </message>
     <message>
