@@ -17,7 +17,7 @@
     </message>
     <message>
         <source>Use the chosen album</source>
-        <translation>Usa l'album scelto</translation>
+        <translation>Usa l&apos;album scelto</translation>
     </message>
     <message>
         <source>Cancel</source>
@@ -29,17 +29,17 @@
     </message>
     <message>
         <source>There is no photo album yet: make one on the Organize tab first</source>
-        <translation>Non c'è ancora nessun album di foto: crearne prima uno nella scheda Organizza</translation>
+        <translation>Non c&apos;è ancora nessun album di foto: crearne prima uno nella scheda Organizza</translation>
     </message>
     <message>
         <source>; 1 file of the album is not on disk and was skipped</source>
-        <translation>; 1 file dell'album non è sul disco ed è stato saltato</translation>
+        <translation>; 1 file dell&apos;album non è sul disco ed è stato saltato</translation>
     </message>
     <message numerus="yes">
         <source>; %n files of the album are not on disk and were skipped</source>
         <translation>
-            <numerusform>; %n file dell'album non è sul disco ed è stato saltato</numerusform>
-            <numerusform>; %n file dell'album non sono sul disco e sono stati saltati</numerusform>
+            <numerusform>; %n file dell&apos;album non è sul disco ed è stato saltato</numerusform>
+            <numerusform>; %n file dell&apos;album non sono sul disco e sono stati saltati</numerusform>
         </translation>
     </message>
 </context>
@@ -81,7 +81,7 @@
     </message>
     <message>
         <source>The attachment could not be saved as %1: %2.</source>
-        <translation>Impossibile salvare l'allegato come %1: %2.</translation>
+        <translation>Impossibile salvare l&apos;allegato come %1: %2.</translation>
     </message>
 </context>
 <context>
@@ -213,7 +213,7 @@
     </message>
     <message>
         <source>Run the process</source>
-        <translation>Esegui l'operazione</translation>
+        <translation>Esegui l&apos;operazione</translation>
     </message>
     <message>
         <source>Run the Process</source>
@@ -237,11 +237,11 @@
     </message>
     <message>
         <source>Files done of the batch run</source>
-        <translation>File completati dell'elaborazione batch</translation>
+        <translation>File completati dell&apos;elaborazione batch</translation>
     </message>
     <message>
         <source>Cancel the batch run</source>
-        <translation>Annulla l'elaborazione batch</translation>
+        <translation>Annulla l&apos;elaborazione batch</translation>
     </message>
     <message>
         <source>Stop after the files being written</source>
@@ -253,20 +253,20 @@
     </message>
     <message>
         <source>A batch run is going on: add the files when it has ended</source>
-        <translation>È in corso un'elaborazione batch: aggiungere i file quando è terminata</translation>
+        <translation>È in corso un&apos;elaborazione batch: aggiungere i file quando è terminata</translation>
     </message>
     <message numerus="yes">
         <source>%n file was already in the list and listed once</source>
         <translation>
-            <numerusform>%n file era già nell'elenco ed è elencato una sola volta</numerusform>
-            <numerusform>%n file erano già nell'elenco e sono elencati una sola volta</numerusform>
+            <numerusform>%n file era già nell&apos;elenco ed è elencato una sola volta</numerusform>
+            <numerusform>%n file erano già nell&apos;elenco e sono elencati una sola volta</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n files were already in the list and listed once</source>
         <translation>
-            <numerusform>%n file era già nell'elenco ed è elencato una sola volta</numerusform>
-            <numerusform>%n file erano già nell'elenco e sono elencati una sola volta</numerusform>
+            <numerusform>%n file era già nell&apos;elenco ed è elencato una sola volta</numerusform>
+            <numerusform>%n file erano già nell&apos;elenco e sono elencati una sola volta</numerusform>
         </translation>
     </message>
     <message>
@@ -345,7 +345,7 @@
     </message>
     <message>
         <source>The merge sheet was not made: %1 is a listed picture</source>
-        <translation>Il foglio di unione non è stato creato: %1 è un'immagine elencata</translation>
+        <translation>Il foglio di unione non è stato creato: %1 è un&apos;immagine elencata</translation>
     </message>
     <message>
         <source>%1 already exists. Do you want to replace it?</source>
@@ -493,7 +493,7 @@
     </message>
     <message>
         <source>Leave these files out of the run</source>
-        <translation>Esclude questi file dall'elaborazione</translation>
+        <translation>Esclude questi file dall&apos;elaborazione</translation>
     </message>
     <message>
         <source>Write nothing</source>
@@ -501,7 +501,7 @@
     </message>
     <message>
         <source>A batch run is going on: choose the album when it has ended</source>
-        <translation>È in corso un'elaborazione batch: scegliere l'album quando è terminata</translation>
+        <translation>È in corso un&apos;elaborazione batch: scegliere l&apos;album quando è terminata</translation>
     </message>
     <message>
         <source>Use Album</source>
@@ -509,21 +509,21 @@
     </message>
     <message>
         <source>List the pictures of this photo album in the batch list:</source>
-        <translation>Elenca le immagini di questo album nell'elenco batch:</translation>
+        <translation>Elenca le immagini di questo album nell&apos;elenco batch:</translation>
     </message>
     <message>
-        <source>The album "%1" has no picture to list%2</source>
-        <translation>L'album "%1" non contiene immagini da elencare%2</translation>
+        <source>The album &quot;%1&quot; has no picture to list%2</source>
+        <translation>L&apos;album &quot;%1&quot; non contiene immagini da elencare%2</translation>
     </message>
     <message>
-        <source>The batch list holds the picture of the album "%1"%2</source>
-        <translation>L'elenco batch contiene l'immagine dell'album "%1"%2</translation>
+        <source>The batch list holds the picture of the album &quot;%1&quot;%2</source>
+        <translation>L&apos;elenco batch contiene l&apos;immagine dell&apos;album &quot;%1&quot;%2</translation>
     </message>
     <message numerus="yes">
-        <source>The batch list holds the %n pictures of the album "%1"%2</source>
+        <source>The batch list holds the %n pictures of the album &quot;%1&quot;%2</source>
         <translation>
-            <numerusform>L'elenco batch contiene %n immagine dell'album "%1"%2</numerusform>
-            <numerusform>L'elenco batch contiene le %n immagini dell'album "%1"%2</numerusform>
+            <numerusform>L&apos;elenco batch contiene %n immagine dell&apos;album &quot;%1&quot;%2</numerusform>
+            <numerusform>L&apos;elenco batch contiene le %n immagini dell&apos;album &quot;%1&quot;%2</numerusform>
         </translation>
     </message>
     <message>
@@ -599,7 +599,7 @@
         <translation>Titolo album</translation>
     </message>
     <message>
-        <source>The title of the pages (and the zip file's name)</source>
+        <source>The title of the pages (and the zip file&apos;s name)</source>
         <translation>Il titolo delle pagine (e il nome del file zip)</translation>
     </message>
     <message>
@@ -663,8 +663,8 @@
         <translation>Larghezza:</translation>
     </message>
     <message>
-        <source>Thumbnails keep the picture's proportions</source>
-        <translation>Le miniature mantengono le proporzioni dell'immagine</translation>
+        <source>Thumbnails keep the picture&apos;s proportions</source>
+        <translation>Le miniature mantengono le proporzioni dell&apos;immagine</translation>
     </message>
     <message>
         <source>Maintain Picture Aspect Ratio (Height/Width)</source>
@@ -974,11 +974,11 @@
     </message>
     <message>
         <source>Add to album</source>
-        <translation>Aggiungi all'album</translation>
+        <translation>Aggiungi all&apos;album</translation>
     </message>
     <message>
         <source>Add the Received Photo to the Photo Album</source>
-        <translation>Aggiunge la foto ricevuta all'album di foto</translation>
+        <translation>Aggiunge la foto ricevuta all&apos;album di foto</translation>
     </message>
     <message>
         <source>Slide show</source>
@@ -1005,28 +1005,28 @@
         <translation>Cloud</translation>
     </message>
     <message>
-        <source>"%1" cannot be opened as a picture: %2</source>
-        <translation>Impossibile aprire "%1" come immagine: %2</translation>
+        <source>&quot;%1&quot; cannot be opened as a picture: %2</source>
+        <translation>Impossibile aprire &quot;%1&quot; come immagine: %2</translation>
     </message>
     <message>
         <source>Downloading the album %1</source>
-        <translation>Scaricamento dell'album %1</translation>
+        <translation>Scaricamento dell&apos;album %1</translation>
     </message>
     <message>
-        <source>"%1" is not a picture.</source>
-        <translation>"%1" non è un'immagine.</translation>
+        <source>&quot;%1&quot; is not a picture.</source>
+        <translation>&quot;%1&quot; non è un&apos;immagine.</translation>
     </message>
     <message>
-        <source>"%1" cannot be written.</source>
-        <translation>Impossibile scrivere "%1".</translation>
+        <source>&quot;%1&quot; cannot be written.</source>
+        <translation>Impossibile scrivere &quot;%1&quot;.</translation>
     </message>
     <message>
-        <source>%1 of %2 photos of "%3" downloaded into %4; %5 could not be downloaded (%6)</source>
-        <translation>%1 di %2 foto di "%3" scaricate in %4; %5 non è stato possibile scaricarle (%6)</translation>
+        <source>%1 of %2 photos of &quot;%3&quot; downloaded into %4; %5 could not be downloaded (%6)</source>
+        <translation>%1 di %2 foto di &quot;%3&quot; scaricate in %4; %5 non è stato possibile scaricarle (%6)</translation>
     </message>
     <message>
-        <source>%1 of %2 photos of "%3" downloaded into %4</source>
-        <translation>%1 di %2 foto di "%3" scaricate in %4</translation>
+        <source>%1 of %2 photos of &quot;%3&quot; downloaded into %4</source>
+        <translation>%1 di %2 foto di &quot;%3&quot; scaricate in %4</translation>
     </message>
 </context>
 <context>
@@ -1041,11 +1041,11 @@
     </message>
     <message>
         <source>%1 no longer accepts the stored sign-in; please connect again.</source>
-        <translation>%1 non accetta più l'accesso memorizzato; connettersi di nuovo.</translation>
+        <translation>%1 non accetta più l&apos;accesso memorizzato; connettersi di nuovo.</translation>
     </message>
     <message>
         <source>The sign-in cannot listen on 127.0.0.1 port %1: %2</source>
-        <translation>L'accesso non può restare in ascolto su 127.0.0.1 porta %1: %2</translation>
+        <translation>L&apos;accesso non può restare in ascolto su 127.0.0.1 porta %1: %2</translation>
     </message>
     <message>
         <source>You can close this page and return to Orvane.</source>
@@ -1077,7 +1077,7 @@
     </message>
     <message>
         <source>Loading the picture</source>
-        <translation>Caricamento dell'immagine</translation>
+        <translation>Caricamento dell&apos;immagine</translation>
     </message>
     <message>
         <source>Loading %1</source>
@@ -1109,15 +1109,15 @@
     </message>
     <message>
         <source>Uploading the album %1 to %2</source>
-        <translation>Caricamento dell'album %1 su %2</translation>
+        <translation>Caricamento dell&apos;album %1 su %2</translation>
     </message>
     <message>
-        <source>%1 photos of "%2" uploaded to %3; %4 failed</source>
-        <translation>%1 foto di "%2" caricate su %3; %4 non riuscite</translation>
+        <source>%1 photos of &quot;%2&quot; uploaded to %3; %4 failed</source>
+        <translation>%1 foto di &quot;%2&quot; caricate su %3; %4 non riuscite</translation>
     </message>
     <message>
-        <source>%1 photos of "%2" uploaded to %3</source>
-        <translation>%1 foto di "%2" caricate su %3</translation>
+        <source>%1 photos of &quot;%2&quot; uploaded to %3</source>
+        <translation>%1 foto di &quot;%2&quot; caricate su %3</translation>
     </message>
     <message>
         <source>Connect</source>
@@ -1402,7 +1402,7 @@
     </message>
     <message>
         <source>Stop waiting for the sign-in</source>
-        <translation>Smetti di attendere l'accesso</translation>
+        <translation>Smetti di attendere l&apos;accesso</translation>
     </message>
     <message>
         <source>%1 Another program may be using it; close it and connect again.</source>
@@ -1411,7 +1411,7 @@
     </message>
     <message>
         <source>Starting the %1 sign-in</source>
-        <translation>Avvio dell'accesso a %1</translation>
+        <translation>Avvio dell&apos;accesso a %1</translation>
     </message>
     <message>
         <source>Sign in to %1 in your web browser and allow Orvane to use your photos. This window closes when %1 answers.
@@ -1425,11 +1425,11 @@ Se non si è aperta alcuna pagina nel browser, aprire questo indirizzo:
     </message>
     <message>
         <source>The sign-in to %1 was declined; Orvane was not allowed to use the account.</source>
-        <translation>L'accesso a %1 è stato rifiutato; Orvane non è stato autorizzato a usare l'account.</translation>
+        <translation>L&apos;accesso a %1 è stato rifiutato; Orvane non è stato autorizzato a usare l&apos;account.</translation>
     </message>
     <message>
         <source>The sign-in to %1 was not completed; please connect again.</source>
-        <translation>L'accesso a %1 non è stato completato; connettersi di nuovo.</translation>
+        <translation>L&apos;accesso a %1 non è stato completato; connettersi di nuovo.</translation>
     </message>
     <message>
         <source>Signing in to %1</source>
@@ -1444,27 +1444,27 @@ Se non si è aperta alcuna pagina nel browser, aprire questo indirizzo:
     </message>
     <message>
         <source>the picture is too large (%1)</source>
-        <translation>l'immagine è troppo grande (%1)</translation>
+        <translation>l&apos;immagine è troppo grande (%1)</translation>
     </message>
     <message>
         <source>not a readable AVIF picture</source>
-        <translation>non è un'immagine AVIF leggibile</translation>
+        <translation>non è un&apos;immagine AVIF leggibile</translation>
     </message>
     <message>
         <source>not a readable AVIF picture (%1%2)</source>
-        <translation>non è un'immagine AVIF leggibile (%1%2)</translation>
+        <translation>non è un&apos;immagine AVIF leggibile (%1%2)</translation>
     </message>
     <message>
         <source>the AVIF picture is damaged (%1)</source>
-        <translation>l'immagine AVIF è danneggiata (%1)</translation>
+        <translation>l&apos;immagine AVIF è danneggiata (%1)</translation>
     </message>
     <message>
         <source>not enough memory for the picture</source>
-        <translation>memoria insufficiente per l'immagine</translation>
+        <translation>memoria insufficiente per l&apos;immagine</translation>
     </message>
     <message>
         <source>the AVIF picture cannot be converted (%1)</source>
-        <translation>impossibile convertire l'immagine AVIF (%1)</translation>
+        <translation>impossibile convertire l&apos;immagine AVIF (%1)</translation>
     </message>
     <message>
         <source>cannot start the AVIF encoder</source>
@@ -1476,7 +1476,7 @@ Se non si è aperta alcuna pagina nel browser, aprire questo indirizzo:
     </message>
     <message>
         <source>camera RAW pictures cannot be written: save the picture as JPEG, PNG, TIFF or another picture format</source>
-        <translation>le immagini RAW della fotocamera non possono essere scritte: salvare l'immagine come JPEG, PNG, TIFF o in un altro formato immagine</translation>
+        <translation>le immagini RAW della fotocamera non possono essere scritte: salvare l&apos;immagine come JPEG, PNG, TIFF o in un altro formato immagine</translation>
     </message>
     <message>
         <source>cannot open the file: %1</source>
@@ -1512,11 +1512,11 @@ Se non si è aperta alcuna pagina nel browser, aprire questo indirizzo:
     </message>
     <message>
         <source>not a readable picture</source>
-        <translation>non è un'immagine leggibile</translation>
+        <translation>non è un&apos;immagine leggibile</translation>
     </message>
     <message>
         <source>there is no picture to write</source>
-        <translation>non c'è alcuna immagine da scrivere</translation>
+        <translation>non c&apos;è alcuna immagine da scrivere</translation>
     </message>
     <message>
         <source>no codec writes this format</source>
@@ -1528,7 +1528,7 @@ Se non si è aperta alcuna pagina nel browser, aprire questo indirizzo:
     </message>
     <message>
         <source>no codec writes the extension %1</source>
-        <translation>nessun codec scrive l'estensione %1</translation>
+        <translation>nessun codec scrive l&apos;estensione %1</translation>
     </message>
     <message>
         <source>cannot write %1</source>
@@ -1544,11 +1544,11 @@ Se non si è aperta alcuna pagina nel browser, aprire questo indirizzo:
     </message>
     <message>
         <source>the picture could not be decoded</source>
-        <translation>impossibile decodificare l'immagine</translation>
+        <translation>impossibile decodificare l&apos;immagine</translation>
     </message>
     <message>
         <source>the picture is damaged: nothing of it could be read</source>
-        <translation>l'immagine è danneggiata: non è stato possibile leggerne nulla</translation>
+        <translation>l&apos;immagine è danneggiata: non è stato possibile leggerne nulla</translation>
     </message>
     <message>
         <source>cannot start the HEIF decoder</source>
@@ -1556,19 +1556,19 @@ Se non si è aperta alcuna pagina nel browser, aprire questo indirizzo:
     </message>
     <message>
         <source>not a readable HEIF picture (%1)</source>
-        <translation>non è un'immagine HEIF leggibile (%1)</translation>
+        <translation>non è un&apos;immagine HEIF leggibile (%1)</translation>
     </message>
     <message>
         <source>the HEIF picture is damaged (%1)</source>
-        <translation>l'immagine HEIF è danneggiata (%1)</translation>
+        <translation>l&apos;immagine HEIF è danneggiata (%1)</translation>
     </message>
     <message>
         <source>the HEIF picture is damaged</source>
-        <translation>l'immagine HEIF è danneggiata</translation>
+        <translation>l&apos;immagine HEIF è danneggiata</translation>
     </message>
     <message>
         <source>the HEIF picture is damaged (a tile of its grid cannot be read)</source>
-        <translation>l'immagine HEIF è danneggiata (un riquadro della sua griglia non è leggibile)</translation>
+        <translation>l&apos;immagine HEIF è danneggiata (un riquadro della sua griglia non è leggibile)</translation>
     </message>
     <message>
         <source>no HEIC encoder is installed (%1)</source>
@@ -1580,15 +1580,15 @@ Se non si è aperta alcuna pagina nel browser, aprire questo indirizzo:
     </message>
     <message>
         <source>the HEIC encoder cannot hold a picture of %1 x %2 pixels: choose another format</source>
-        <translation>il codificatore HEIC non può contenere un'immagine di %1 x %2 pixel: scegliere un altro formato</translation>
+        <translation>il codificatore HEIC non può contenere un&apos;immagine di %1 x %2 pixel: scegliere un altro formato</translation>
     </message>
     <message>
         <source>not a readable JPEG 2000 picture</source>
-        <translation>non è un'immagine JPEG 2000 leggibile</translation>
+        <translation>non è un&apos;immagine JPEG 2000 leggibile</translation>
     </message>
     <message>
         <source>not a JPEG 2000 picture</source>
-        <translation>non è un'immagine JPEG 2000</translation>
+        <translation>non è un&apos;immagine JPEG 2000</translation>
     </message>
     <message>
         <source>cannot start the JPEG 2000 decoder</source>
@@ -1596,7 +1596,7 @@ Se non si è aperta alcuna pagina nel browser, aprire questo indirizzo:
     </message>
     <message>
         <source>the picture is too large (%1 x %2 in %3 components)</source>
-        <translation>l'immagine è troppo grande (%1 x %2 in %3 componenti)</translation>
+        <translation>l&apos;immagine è troppo grande (%1 x %2 in %3 componenti)</translation>
     </message>
     <message>
         <source>unsupported JPEG 2000 component layout</source>
@@ -1608,7 +1608,7 @@ Se non si è aperta alcuna pagina nel browser, aprire questo indirizzo:
     </message>
     <message>
         <source>not enough memory for the JPEG 2000 picture</source>
-        <translation>memoria insufficiente per l'immagine JPEG 2000</translation>
+        <translation>memoria insufficiente per l&apos;immagine JPEG 2000</translation>
     </message>
     <message>
         <source>cannot write JPEG 2000</source>
@@ -1620,7 +1620,7 @@ Se non si è aperta alcuna pagina nel browser, aprire questo indirizzo:
     </message>
     <message>
         <source>not a readable JPEG picture: %1</source>
-        <translation>non è un'immagine JPEG leggibile: %1</translation>
+        <translation>non è un&apos;immagine JPEG leggibile: %1</translation>
     </message>
     <message>
         <source>cannot read the file again</source>
@@ -1628,7 +1628,7 @@ Se non si è aperta alcuna pagina nel browser, aprire questo indirizzo:
     </message>
     <message>
         <source>not a readable JPEG XL picture</source>
-        <translation>non è un'immagine JPEG XL leggibile</translation>
+        <translation>non è un&apos;immagine JPEG XL leggibile</translation>
     </message>
     <message>
         <source>cannot start the JPEG XL decoder</source>
@@ -1636,7 +1636,7 @@ Se non si è aperta alcuna pagina nel browser, aprire questo indirizzo:
     </message>
     <message>
         <source>the JPEG XL picture is damaged</source>
-        <translation>l'immagine JPEG XL è danneggiata</translation>
+        <translation>l&apos;immagine JPEG XL è danneggiata</translation>
     </message>
     <message>
         <source>the JPEG XL encoder failed (%1)</source>
@@ -1644,7 +1644,7 @@ Se non si è aperta alcuna pagina nel browser, aprire questo indirizzo:
     </message>
     <message>
         <source>not a JPEG XR picture</source>
-        <translation>non è un'immagine JPEG XR</translation>
+        <translation>non è un&apos;immagine JPEG XR</translation>
     </message>
     <message>
         <source>cannot start the JPEG XR decoder</source>
@@ -1652,7 +1652,7 @@ Se non si è aperta alcuna pagina nel browser, aprire questo indirizzo:
     </message>
     <message>
         <source>not a readable JPEG XR picture</source>
-        <translation>non è un'immagine JPEG XR leggibile</translation>
+        <translation>non è un&apos;immagine JPEG XR leggibile</translation>
     </message>
     <message>
         <source>unsupported JPEG XR pixel format</source>
@@ -1664,7 +1664,7 @@ Se non si è aperta alcuna pagina nel browser, aprire questo indirizzo:
     </message>
     <message>
         <source>not enough memory for the JPEG XR picture</source>
-        <translation>memoria insufficiente per l'immagine JPEG XR</translation>
+        <translation>memoria insufficiente per l&apos;immagine JPEG XR</translation>
     </message>
     <message>
         <source>cannot write JPEG XR</source>
@@ -1676,11 +1676,11 @@ Se non si è aperta alcuna pagina nel browser, aprire questo indirizzo:
     </message>
     <message>
         <source>not a readable %1 picture: %2</source>
-        <translation>non è un'immagine %1 leggibile: %2</translation>
+        <translation>non è un&apos;immagine %1 leggibile: %2</translation>
     </message>
     <message>
         <source>the picture is too large for ImageMagick on this system (%1 x %2; its policy allows at most %3 x %4 and %5 megapixels)</source>
-        <translation>l'immagine è troppo grande per ImageMagick su questo sistema (%1 x %2; i suoi criteri consentono al massimo %3 x %4 e %5 megapixel)</translation>
+        <translation>l&apos;immagine è troppo grande per ImageMagick su questo sistema (%1 x %2; i suoi criteri consentono al massimo %3 x %4 e %5 megapixel)</translation>
     </message>
     <message>
         <source>cannot write %1: %2</source>
@@ -1696,15 +1696,15 @@ Se non si è aperta alcuna pagina nel browser, aprire questo indirizzo:
     </message>
     <message>
         <source>the picture has no size</source>
-        <translation>l'immagine non ha dimensioni</translation>
+        <translation>l&apos;immagine non ha dimensioni</translation>
     </message>
     <message>
         <source>the picture is too large (%1 x %2; at most %3 x %4 and %5 megapixels)</source>
-        <translation>l'immagine è troppo grande (%1 x %2; al massimo %3 x %4 e %5 megapixel)</translation>
+        <translation>l&apos;immagine è troppo grande (%1 x %2; al massimo %3 x %4 e %5 megapixel)</translation>
     </message>
     <message>
         <source>not a readable PNG picture</source>
-        <translation>non è un'immagine PNG leggibile</translation>
+        <translation>non è un&apos;immagine PNG leggibile</translation>
     </message>
     <message>
         <source>no Qt decoder for this format</source>
@@ -1712,27 +1712,27 @@ Se non si è aperta alcuna pagina nel browser, aprire questo indirizzo:
     </message>
     <message>
         <source>not a %1 picture</source>
-        <translation>non è un'immagine %1</translation>
+        <translation>non è un&apos;immagine %1</translation>
     </message>
     <message>
         <source>not a readable camera RAW picture</source>
-        <translation>non è un'immagine RAW della fotocamera leggibile</translation>
+        <translation>non è un&apos;immagine RAW della fotocamera leggibile</translation>
     </message>
     <message>
         <source>not a readable camera RAW picture (%1)</source>
-        <translation>non è un'immagine RAW della fotocamera leggibile (%1)</translation>
+        <translation>non è un&apos;immagine RAW della fotocamera leggibile (%1)</translation>
     </message>
     <message>
         <source>the camera RAW picture is damaged (%1)</source>
-        <translation>l'immagine RAW della fotocamera è danneggiata (%1)</translation>
+        <translation>l&apos;immagine RAW della fotocamera è danneggiata (%1)</translation>
     </message>
     <message>
         <source>the camera RAW picture cannot be developed (%1)</source>
-        <translation>impossibile sviluppare l'immagine RAW della fotocamera (%1)</translation>
+        <translation>impossibile sviluppare l&apos;immagine RAW della fotocamera (%1)</translation>
     </message>
     <message>
         <source>not a readable WebP picture</source>
-        <translation>non è un'immagine WebP leggibile</translation>
+        <translation>non è un&apos;immagine WebP leggibile</translation>
     </message>
     <message>
         <source>cannot start the WebP decoder</source>
@@ -1740,11 +1740,11 @@ Se non si è aperta alcuna pagina nel browser, aprire questo indirizzo:
     </message>
     <message>
         <source>the WebP animation is damaged: its first frame cannot be read</source>
-        <translation>l'animazione WebP è danneggiata: il suo primo fotogramma non è leggibile</translation>
+        <translation>l&apos;animazione WebP è danneggiata: il suo primo fotogramma non è leggibile</translation>
     </message>
     <message>
         <source>the WebP picture is damaged (libwebp error %1)</source>
-        <translation>l'immagine WebP è danneggiata (errore libwebp %1)</translation>
+        <translation>l&apos;immagine WebP è danneggiata (errore libwebp %1)</translation>
     </message>
     <message>
         <source>WebP holds at most %1 x %1 pixels: choose another format</source>
@@ -1837,7 +1837,7 @@ Se non si è aperta alcuna pagina nel browser, aprire questo indirizzo:
     </message>
     <message>
         <source>Line to Draw: drag from start to end</source>
-        <translation>Linea da disegnare: trascinare dall'inizio alla fine</translation>
+        <translation>Linea da disegnare: trascinare dall&apos;inizio alla fine</translation>
     </message>
     <message>
         <source>Rectangle</source>
@@ -1849,7 +1849,7 @@ Se non si è aperta alcuna pagina nel browser, aprire questo indirizzo:
     </message>
     <message>
         <source>Rectangle to Draw: drag from corner to corner</source>
-        <translation>Rettangolo da disegnare: trascinare da un angolo all'altro</translation>
+        <translation>Rettangolo da disegnare: trascinare da un angolo all&apos;altro</translation>
     </message>
     <message>
         <source>Rounded Rectangle</source>
@@ -1861,7 +1861,7 @@ Se non si è aperta alcuna pagina nel browser, aprire questo indirizzo:
     </message>
     <message>
         <source>Rectangle with rounded corners to Draw: drag from corner to corner</source>
-        <translation>Rettangolo con angoli arrotondati da disegnare: trascinare da un angolo all'altro</translation>
+        <translation>Rettangolo con angoli arrotondati da disegnare: trascinare da un angolo all&apos;altro</translation>
     </message>
     <message>
         <source>Ellipse</source>
@@ -1873,7 +1873,7 @@ Se non si è aperta alcuna pagina nel browser, aprire questo indirizzo:
     </message>
     <message>
         <source>Circle or Ellipse to Draw: drag across it from corner to corner</source>
-        <translation>Cerchio o ellisse da disegnare: trascinare da un angolo all'altro</translation>
+        <translation>Cerchio o ellisse da disegnare: trascinare da un angolo all&apos;altro</translation>
     </message>
     <message>
         <source>Arc</source>
@@ -1925,19 +1925,19 @@ Se non si è aperta alcuna pagina nel browser, aprire questo indirizzo:
     </message>
     <message>
         <source>Arc start angle</source>
-        <translation>Angolo iniziale dell'arco</translation>
+        <translation>Angolo iniziale dell&apos;arco</translation>
     </message>
     <message>
         <source>Where the arc starts, in degrees</source>
-        <translation>Dove inizia l'arco, in gradi</translation>
+        <translation>Dove inizia l&apos;arco, in gradi</translation>
     </message>
     <message>
         <source>Arc sweep angle</source>
-        <translation>Ampiezza dell'arco</translation>
+        <translation>Ampiezza dell&apos;arco</translation>
     </message>
     <message>
         <source>How far the arc turns, in degrees</source>
-        <translation>Quanto gira l'arco, in gradi</translation>
+        <translation>Quanto gira l&apos;arco, in gradi</translation>
     </message>
     <message>
         <source>Fill Rectangle or Circle</source>
@@ -2071,7 +2071,7 @@ Se non si è aperta alcuna pagina nel browser, aprire questo indirizzo:
     </message>
     <message>
         <source>Divider between the picture and the tools</source>
-        <translation>Divisore tra l'immagine e gli strumenti</translation>
+        <translation>Divisore tra l&apos;immagine e gli strumenti</translation>
     </message>
     <message>
         <source>Edit tools</source>
@@ -2143,7 +2143,7 @@ Se non si è aperta alcuna pagina nel browser, aprire questo indirizzo:
     </message>
     <message>
         <source>Fit to the Picture Area</source>
-        <translation>Adatta all'area dell'immagine</translation>
+        <translation>Adatta all&apos;area dell&apos;immagine</translation>
     </message>
     <message>
         <source>Zoom</source>
@@ -2151,11 +2151,11 @@ Se non si è aperta alcuna pagina nel browser, aprire questo indirizzo:
     </message>
     <message>
         <source>Ctrl+1: show the picture at 100 %; Ctrl+0: fit it to the picture area</source>
-        <translation>Ctrl+1: mostra l'immagine al 100 %; Ctrl+0: la adatta all'area dell'immagine</translation>
+        <translation>Ctrl+1: mostra l&apos;immagine al 100 %; Ctrl+0: la adatta all&apos;area dell&apos;immagine</translation>
     </message>
     <message>
-        <source>Cannot open file "%1". The file does not exist.</source>
-        <translation>Impossibile aprire il file "%1". Il file non esiste.</translation>
+        <source>Cannot open file &quot;%1&quot;. The file does not exist.</source>
+        <translation>Impossibile aprire il file &quot;%1&quot;. Il file non esiste.</translation>
     </message>
     <message>
         <source>Permanently Save Edits to Photo</source>
@@ -2175,7 +2175,7 @@ Se non si è aperta alcuna pagina nel browser, aprire questo indirizzo:
     </message>
     <message>
         <source>Open or save a picture before adding it to a photo album.</source>
-        <translation>Aprire o salvare un'immagine prima di aggiungerla a un album di foto.</translation>
+        <translation>Aprire o salvare un&apos;immagine prima di aggiungerla a un album di foto.</translation>
     </message>
     <message>
         <source>Make a photo album on the Organize tab first.</source>
@@ -2199,28 +2199,28 @@ Se non si è aperta alcuna pagina nel browser, aprire questo indirizzo:
         <translation>Zoom %1</translation>
     </message>
     <message>
-        <source>Cannot load "%1".</source>
-        <translation>Impossibile caricare "%1".</translation>
+        <source>Cannot load &quot;%1&quot;.</source>
+        <translation>Impossibile caricare &quot;%1&quot;.</translation>
     </message>
     <message>
-        <source>Cannot load "%1": not a picture</source>
-        <translation>Impossibile caricare "%1": non è un'immagine</translation>
+        <source>Cannot load &quot;%1&quot;: not a picture</source>
+        <translation>Impossibile caricare &quot;%1&quot;: non è un&apos;immagine</translation>
     </message>
     <message>
-        <source>Opening "%1" was cancelled</source>
-        <translation>L'apertura di "%1" è stata annullata</translation>
+        <source>Opening &quot;%1&quot; was cancelled</source>
+        <translation>L&apos;apertura di &quot;%1&quot; è stata annullata</translation>
     </message>
     <message>
         <source>not enough memory for the picture</source>
-        <translation>memoria insufficiente per l'immagine</translation>
+        <translation>memoria insufficiente per l&apos;immagine</translation>
     </message>
     <message>
-        <source>Cannot load "%1": %2</source>
-        <translation>Impossibile caricare "%1": %2</translation>
+        <source>Cannot load &quot;%1&quot;: %2</source>
+        <translation>Impossibile caricare &quot;%1&quot;: %2</translation>
     </message>
     <message>
         <source>not a picture</source>
-        <translation>non è un'immagine</translation>
+        <translation>non è un&apos;immagine</translation>
     </message>
     <message>
         <source>Cancel</source>
@@ -2228,11 +2228,11 @@ Se non si è aperta alcuna pagina nel browser, aprire questo indirizzo:
     </message>
     <message>
         <source>Cancel opening the picture</source>
-        <translation>Annulla l'apertura dell'immagine</translation>
+        <translation>Annulla l&apos;apertura dell&apos;immagine</translation>
     </message>
     <message>
         <source>Stop reading the picture (Esc)</source>
-        <translation>Interrompe la lettura dell'immagine (Esc)</translation>
+        <translation>Interrompe la lettura dell&apos;immagine (Esc)</translation>
     </message>
     <message>
         <source>Do you want to Save Changes to the %1 ?</source>
@@ -2244,15 +2244,15 @@ Se non si è aperta alcuna pagina nel browser, aprire questo indirizzo:
     </message>
     <message>
         <source>Save Picture or Create New Picture</source>
-        <translation>Salva l'immagine o crea una nuova immagine</translation>
+        <translation>Salva l&apos;immagine o crea una nuova immagine</translation>
     </message>
     <message>
         <source>Save</source>
         <translation>Salva</translation>
     </message>
     <message>
-        <source>"%1" was saved. %2</source>
-        <translation>"%1" è stato salvato. %2</translation>
+        <source>&quot;%1&quot; was saved. %2</source>
+        <translation>&quot;%1&quot; è stato salvato. %2</translation>
     </message>
 </context>
 <context>
@@ -2313,7 +2313,7 @@ Se non si è aperta alcuna pagina nel browser, aprire questo indirizzo:
     </message>
     <message>
         <source>Move Edit Tools to the other Side</source>
-        <translation>Sposta gli strumenti di modifica sull'altro lato</translation>
+        <translation>Sposta gli strumenti di modifica sull&apos;altro lato</translation>
     </message>
     <message>
         <source>Rotation angle</source>
@@ -2342,7 +2342,7 @@ Se non si è aperta alcuna pagina nel browser, aprire questo indirizzo:
     </message>
     <message>
         <source>Keep the proportions of the picture</source>
-        <translation>Mantiene le proporzioni dell'immagine</translation>
+        <translation>Mantiene le proporzioni dell&apos;immagine</translation>
     </message>
     <message>
         <source>Flip vertically</source>
@@ -2350,7 +2350,7 @@ Se non si è aperta alcuna pagina nel browser, aprire questo indirizzo:
     </message>
     <message>
         <source>Off: flip left to right; on: flip top to bottom</source>
-        <translation>Disattivato: capovolge da sinistra a destra; attivato: dall'alto in basso</translation>
+        <translation>Disattivato: capovolge da sinistra a destra; attivato: dall&apos;alto in basso</translation>
     </message>
 </context>
 <context>
@@ -2421,7 +2421,7 @@ Se non si è aperta alcuna pagina nel browser, aprire questo indirizzo:
         <translation>Formato</translation>
     </message>
     <message>
-        <source>The video's file format and codecs</source>
+        <source>The video&apos;s file format and codecs</source>
         <translation>Formato file e codec del video</translation>
     </message>
     <message>
@@ -2434,7 +2434,7 @@ Se non si è aperta alcuna pagina nel browser, aprire questo indirizzo:
     </message>
     <message>
         <source>0 to 100: higher gives a sharper picture and a larger file</source>
-        <translation>Da 0 a 100: un valore più alto dà un'immagine più nitida e un file più grande</translation>
+        <translation>Da 0 a 100: un valore più alto dà un&apos;immagine più nitida e un file più grande</translation>
     </message>
     <message>
         <source>&amp;Quality:</source>
@@ -2498,7 +2498,7 @@ Se non si è aperta alcuna pagina nel browser, aprire questo indirizzo:
     </message>
     <message>
         <source>Stop the export; no file is left behind</source>
-        <translation>Interrompe l'esportazione; non resta alcun file</translation>
+        <translation>Interrompe l&apos;esportazione; non resta alcun file</translation>
     </message>
     <message>
         <source>&amp;Cancel</source>
@@ -2526,14 +2526,14 @@ Se non si è aperta alcuna pagina nel browser, aprire questo indirizzo:
     </message>
     <message>
         <source>The folder %1 does not exist. Choose another place with Browse.</source>
-        <translation>La cartella %1 non esiste. Scegliere un'altra posizione con Sfoglia.</translation>
+        <translation>La cartella %1 non esiste. Scegliere un&apos;altra posizione con Sfoglia.</translation>
     </message>
     <message>
         <source>%1 is a folder. Enter a file name.</source>
         <translation>%1 è una cartella. Inserire un nome di file.</translation>
     </message>
     <message>
-        <source>This computer's FFmpeg cannot write this format (it lacks %1). Choose another format.</source>
+        <source>This computer&apos;s FFmpeg cannot write this format (it lacks %1). Choose another format.</source>
         <translation>FFmpeg di questo computer non può scrivere questo formato (manca %1). Scegliere un altro formato.</translation>
     </message>
     <message>
@@ -2581,7 +2581,7 @@ Se non si è aperta alcuna pagina nel browser, aprire questo indirizzo:
     <name>FacebookClient</name>
     <message>
         <source>Facebook no longer lets programs upload photos or create albums on your profile. Please upload the photo on facebook.com or in the Facebook app.</source>
-        <translation>Facebook non consente più ai programmi di caricare foto o creare album sul profilo. Caricare la foto su facebook.com o nell'app di Facebook.</translation>
+        <translation>Facebook non consente più ai programmi di caricare foto o creare album sul profilo. Caricare la foto su facebook.com o nell&apos;app di Facebook.</translation>
     </message>
 </context>
 <context>
@@ -2611,7 +2611,7 @@ Se non si è aperta alcuna pagina nel browser, aprire questo indirizzo:
         <translation>Impossibile avviare il codificatore %1</translation>
     </message>
     <message>
-        <source>No colour conversion to the video's format</source>
+        <source>No colour conversion to the video&apos;s format</source>
         <translation>Nessuna conversione di colore verso il formato del video</translation>
     </message>
     <message>
@@ -2619,7 +2619,7 @@ Se non si è aperta alcuna pagina nel browser, aprire questo indirizzo:
         <translation>Il codificatore audio non accetta alcun formato di campione disponibile</translation>
     </message>
     <message>
-        <source>The video's width and height must be even and at least 16</source>
+        <source>The video&apos;s width and height must be even and at least 16</source>
         <translation>Larghezza e altezza del video devono essere pari e almeno 16</translation>
     </message>
     <message>
@@ -2718,7 +2718,7 @@ Se non si è aperta alcuna pagina nel browser, aprire questo indirizzo:
     </message>
     <message>
         <source>Words of the caption, tags, file name, camera or album names; the start of a word is enough</source>
-        <translation>Parole della didascalia, tag, nome file, fotocamera o nomi di album; basta l'inizio di una parola</translation>
+        <translation>Parole della didascalia, tag, nome file, fotocamera o nomi di album; basta l&apos;inizio di una parola</translation>
     </message>
     <message>
         <source>Search pictures…</source>
@@ -2799,7 +2799,7 @@ Se non si è aperta alcuna pagina nel browser, aprire questo indirizzo:
     </message>
     <message>
         <source>The tag chosen in the tag tree; click to stop filtering by it</source>
-        <translation>Il tag scelto nell'albero dei tag; fare clic per non filtrare più in base a esso</translation>
+        <translation>Il tag scelto nell&apos;albero dei tag; fare clic per non filtrare più in base a esso</translation>
     </message>
     <message>
         <source>Clear</source>
@@ -2811,7 +2811,7 @@ Se non si è aperta alcuna pagina nel browser, aprire questo indirizzo:
     </message>
     <message>
         <source>Show the whole folder again</source>
-        <translation>Mostra di nuovo l'intera cartella</translation>
+        <translation>Mostra di nuovo l&apos;intera cartella</translation>
     </message>
     <message>
         <source>Save as smart album…</source>
@@ -2846,7 +2846,7 @@ Se non si è aperta alcuna pagina nel browser, aprire questo indirizzo:
         <translation>Fotocamera</translation>
     </message>
     <message>
-        <source>A part of the camera's make or model</source>
+        <source>A part of the camera&apos;s make or model</source>
         <translation>Parte della marca o del modello della fotocamera</translation>
     </message>
     <message>
@@ -2891,7 +2891,7 @@ Se non si è aperta alcuna pagina nel browser, aprire questo indirizzo:
     </message>
     <message>
         <source>Show or hide the tag tree</source>
-        <translation>Mostra o nasconde l'albero dei tag</translation>
+        <translation>Mostra o nasconde l&apos;albero dei tag</translation>
     </message>
     <message>
         <source>Timeline</source>
@@ -2961,7 +2961,7 @@ Se non si è aperta alcuna pagina nel browser, aprire questo indirizzo:
     <name>FilterDescription</name>
     <message>
         <source>The picture to filter</source>
-        <translation>L'immagine da filtrare</translation>
+        <translation>L&apos;immagine da filtrare</translation>
     </message>
     <message>
         <source>The second picture</source>
@@ -2973,11 +2973,11 @@ Se non si è aperta alcuna pagina nel browser, aprire questo indirizzo:
     </message>
     <message>
         <source>Centre of the effect</source>
-        <translation>Centro dell'effetto</translation>
+        <translation>Centro dell&apos;effetto</translation>
     </message>
     <message>
-        <source>Width to height ratio of the effect's circle</source>
-        <translation>Rapporto larghezza/altezza del cerchio dell'effetto</translation>
+        <source>Width to height ratio of the effect&apos;s circle</source>
+        <translation>Rapporto larghezza/altezza del cerchio dell&apos;effetto</translation>
     </message>
     <message>
         <source>Seed of the random pattern</source>
@@ -2993,7 +2993,7 @@ Se non si è aperta alcuna pagina nel browser, aprire questo indirizzo:
     </message>
     <message>
         <source>Smears the picture along a direction, as in a moving camera</source>
-        <translation>Sbava l'immagine lungo una direzione, come con una fotocamera in movimento</translation>
+        <translation>Sbava l&apos;immagine lungo una direzione, come con una fotocamera in movimento</translation>
     </message>
     <message>
         <source>Direction of the blur in degrees</source>
@@ -3033,7 +3033,7 @@ Se non si è aperta alcuna pagina nel browser, aprire questo indirizzo:
     </message>
     <message>
         <source>Negative of the picture</source>
-        <translation>Negativo dell'immagine</translation>
+        <translation>Negativo dell&apos;immagine</translation>
     </message>
     <message>
         <source>Turns brightness into opacity (of Second when given)</source>
@@ -3057,7 +3057,7 @@ Se non si è aperta alcuna pagina nel browser, aprire questo indirizzo:
     </message>
     <message>
         <source>Strength of the picture</source>
-        <translation>Intensità dell'immagine</translation>
+        <translation>Intensità dell&apos;immagine</translation>
     </message>
     <message>
         <source>Colour saturation of the glow</source>
@@ -3065,7 +3065,7 @@ Se non si è aperta alcuna pagina nel browser, aprire questo indirizzo:
     </message>
     <message>
         <source>Colour saturation of the picture</source>
-        <translation>Saturazione del colore dell'immagine</translation>
+        <translation>Saturazione del colore dell&apos;immagine</translation>
     </message>
     <message>
         <source>Brightness and contrast</source>
@@ -3085,11 +3085,11 @@ Se non si è aperta alcuna pagina nel browser, aprire questo indirizzo:
     </message>
     <message>
         <source>Strength of the gloom</source>
-        <translation>Intensità dell'oscuramento</translation>
+        <translation>Intensità dell&apos;oscuramento</translation>
     </message>
     <message>
         <source>Colour saturation of the gloom</source>
-        <translation>Saturazione del colore dell'oscuramento</translation>
+        <translation>Saturazione del colore dell&apos;oscuramento</translation>
     </message>
     <message>
         <source>Turns all hues around the colour wheel</source>
@@ -3101,7 +3101,7 @@ Se non si è aperta alcuna pagina nel browser, aprire questo indirizzo:
     </message>
     <message>
         <source>Draws Target over the picture</source>
-        <translation>Disegna la destinazione sopra l'immagine</translation>
+        <translation>Disegna la destinazione sopra l&apos;immagine</translation>
     </message>
     <message>
         <source>Swirl in rings turning in alternate directions</source>
@@ -3121,7 +3121,7 @@ Se non si è aperta alcuna pagina nel browser, aprire questo indirizzo:
     </message>
     <message>
         <source>Number of bands over the picture height</source>
-        <translation>Numero di bande sull'altezza dell'immagine</translation>
+        <translation>Numero di bande sull&apos;altezza dell&apos;immagine</translation>
     </message>
     <message>
         <source>Contrast of the bands</source>
@@ -3129,7 +3129,7 @@ Se non si è aperta alcuna pagina nel browser, aprire questo indirizzo:
     </message>
     <message>
         <source>Magnifying glass</source>
-        <translation>Lente d'ingrandimento</translation>
+        <translation>Lente d&apos;ingrandimento</translation>
     </message>
     <message>
         <source>Radius of the lens in pixels</source>
@@ -3141,7 +3141,7 @@ Se non si è aperta alcuna pagina nel browser, aprire questo indirizzo:
     </message>
     <message>
         <source>Pulls the picture towards the centre</source>
-        <translation>Attira l'immagine verso il centro</translation>
+        <translation>Attira l&apos;immagine verso il centro</translation>
     </message>
     <message>
         <source>Radius of the pinch in pixels</source>
@@ -3153,7 +3153,7 @@ Se non si è aperta alcuna pagina nel browser, aprire questo indirizzo:
     </message>
     <message>
         <source>Rings as on water</source>
-        <translation>Anelli come sull'acqua</translation>
+        <translation>Anelli come sull&apos;acqua</translation>
     </message>
     <message>
         <source>Height of the ripples in pixels</source>
@@ -3169,11 +3169,11 @@ Se non si è aperta alcuna pagina nel browser, aprire questo indirizzo:
     </message>
     <message>
         <source>Magnifying glass with a soft rim</source>
-        <translation>Lente d'ingrandimento con bordo morbido</translation>
+        <translation>Lente d&apos;ingrandimento con bordo morbido</translation>
     </message>
     <message>
         <source>Radius of the full enlargement in pixels</source>
-        <translation>Raggio dell'ingrandimento pieno in pixel</translation>
+        <translation>Raggio dell&apos;ingrandimento pieno in pixel</translation>
     </message>
     <message>
         <source>Radius where the lens ends in pixels</source>
@@ -3181,7 +3181,7 @@ Se non si è aperta alcuna pagina nel browser, aprire questo indirizzo:
     </message>
     <message>
         <source>Whirls the picture around a centre</source>
-        <translation>Fa vorticare l'immagine intorno a un centro</translation>
+        <translation>Fa vorticare l&apos;immagine intorno a un centro</translation>
     </message>
     <message>
         <source>Turn at the centre (radians)</source>
@@ -3189,7 +3189,7 @@ Se non si è aperta alcuna pagina nel browser, aprire questo indirizzo:
     </message>
     <message>
         <source>Waves across the picture</source>
-        <translation>Onde sull'immagine</translation>
+        <translation>Onde sull&apos;immagine</translation>
     </message>
     <message>
         <source>Phase of the waves</source>
@@ -3197,7 +3197,7 @@ Se non si è aperta alcuna pagina nel browser, aprire questo indirizzo:
     </message>
     <message>
         <source>Length of a wave in pixels</source>
-        <translation>Lunghezza di un'onda in pixel</translation>
+        <translation>Lunghezza di un&apos;onda in pixel</translation>
     </message>
     <message>
         <source>Bends the left and right sides along two curves</source>
@@ -3237,19 +3237,19 @@ Se non si è aperta alcuna pagina nel browser, aprire questo indirizzo:
     </message>
     <message>
         <source>Fills the picture with a colour</source>
-        <translation>Riempie l'immagine con un colore</translation>
+        <translation>Riempie l&apos;immagine con un colore</translation>
     </message>
     <message>
         <source>Fill colour</source>
         <translation>Colore di riempimento</translation>
     </message>
     <message>
-        <source>Paints the picture's shape in one colour, keeping its transparency</source>
-        <translation>Dipinge la forma dell'immagine in un solo colore, mantenendone la trasparenza</translation>
+        <source>Paints the picture&apos;s shape in one colour, keeping its transparency</source>
+        <translation>Dipinge la forma dell&apos;immagine in un solo colore, mantenendone la trasparenza</translation>
     </message>
     <message>
         <source>Turns and scales the picture about a centre</source>
-        <translation>Ruota e scala l'immagine intorno a un centro</translation>
+        <translation>Ruota e scala l&apos;immagine intorno a un centro</translation>
     </message>
     <message>
         <source>Turn in degrees (clockwise)</source>
@@ -3272,24 +3272,24 @@ Se non si è aperta alcuna pagina nel browser, aprire questo indirizzo:
         <translation>Angolo inferiore destro</translation>
     </message>
     <message>
-        <source>Moves the picture's corners</source>
-        <translation>Sposta gli angoli dell'immagine</translation>
+        <source>Moves the picture&apos;s corners</source>
+        <translation>Sposta gli angoli dell&apos;immagine</translation>
     </message>
     <message>
         <source>Where the top left corner goes</source>
-        <translation>Dove va l'angolo superiore sinistro</translation>
+        <translation>Dove va l&apos;angolo superiore sinistro</translation>
     </message>
     <message>
         <source>Where the top right corner goes</source>
-        <translation>Dove va l'angolo superiore destro</translation>
+        <translation>Dove va l&apos;angolo superiore destro</translation>
     </message>
     <message>
         <source>Where the bottom right corner goes</source>
-        <translation>Dove va l'angolo inferiore destro</translation>
+        <translation>Dove va l&apos;angolo inferiore destro</translation>
     </message>
     <message>
         <source>Where the bottom left corner goes</source>
-        <translation>Dove va l'angolo inferiore sinistro</translation>
+        <translation>Dove va l&apos;angolo inferiore sinistro</translation>
     </message>
     <message>
         <source>Relief in grey</source>
@@ -3304,8 +3304,8 @@ Se non si è aperta alcuna pagina nel browser, aprire questo indirizzo:
         <translation>Distanza del rilievo in pixel</translation>
     </message>
     <message>
-        <source>Coloured glow around the picture's shape</source>
-        <translation>Bagliore colorato intorno alla forma dell'immagine</translation>
+        <source>Coloured glow around the picture&apos;s shape</source>
+        <translation>Bagliore colorato intorno alla forma dell&apos;immagine</translation>
     </message>
     <message>
         <source>Size of the glow in pixels</source>
@@ -3316,8 +3316,8 @@ Se non si è aperta alcuna pagina nel browser, aprire questo indirizzo:
         <translation>Colore del bagliore</translation>
     </message>
     <message>
-        <source>Coloured glow inside the picture's edges</source>
-        <translation>Bagliore colorato dentro i bordi dell'immagine</translation>
+        <source>Coloured glow inside the picture&apos;s edges</source>
+        <translation>Bagliore colorato dentro i bordi dell&apos;immagine</translation>
     </message>
     <message>
         <source>Pencil drawing on white paper</source>
@@ -3337,11 +3337,11 @@ Se non si è aperta alcuna pagina nel browser, aprire questo indirizzo:
     </message>
     <message>
         <source>Number of blocks across the picture</source>
-        <translation>Numero di blocchi sull'immagine</translation>
+        <translation>Numero di blocchi sull&apos;immagine</translation>
     </message>
     <message>
         <source>Mirror image below the picture</source>
-        <translation>Immagine speculare sotto l'immagine</translation>
+        <translation>Immagine speculare sotto l&apos;immagine</translation>
     </message>
     <message>
         <source>Opacity of the reflection</source>
@@ -3377,11 +3377,11 @@ Se non si è aperta alcuna pagina nel browser, aprire questo indirizzo:
     </message>
     <message>
         <source>Repeats the picture in tiles</source>
-        <translation>Ripete l'immagine a mosaico</translation>
+        <translation>Ripete l&apos;immagine a mosaico</translation>
     </message>
     <message>
         <source>Tiles from top to bottom</source>
-        <translation>Riquadri dall'alto in basso</translation>
+        <translation>Riquadri dall&apos;alto in basso</translation>
     </message>
     <message>
         <source>Tiles from left to right</source>
@@ -3397,7 +3397,7 @@ Se non si è aperta alcuna pagina nel browser, aprire questo indirizzo:
     </message>
     <message>
         <source>Rings of swirl carry one picture into the other</source>
-        <translation>Anelli a vortice portano un'immagine nell'altra</translation>
+        <translation>Anelli a vortice portano un&apos;immagine nell&apos;altra</translation>
     </message>
     <message>
         <source>Turn of the rings</source>
@@ -3413,7 +3413,7 @@ Se non si è aperta alcuna pagina nel browser, aprire questo indirizzo:
     </message>
     <message>
         <source>The new picture runs down from the top</source>
-        <translation>La nuova immagine scende dall'alto</translation>
+        <translation>La nuova immagine scende dall&apos;alto</translation>
     </message>
     <message>
         <source>Blurs out and back in</source>
@@ -3432,7 +3432,7 @@ Se non si è aperta alcuna pagina nel browser, aprire questo indirizzo:
         <translation>Un cerchio che si allarga rivela la nuova immagine</translation>
     </message>
     <message>
-        <source>Softness of the circle's rim</source>
+        <source>Softness of the circle&apos;s rim</source>
         <translation>Morbidezza del bordo del cerchio</translation>
     </message>
     <message>
@@ -3441,7 +3441,7 @@ Se non si è aperta alcuna pagina nel browser, aprire questo indirizzo:
     </message>
     <message>
         <source>Crumples the picture like paper</source>
-        <translation>Accartoccia l'immagine come carta</translation>
+        <translation>Accartoccia l&apos;immagine come carta</translation>
     </message>
     <message>
         <source>Depth of the creases</source>
@@ -3453,7 +3453,7 @@ Se non si è aperta alcuna pagina nel browser, aprire questo indirizzo:
     </message>
     <message>
         <source>The picture falls away in strips</source>
-        <translation>L'immagine cade a strisce</translation>
+        <translation>L&apos;immagine cade a strisce</translation>
     </message>
     <message>
         <source>Cross-fade</source>
@@ -3461,7 +3461,7 @@ Se non si è aperta alcuna pagina nel browser, aprire questo indirizzo:
     </message>
     <message>
         <source>A soft line sweeps across</source>
-        <translation>Una linea morbida attraversa l'immagine</translation>
+        <translation>Una linea morbida attraversa l&apos;immagine</translation>
     </message>
     <message>
         <source>Where the line starts</source>
@@ -3525,19 +3525,19 @@ Se non si è aperta alcuna pagina nel browser, aprire questo indirizzo:
     </message>
     <message>
         <source>Where the corner is pulled to</source>
-        <translation>Dove viene tirato l'angolo</translation>
+        <translation>Dove viene tirato l&apos;angolo</translation>
     </message>
     <message>
         <source>The corner that turns</source>
-        <translation>L'angolo che gira</translation>
+        <translation>L&apos;angolo che gira</translation>
     </message>
     <message>
-        <source>Depth of the page's shadow</source>
-        <translation>Profondità dell'ombra della pagina</translation>
+        <source>Depth of the page&apos;s shadow</source>
+        <translation>Profondità dell&apos;ombra della pagina</translation>
     </message>
     <message>
         <source>Whirls from one picture into the other</source>
-        <translation>Vortice da un'immagine all'altra</translation>
+        <translation>Vortice da un&apos;immagine all&apos;altra</translation>
     </message>
     <message>
         <source>Turn at the middle of the way</source>
@@ -3545,7 +3545,7 @@ Se non si è aperta alcuna pagina nel browser, aprire questo indirizzo:
     </message>
     <message>
         <source>Melts through a water surface</source>
-        <translation>Si scioglie attraverso una superficie d'acqua</translation>
+        <translation>Si scioglie attraverso una superficie d&apos;acqua</translation>
     </message>
     <message>
         <source>Height of the waves</source>
@@ -3557,7 +3557,7 @@ Se non si è aperta alcuna pagina nel browser, aprire questo indirizzo:
     </message>
     <message>
         <source>The picture wobbles into the next</source>
-        <translation>L'immagine ondeggia nella successiva</translation>
+        <translation>L&apos;immagine ondeggia nella successiva</translation>
     </message>
     <message>
         <source>Optional picture on the back of the page</source>
@@ -4123,7 +4123,7 @@ Se non si è aperta alcuna pagina nel browser, aprire questo indirizzo:
     </message>
     <message>
         <source>CornerPoint</source>
-        <translation>Punto d'angolo</translation>
+        <translation>Punto d&apos;angolo</translation>
     </message>
     <message>
         <source>Deep</source>
@@ -4138,11 +4138,11 @@ Se non si è aperta alcuna pagina nel browser, aprire questo indirizzo:
     <name>FlickrClient</name>
     <message>
         <source>flickr did not start the sign-in.</source>
-        <translation>flickr non ha avviato l'accesso.</translation>
+        <translation>flickr non ha avviato l&apos;accesso.</translation>
     </message>
     <message>
         <source>flickr did not accept the sign-in.</source>
-        <translation>flickr non ha accettato l'accesso.</translation>
+        <translation>flickr non ha accettato l&apos;accesso.</translation>
     </message>
     <message>
         <source>flickr gave no access token.</source>
@@ -4183,8 +4183,8 @@ Se non si è aperta alcuna pagina nel browser, aprire questo indirizzo:
         <translation>Google Photos non ha fornito alcun token di caricamento.</translation>
     </message>
     <message>
-        <source>Google Photos did not add "%1": %2</source>
-        <translation>Google Photos non ha aggiunto "%1": %2</translation>
+        <source>Google Photos did not add &quot;%1&quot;: %2</source>
+        <translation>Google Photos non ha aggiunto &quot;%1&quot;: %2</translation>
     </message>
     <message>
         <source>no reason given</source>
@@ -4246,7 +4246,7 @@ Se non si è aperta alcuna pagina nel browser, aprire questo indirizzo:
     </message>
     <message>
         <source>the thumbnail width must be 50 to 600 and the height 50 to 750</source>
-        <translation>la larghezza delle miniature deve essere da 50 a 600 e l'altezza da 50 a 750</translation>
+        <translation>la larghezza delle miniature deve essere da 50 a 600 e l&apos;altezza da 50 a 750</translation>
     </message>
     <message>
         <source>the thumbnail width and height must be numbers</source>
@@ -4273,15 +4273,15 @@ Se non si è aperta alcuna pagina nel browser, aprire questo indirizzo:
     </message>
     <message>
         <source>The address %1 redirects more than %2 times.</source>
-        <translation>L'indirizzo %1 reindirizza più di %2 volte.</translation>
+        <translation>L&apos;indirizzo %1 reindirizza più di %2 volte.</translation>
     </message>
     <message>
         <source>The address %1 redirects to something that is not a web address; it was not followed.</source>
-        <translation>L'indirizzo %1 reindirizza a qualcosa che non è un indirizzo web; il reindirizzamento non è stato seguito.</translation>
+        <translation>L&apos;indirizzo %1 reindirizza a qualcosa che non è un indirizzo web; il reindirizzamento non è stato seguito.</translation>
     </message>
     <message>
         <source>The address %1 redirects from a secure to an insecure address; it was not followed.</source>
-        <translation>L'indirizzo %1 reindirizza da un indirizzo sicuro a uno non sicuro; il reindirizzamento non è stato seguito.</translation>
+        <translation>L&apos;indirizzo %1 reindirizza da un indirizzo sicuro a uno non sicuro; il reindirizzamento non è stato seguito.</translation>
     </message>
     <message>
         <source>The transfer was cancelled.</source>
@@ -4297,11 +4297,11 @@ Se non si è aperta alcuna pagina nel browser, aprire questo indirizzo:
     </message>
     <message>
         <source>The server at %1 sent an answer whose header is larger than %2 KB; the transfer was ended.</source>
-        <translation>Il server %1 ha inviato una risposta con un'intestazione più grande di %2 KB; il trasferimento è stato terminato.</translation>
+        <translation>Il server %1 ha inviato una risposta con un&apos;intestazione più grande di %2 KB; il trasferimento è stato terminato.</translation>
     </message>
     <message>
         <source>The server at %1 did not complete the header of its answer within %2 seconds.</source>
-        <translation>Il server %1 non ha completato l'intestazione della risposta entro %2 secondi.</translation>
+        <translation>Il server %1 non ha completato l&apos;intestazione della risposta entro %2 secondi.</translation>
     </message>
     <message>
         <source>The server at %1 did not answer within %2 seconds.</source>
@@ -4321,7 +4321,7 @@ Se non si è aperta alcuna pagina nel browser, aprire questo indirizzo:
     </message>
     <message>
         <source>The server at %1 refused the connection (nothing answers at that address and port).</source>
-        <translation>Il server %1 ha rifiutato la connessione (nessuno risponde a quell'indirizzo e porta).</translation>
+        <translation>Il server %1 ha rifiutato la connessione (nessuno risponde a quell&apos;indirizzo e porta).</translation>
     </message>
     <message>
         <source>The server %1 was not found.</source>
@@ -4344,8 +4344,8 @@ Se non si è aperta alcuna pagina nel browser, aprire questo indirizzo:
         <translation>Il trasferimento da %1 non è riuscito: %2</translation>
     </message>
     <message>
-        <source>The server %1 answered "%2%3" for %4.</source>
-        <translation>Il server %1 ha risposto "%2%3" per %4.</translation>
+        <source>The server %1 answered &quot;%2%3&quot; for %4.</source>
+        <translation>Il server %1 ha risposto &quot;%2%3&quot; per %4.</translation>
     </message>
     <message>
         <source>The answer from %1 could not be unpacked: its compressed data is damaged or cut short.</source>
@@ -4363,8 +4363,8 @@ Se non si è aperta alcuna pagina nel browser, aprire questo indirizzo:
         <translation>Annullato.</translation>
     </message>
     <message>
-        <source>libgphoto2 does not know the camera "%1".</source>
-        <translation>libgphoto2 non conosce la fotocamera "%1".</translation>
+        <source>libgphoto2 does not know the camera &quot;%1&quot;.</source>
+        <translation>libgphoto2 non conosce la fotocamera &quot;%1&quot;.</translation>
     </message>
     <message>
         <source>No port %1.</source>
@@ -4388,7 +4388,7 @@ Se non si è aperta alcuna pagina nel browser, aprire questo indirizzo:
     </message>
     <message>
         <source>Another camera is open; close it first.</source>
-        <translation>È aperta un'altra fotocamera; chiuderla prima.</translation>
+        <translation>È aperta un&apos;altra fotocamera; chiuderla prima.</translation>
     </message>
     <message>
         <source>No camera or phone found on USB.</source>
@@ -4415,7 +4415,7 @@ Se non si è aperta alcuna pagina nel browser, aprire questo indirizzo:
     </message>
     <message>
         <source>The list of imported files is not open.</source>
-        <translation>L'elenco dei file importati non è aperto.</translation>
+        <translation>L&apos;elenco dei file importati non è aperto.</translation>
     </message>
 </context>
 <context>
@@ -4434,7 +4434,7 @@ Se non si è aperta alcuna pagina nel browser, aprire questo indirizzo:
     </message>
     <message>
         <source>the folders are made under the destination: no / at the start</source>
-        <translation>le cartelle vengono create sotto la destinazione: niente / all'inizio</translation>
+        <translation>le cartelle vengono create sotto la destinazione: niente / all&apos;inizio</translation>
     </message>
     <message>
         <source>no . or .. in the folders</source>
@@ -4523,7 +4523,7 @@ Se non si è aperta alcuna pagina nel browser, aprire questo indirizzo:
     </message>
     <message>
         <source>Details of the chosen picture, with its caption and keywords</source>
-        <translation>Dettagli dell'immagine scelta, con didascalia e parole chiave</translation>
+        <translation>Dettagli dell&apos;immagine scelta, con didascalia e parole chiave</translation>
     </message>
     <message>
         <source>Information</source>
@@ -4531,7 +4531,7 @@ Se non si è aperta alcuna pagina nel browser, aprire questo indirizzo:
     </message>
     <message>
         <source>%1:</source>
-        <comment>a field's caption: File:</comment>
+        <comment>a field&apos;s caption: File:</comment>
         <translation>%1:</translation>
     </message>
     <message>
@@ -4539,8 +4539,8 @@ Se non si è aperta alcuna pagina nel browser, aprire questo indirizzo:
         <translation>File</translation>
     </message>
     <message>
-        <source>The picture's file name</source>
-        <translation>Il nome del file dell'immagine</translation>
+        <source>The picture&apos;s file name</source>
+        <translation>Il nome del file dell&apos;immagine</translation>
     </message>
     <message>
         <source>Size</source>
@@ -4564,14 +4564,14 @@ Se non si è aperta alcuna pagina nel browser, aprire questo indirizzo:
     </message>
     <message>
         <source>When the picture was taken</source>
-        <translation>Quando è stata scattata l'immagine</translation>
+        <translation>Quando è stata scattata l&apos;immagine</translation>
     </message>
     <message>
         <source>Camera</source>
         <translation>Fotocamera</translation>
     </message>
     <message>
-        <source>The camera's make and model</source>
+        <source>The camera&apos;s make and model</source>
         <translation>Marca e modello della fotocamera</translation>
     </message>
     <message>
@@ -4580,7 +4580,7 @@ Se non si è aperta alcuna pagina nel browser, aprire questo indirizzo:
     </message>
     <message>
         <source>The lens the picture was taken with</source>
-        <translation>L'obiettivo con cui è stata scattata l'immagine</translation>
+        <translation>L&apos;obiettivo con cui è stata scattata l&apos;immagine</translation>
     </message>
     <message>
         <source>Exposure</source>
@@ -4596,7 +4596,7 @@ Se non si è aperta alcuna pagina nel browser, aprire questo indirizzo:
     </message>
     <message>
         <source>Where the picture was taken: latitude and longitude in degrees</source>
-        <translation>Dove è stata scattata l'immagine: latitudine e longitudine in gradi</translation>
+        <translation>Dove è stata scattata l&apos;immagine: latitudine e longitudine in gradi</translation>
     </message>
     <message>
         <source>Show the position in the web browser</source>
@@ -4611,8 +4611,8 @@ Se non si è aperta alcuna pagina nel browser, aprire questo indirizzo:
         <translation>Didascalia</translation>
     </message>
     <message>
-        <source>A caption kept in the picture's file</source>
-        <translation>Una didascalia conservata nel file dell'immagine</translation>
+        <source>A caption kept in the picture&apos;s file</source>
+        <translation>Una didascalia conservata nel file dell&apos;immagine</translation>
     </message>
     <message>
         <source>Caption:</source>
@@ -4623,8 +4623,8 @@ Se non si è aperta alcuna pagina nel browser, aprire questo indirizzo:
         <translation>Parole chiave</translation>
     </message>
     <message>
-        <source>Keywords kept in the picture's file, separated by commas</source>
-        <translation>Parole chiave conservate nel file dell'immagine, separate da virgole</translation>
+        <source>Keywords kept in the picture&apos;s file, separated by commas</source>
+        <translation>Parole chiave conservate nel file dell&apos;immagine, separate da virgole</translation>
     </message>
     <message>
         <source>holiday, family</source>
@@ -4635,8 +4635,8 @@ Se non si è aperta alcuna pagina nel browser, aprire questo indirizzo:
         <translation>Parole chiave:</translation>
     </message>
     <message>
-        <source>Write the caption and keywords into the picture's file</source>
-        <translation>Scrive didascalia e parole chiave nel file dell'immagine</translation>
+        <source>Write the caption and keywords into the picture&apos;s file</source>
+        <translation>Scrive didascalia e parole chiave nel file dell&apos;immagine</translation>
     </message>
     <message>
         <source>Save Caption and Keywords</source>
@@ -4659,8 +4659,8 @@ Se non si è aperta alcuna pagina nel browser, aprire questo indirizzo:
         <translation>Parole chiave: %1</translation>
     </message>
     <message>
-        <source>Save the caption and keywords you typed for "%1"?</source>
-        <translation>Salvare la didascalia e le parole chiave digitate per "%1"?</translation>
+        <source>Save the caption and keywords you typed for &quot;%1&quot;?</source>
+        <translation>Salvare la didascalia e le parole chiave digitate per &quot;%1&quot;?</translation>
     </message>
     <message>
         <source>%1: %2</source>
@@ -4673,7 +4673,7 @@ Se non si è aperta alcuna pagina nel browser, aprire questo indirizzo:
     </message>
     <message>
         <source>Choose a picture to see its details.</source>
-        <translation>Scegliere un'immagine per vederne i dettagli.</translation>
+        <translation>Scegliere un&apos;immagine per vederne i dettagli.</translation>
     </message>
     <message>
         <source>Reading...</source>
@@ -4692,8 +4692,8 @@ Se non si è aperta alcuna pagina nel browser, aprire questo indirizzo:
         <translation>La didascalia e le parole chiave non sono state salvate.</translation>
     </message>
     <message>
-        <source>The caption and keywords of "%1" could not be saved: %2</source>
-        <translation>Impossibile salvare la didascalia e le parole chiave di "%1": %2</translation>
+        <source>The caption and keywords of &quot;%1&quot; could not be saved: %2</source>
+        <translation>Impossibile salvare la didascalia e le parole chiave di &quot;%1&quot;: %2</translation>
     </message>
     <message>
         <source>Caption and keywords saved.</source>
@@ -4784,7 +4784,7 @@ Se non si è aperta alcuna pagina nel browser, aprire questo indirizzo:
     </message>
     <message>
         <source>Cancel indexing</source>
-        <translation>Annulla l'indicizzazione</translation>
+        <translation>Annulla l&apos;indicizzazione</translation>
     </message>
     <message>
         <source>Stop reading the pictures (what was read is kept)</source>
@@ -4806,9 +4806,9 @@ Se non si è aperta alcuna pagina nel browser, aprire questo indirizzo:
 <context>
     <name>LibraryView</name>
     <message>
-        <source>"%1"</source>
+        <source>&quot;%1&quot;</source>
         <comment>the words searched for, quoted</comment>
-        <translation>"%1"</translation>
+        <translation>&quot;%1&quot;</translation>
     </message>
     <message>
         <source>%1+ stars</source>
@@ -4862,8 +4862,8 @@ Se non si è aperta alcuna pagina nel browser, aprire questo indirizzo:
         <translation>Non scritto: %1</translation>
     </message>
     <message>
-        <source>%1 is not in the picture library: search "All pictures", or add the folder to the library in Options</source>
-        <translation>%1 non è nella libreria immagini: cercare in "Tutte le immagini" o aggiungere la cartella alla libreria in Opzioni</translation>
+        <source>%1 is not in the picture library: search &quot;All pictures&quot;, or add the folder to the library in Options</source>
+        <translation>%1 non è nella libreria immagini: cercare in &quot;Tutte le immagini&quot; o aggiungere la cartella alla libreria in Opzioni</translation>
     </message>
     <message>
         <source>Tagging %1 picture with %2</source>
@@ -4879,7 +4879,7 @@ Se non si è aperta alcuna pagina nel browser, aprire questo indirizzo:
     </message>
     <message>
         <source>Choose what the smart album should find first: words, marks, dates, a camera or a tag.</source>
-        <translation>Scegliere prima cosa deve trovare l'album smart: parole, contrassegni, date, una fotocamera o un tag.</translation>
+        <translation>Scegliere prima cosa deve trovare l&apos;album smart: parole, contrassegni, date, una fotocamera o un tag.</translation>
     </message>
     <message>
         <source>Save as Smart Album</source>
@@ -4887,19 +4887,19 @@ Se non si è aperta alcuna pagina nel browser, aprire questo indirizzo:
     </message>
     <message>
         <source>Name of the smart album:</source>
-        <translation>Nome dell'album smart:</translation>
+        <translation>Nome dell&apos;album smart:</translation>
     </message>
     <message>
-        <source>There is a smart album "%1" already. Replace its search?</source>
-        <translation>Esiste già un album smart "%1". Sostituirne la ricerca?</translation>
+        <source>There is a smart album &quot;%1&quot; already. Replace its search?</source>
+        <translation>Esiste già un album smart &quot;%1&quot;. Sostituirne la ricerca?</translation>
     </message>
     <message>
         <source>The smart album was not saved: %1</source>
-        <translation>L'album smart non è stato salvato: %1</translation>
+        <translation>L&apos;album smart non è stato salvato: %1</translation>
     </message>
     <message>
-        <source>Smart album "%1" saved</source>
-        <translation>Album smart "%1" salvato</translation>
+        <source>Smart album &quot;%1&quot; saved</source>
+        <translation>Album smart &quot;%1&quot; salvato</translation>
     </message>
     <message>
         <source>The picture library is still being opened; the search runs once it is.</source>
@@ -4922,7 +4922,7 @@ Se non si è aperta alcuna pagina nel browser, aprire questo indirizzo:
     </message>
     <message>
         <source>a flip from top to bottom</source>
-        <translation>un capovolgimento dall'alto in basso</translation>
+        <translation>un capovolgimento dall&apos;alto in basso</translation>
     </message>
     <message>
         <source>a flip across the diagonal</source>
@@ -4930,7 +4930,7 @@ Se non si è aperta alcuna pagina nel browser, aprire questo indirizzo:
     </message>
     <message>
         <source>a flip across the other diagonal</source>
-        <translation>un capovolgimento lungo l'altra diagonale</translation>
+        <translation>un capovolgimento lungo l&apos;altra diagonale</translation>
     </message>
     <message>
         <source>a quarter turn clockwise</source>
@@ -4962,7 +4962,7 @@ Se non si è aperta alcuna pagina nel browser, aprire questo indirizzo:
     </message>
     <message>
         <source>The picture is %1 x %2 pixels, which is not a multiple of the JPEG block size (%3 x %4), so it cannot be turned without re-encoding. Trimming the %5 lets it be turned without any loss.</source>
-        <translation>L'immagine è di %1 x %2 pixel, che non è un multiplo della dimensione dei blocchi JPEG (%3 x %4), quindi non può essere ruotata senza ricodifica. Rifilando %5 la si può ruotare senza alcuna perdita.</translation>
+        <translation>L&apos;immagine è di %1 x %2 pixel, che non è un multiplo della dimensione dei blocchi JPEG (%3 x %4), quindi non può essere ruotata senza ricodifica. Rifilando %5 la si può ruotare senza alcuna perdita.</translation>
     </message>
     <message>
         <source> and the </source>
@@ -4974,23 +4974,23 @@ Se non si è aperta alcuna pagina nel browser, aprire questo indirizzo:
     </message>
     <message>
         <source>Not a JPEG picture.</source>
-        <translation>Non è un'immagine JPEG.</translation>
+        <translation>Non è un&apos;immagine JPEG.</translation>
     </message>
     <message>
         <source>Not a JPEG picture: %1</source>
-        <translation>Non è un'immagine JPEG: %1</translation>
+        <translation>Non è un&apos;immagine JPEG: %1</translation>
     </message>
     <message>
         <source>The picture is too large to turn.</source>
-        <translation>L'immagine è troppo grande per essere ruotata.</translation>
+        <translation>L&apos;immagine è troppo grande per essere ruotata.</translation>
     </message>
     <message>
         <source>The picture could not be turned: %1</source>
-        <translation>Impossibile ruotare l'immagine: %1</translation>
+        <translation>Impossibile ruotare l&apos;immagine: %1</translation>
     </message>
     <message>
         <source>The turned picture could not be read back.</source>
-        <translation>Impossibile rileggere l'immagine ruotata.</translation>
+        <translation>Impossibile rileggere l&apos;immagine ruotata.</translation>
     </message>
 </context>
 <context>
@@ -5009,7 +5009,7 @@ Se non si è aperta alcuna pagina nel browser, aprire questo indirizzo:
     </message>
     <message>
         <source>Select EMail Account to send and receive EMail</source>
-        <translation>Seleziona l'account e-mail per inviare e ricevere posta</translation>
+        <translation>Seleziona l&apos;account e-mail per inviare e ricevere posta</translation>
     </message>
     <message>
         <source>SetUp</source>
@@ -5025,7 +5025,7 @@ Se non si è aperta alcuna pagina nel browser, aprire questo indirizzo:
     </message>
     <message>
         <source>Receive EMail for Selected EMail Account</source>
-        <translation>Ricevi la posta per l'account e-mail selezionato</translation>
+        <translation>Ricevi la posta per l&apos;account e-mail selezionato</translation>
     </message>
     <message>
         <source>New</source>
@@ -5090,7 +5090,7 @@ Se non si è aperta alcuna pagina nel browser, aprire questo indirizzo:
     </message>
     <message>
         <source>Stop receiving, sending or reading EMail</source>
-        <translation>Interrompe la ricezione, l'invio o la lettura della posta</translation>
+        <translation>Interrompe la ricezione, l&apos;invio o la lettura della posta</translation>
     </message>
     <message>
         <source>Cancel mail work</source>
@@ -5134,7 +5134,7 @@ Se non si è aperta alcuna pagina nel browser, aprire questo indirizzo:
     </message>
     <message>
         <source>Double-click to open an attachment in the editor</source>
-        <translation>Doppio clic per aprire un allegato nell'editor</translation>
+        <translation>Doppio clic per aprire un allegato nell&apos;editor</translation>
     </message>
     <message>
         <source>Add</source>
@@ -5166,7 +5166,7 @@ Se non si è aperta alcuna pagina nel browser, aprire questo indirizzo:
     </message>
     <message>
         <source>Delete File Attachnent from List</source>
-        <translation>Elimina l'allegato dall'elenco</translation>
+        <translation>Elimina l&apos;allegato dall&apos;elenco</translation>
     </message>
     <message>
         <source>Message date</source>
@@ -5235,7 +5235,7 @@ Se non si è aperta alcuna pagina nel browser, aprire questo indirizzo:
     </message>
     <message>
         <source>There is no sender address: choose an EMail account, or set one up with SetUp.</source>
-        <translation>Non c'è un indirizzo del mittente: scegliere un account e-mail o configurarne uno con Configura.</translation>
+        <translation>Non c&apos;è un indirizzo del mittente: scegliere un account e-mail o configurarne uno con Configura.</translation>
     </message>
     <message>
         <source>EMail</source>
@@ -5279,15 +5279,15 @@ Se non si è aperta alcuna pagina nel browser, aprire questo indirizzo:
     </message>
     <message>
         <source>Open or save a picture before sending it.</source>
-        <translation>Aprire o salvare un'immagine prima di inviarla.</translation>
+        <translation>Aprire o salvare un&apos;immagine prima di inviarla.</translation>
     </message>
     <message>
         <source>This message is no longer on the server: press Receive to list the messages again.</source>
         <translation>Questo messaggio non è più sul server: premere Ricevi per elencare di nuovo i messaggi.</translation>
     </message>
     <message>
-        <source>The message "%1"</source>
-        <translation>Il messaggio "%1"</translation>
+        <source>The message &quot;%1&quot;</source>
+        <translation>Il messaggio &quot;%1&quot;</translation>
     </message>
     <message>
         <source>The message from %1</source>
@@ -5299,7 +5299,7 @@ Se non si è aperta alcuna pagina nel browser, aprire questo indirizzo:
     </message>
     <message>
         <source>The message list is out of date (the connection to the mail server was renewed): press Receive, then choose the message again.</source>
-        <translation>L'elenco dei messaggi non è aggiornato (la connessione al server di posta è stata rinnovata): premere Ricevi, poi scegliere di nuovo il messaggio.</translation>
+        <translation>L&apos;elenco dei messaggi non è aggiornato (la connessione al server di posta è stata rinnovata): premere Ricevi, poi scegliere di nuovo il messaggio.</translation>
     </message>
     <message>
         <source>%1 could not be read: %2</source>
@@ -5307,7 +5307,7 @@ Se non si è aperta alcuna pagina nel browser, aprire questo indirizzo:
     </message>
     <message>
         <source>Do You want to Add this Photo Album just Sent to your Favorites?</source>
-        <translation>Aggiungere ai preferiti l'album di foto appena inviato?</translation>
+        <translation>Aggiungere ai preferiti l&apos;album di foto appena inviato?</translation>
     </message>
     <message>
         <source>%1 is deleted on the server at the next Receive or Send.</source>
@@ -5342,7 +5342,7 @@ Se non si è aperta alcuna pagina nel browser, aprire questo indirizzo:
     </message>
     <message>
         <source>The mail server %1 sent data before the secure connection began; the connection was closed.</source>
-        <translation>Il server di posta %1 ha inviato dati prima dell'inizio della connessione sicura; la connessione è stata chiusa.</translation>
+        <translation>Il server di posta %1 ha inviato dati prima dell&apos;inizio della connessione sicura; la connessione è stata chiusa.</translation>
     </message>
     <message>
         <source>Cancelled</source>
@@ -5393,18 +5393,18 @@ Se non si è aperta alcuna pagina nel browser, aprire questo indirizzo:
     </message>
     <message>
         <source>The attachment %1 cannot be read: %2.</source>
-        <translation>Impossibile leggere l'allegato %1: %2.</translation>
+        <translation>Impossibile leggere l&apos;allegato %1: %2.</translation>
     </message>
     <message>
         <source>The attachment %1 is larger than %2 MB.</source>
-        <translation>L'allegato %1 supera %2 MB.</translation>
+        <translation>L&apos;allegato %1 supera %2 MB.</translation>
     </message>
 </context>
 <context>
     <name>MailWorker</name>
     <message>
         <source>The mail work failed.</source>
-        <translation>L'operazione di posta non è riuscita.</translation>
+        <translation>L&apos;operazione di posta non è riuscita.</translation>
     </message>
 </context>
 <context>
@@ -5422,8 +5422,8 @@ Se non si è aperta alcuna pagina nel browser, aprire questo indirizzo:
         <translation>Presentazione foto</translation>
     </message>
     <message>
-        <source>The album's photo show or the captured picture</source>
-        <translation>La presentazione di foto dell'album o l'immagine catturata</translation>
+        <source>The album&apos;s photo show or the captured picture</source>
+        <translation>La presentazione di foto dell&apos;album o l&apos;immagine catturata</translation>
     </message>
     <message>
         <source>Vol</source>
@@ -5492,7 +5492,7 @@ Se non si è aperta alcuna pagina nel browser, aprire questo indirizzo:
     </message>
     <message>
         <source>Capture the picture on screen</source>
-        <translation>Cattura l'immagine sullo schermo</translation>
+        <translation>Cattura l&apos;immagine sullo schermo</translation>
     </message>
     <message>
         <source>Loop</source>
@@ -5516,7 +5516,7 @@ Se non si è aperta alcuna pagina nel browser, aprire questo indirizzo:
     </message>
     <message>
         <source>Select Photo Album to Display with MP3 or instead of Video</source>
-        <translation>Seleziona l'album di foto da mostrare con l'MP3 o al posto del video</translation>
+        <translation>Seleziona l&apos;album di foto da mostrare con l&apos;MP3 o al posto del video</translation>
     </message>
     <message>
         <source>Time per photo</source>
@@ -5556,7 +5556,7 @@ Se non si è aperta alcuna pagina nel browser, aprire questo indirizzo:
     </message>
     <message>
         <source>Save current Multimedia File to Media Organizer</source>
-        <translation>Salva il file multimediale corrente nell'organizzatore</translation>
+        <translation>Salva il file multimediale corrente nell&apos;organizzatore</translation>
     </message>
     <message>
         <source>(passed over: %1)</source>
@@ -5565,8 +5565,8 @@ Se non si è aperta alcuna pagina nel browser, aprire questo indirizzo:
     <message numerus="yes">
         <source>(passed over %n files, the last: %1)</source>
         <translation>
-            <numerusform>(saltato %n file, l'ultimo: %1)</numerusform>
-            <numerusform>(saltati %n file, l'ultimo: %1)</numerusform>
+            <numerusform>(saltato %n file, l&apos;ultimo: %1)</numerusform>
+            <numerusform>(saltati %n file, l&apos;ultimo: %1)</numerusform>
         </translation>
     </message>
     <message>
@@ -5579,15 +5579,15 @@ Se non si è aperta alcuna pagina nel browser, aprire questo indirizzo:
     </message>
     <message>
         <source>The list %1 has no files to play.</source>
-        <translation>L'elenco %1 non ha file da riprodurre.</translation>
+        <translation>L&apos;elenco %1 non ha file da riprodurre.</translation>
     </message>
     <message>
         <source>No file of the list %1 could be played; the last: %2</source>
-        <translation>Non è stato possibile riprodurre alcun file dell'elenco %1; l'ultimo: %2</translation>
+        <translation>Non è stato possibile riprodurre alcun file dell&apos;elenco %1; l&apos;ultimo: %2</translation>
     </message>
     <message>
         <source>Cannot play %1: the file is not there.</source>
-        <translation>Impossibile riprodurre %1: il file non c'è.</translation>
+        <translation>Impossibile riprodurre %1: il file non c&apos;è.</translation>
     </message>
     <message>
         <source>Play a media file first, then add it to a play list.</source>
@@ -5611,11 +5611,11 @@ Se non si è aperta alcuna pagina nel browser, aprire questo indirizzo:
     </message>
     <message>
         <source>Do you want to Delete this Video - %1 from Video List - %2 ?</source>
-        <translation>Eliminare questo video - %1 dall'elenco video - %2?</translation>
+        <translation>Eliminare questo video - %1 dall&apos;elenco video - %2?</translation>
     </message>
     <message>
         <source>There is no picture on screen to capture.</source>
-        <translation>Non c'è alcuna immagine sullo schermo da catturare.</translation>
+        <translation>Non c&apos;è alcuna immagine sullo schermo da catturare.</translation>
     </message>
     <message>
         <source>Captured to %1</source>
@@ -5631,7 +5631,7 @@ Se non si è aperta alcuna pagina nel browser, aprire questo indirizzo:
     </message>
     <message>
         <source>The album %1 has no pictures to show; the music plays on its own.</source>
-        <translation>L'album %1 non ha immagini da mostrare; la musica viene riprodotta da sola.</translation>
+        <translation>L&apos;album %1 non ha immagini da mostrare; la musica viene riprodotta da sola.</translation>
     </message>
     <message>
         <source>Cannot show %1</source>
@@ -5646,11 +5646,11 @@ Se non si è aperta alcuna pagina nel browser, aprire questo indirizzo:
     <name>MediaInput</name>
     <message>
         <source>The secure address %1 redirects to an insecure (http) address; it was not followed.</source>
-        <translation>L'indirizzo sicuro %1 reindirizza a un indirizzo non sicuro (http); il reindirizzamento non è stato seguito.</translation>
+        <translation>L&apos;indirizzo sicuro %1 reindirizza a un indirizzo non sicuro (http); il reindirizzamento non è stato seguito.</translation>
     </message>
     <message>
-        <source>The address %1 leads to the protocol "%2", which the player does not open.</source>
-        <translation>L'indirizzo %1 porta al protocollo "%2", che il lettore non apre.</translation>
+        <source>The address %1 leads to the protocol &quot;%2&quot;, which the player does not open.</source>
+        <translation>L&apos;indirizzo %1 porta al protocollo &quot;%2&quot;, che il lettore non apre.</translation>
     </message>
     <message>
         <source>The secure connection to %1 failed: its certificate is not trusted.</source>
@@ -5661,8 +5661,8 @@ Se non si è aperta alcuna pagina nel browser, aprire questo indirizzo:
         <translation>Nessun nome di file indicato</translation>
     </message>
     <message>
-        <source>The address %1 uses the protocol "%2", which the player does not open (only http and https).</source>
-        <translation>L'indirizzo %1 usa il protocollo "%2", che il lettore non apre (solo http e https).</translation>
+        <source>The address %1 uses the protocol &quot;%2&quot;, which the player does not open (only http and https).</source>
+        <translation>L&apos;indirizzo %1 usa il protocollo &quot;%2&quot;, che il lettore non apre (solo http e https).</translation>
     </message>
     <message>
         <source>File not found: %1</source>
@@ -5678,11 +5678,11 @@ Se non si è aperta alcuna pagina nel browser, aprire questo indirizzo:
     </message>
     <message>
         <source>Option is not key=value: %1</source>
-        <translation>L'opzione non è nella forma chiave=valore: %1</translation>
+        <translation>L&apos;opzione non è nella forma chiave=valore: %1</translation>
     </message>
     <message>
         <source>Opening was cancelled or timed out: %1</source>
-        <translation>L'apertura è stata annullata o è scaduta: %1</translation>
+        <translation>L&apos;apertura è stata annullata o è scaduta: %1</translation>
     </message>
     <message>
         <source>Not a media file: %1 (%2)</source>
@@ -5733,11 +5733,11 @@ Se non si è aperta alcuna pagina nel browser, aprire questo indirizzo:
     </message>
     <message>
         <source>Select Area to Merge</source>
-        <translation>Seleziona l'area da unire</translation>
+        <translation>Seleziona l&apos;area da unire</translation>
     </message>
     <message>
         <source>Activate Area on Photo to Select for Merge</source>
-        <translation>Attiva la selezione dell'area da unire sulla foto</translation>
+        <translation>Attiva la selezione dell&apos;area da unire sulla foto</translation>
     </message>
     <message>
         <source>Merge</source>
@@ -5749,15 +5749,15 @@ Se non si è aperta alcuna pagina nel browser, aprire questo indirizzo:
     </message>
     <message>
         <source>Activate Merge with Photo</source>
-        <translation>Attiva l'unione con la foto</translation>
+        <translation>Attiva l&apos;unione con la foto</translation>
     </message>
     <message>
         <source>Merge source</source>
-        <translation>Origine dell'unione</translation>
+        <translation>Origine dell&apos;unione</translation>
     </message>
     <message>
         <source>Open Pictures To Merge with Picture Above</source>
-        <translation>Apri le immagini da unire all'immagine sopra</translation>
+        <translation>Apri le immagini da unire all&apos;immagine sopra</translation>
     </message>
     <message>
         <source>Bitmap Format Files | *.bmp;|Icon Files| *.ico;|Jpg Files| *.jpg;|Jpeg Files| *.jpeg;|Portable Network Graphics Format Files| *.png;|Graphic Interchange Format Files| *.gif;|TIFF Format Files| *.tif;|Windows Media Format Files| *.wmf;|All Files | *.bmp;*.ico;*.jpg;*.jpeg;*.png;*.gif;*.tif;*.wmf</source>
@@ -5780,7 +5780,7 @@ Se non si è aperta alcuna pagina nel browser, aprire questo indirizzo:
         <translation>%1 o %2</translation>
     </message>
     <message>
-        <source>The file's format</source>
+        <source>The file&apos;s format</source>
         <translation>Il formato del file</translation>
     </message>
     <message>
@@ -5801,20 +5801,20 @@ Se non si è aperta alcuna pagina nel browser, aprire questo indirizzo:
         <translation>%1 non può contenere %2; è stato omesso.</translation>
     </message>
     <message>
-        <source>The picture's %1 were too large to carry over.</source>
-        <translation>Impossibile trasferire %1 dell'immagine: erano troppo grandi.</translation>
+        <source>The picture&apos;s %1 were too large to carry over.</source>
+        <translation>Impossibile trasferire %1 dell&apos;immagine: erano troppo grandi.</translation>
     </message>
     <message>
-        <source>The picture's %1 was too large to carry over.</source>
-        <translation>Impossibile trasferire %1 dell'immagine: era troppo grande.</translation>
+        <source>The picture&apos;s %1 was too large to carry over.</source>
+        <translation>Impossibile trasferire %1 dell&apos;immagine: era troppo grande.</translation>
     </message>
     <message>
-        <source>Cannot read "%1": %2</source>
-        <translation>Impossibile leggere "%1": %2</translation>
+        <source>Cannot read &quot;%1&quot;: %2</source>
+        <translation>Impossibile leggere &quot;%1&quot;: %2</translation>
     </message>
     <message>
-        <source>Cannot write "%1": %2</source>
-        <translation>Impossibile scrivere "%1": %2</translation>
+        <source>Cannot write &quot;%1&quot;: %2</source>
+        <translation>Impossibile scrivere &quot;%1&quot;: %2</translation>
     </message>
     <message>
         <source>The file does not exist.</source>
@@ -5826,7 +5826,7 @@ Se non si è aperta alcuna pagina nel browser, aprire questo indirizzo:
     </message>
     <message>
         <source>The file is not a picture that can hold a caption.</source>
-        <translation>Il file non è un'immagine che può contenere una didascalia.</translation>
+        <translation>Il file non è un&apos;immagine che può contenere una didascalia.</translation>
     </message>
     <message>
         <source>Pictures of this type cannot hold a caption or keywords.</source>
@@ -5857,7 +5857,7 @@ Se non si è aperta alcuna pagina nel browser, aprire questo indirizzo:
     </message>
     <message>
         <source>Where the view starts (solid, %1) and ends (dashed, %2) on the picture. Drag a rectangle to move it, its lower right corner to resize it; Space picks the other one, the arrow keys move the picked one, Shift with the arrow keys resizes it. Now picked: %3.</source>
-        <translation>Dove la vista inizia (continuo, %1) e finisce (tratteggiato, %2) sull'immagine. Trascinare un rettangolo per spostarlo, il suo angolo in basso a destra per ridimensionarlo; Spazio sceglie l'altro, i tasti freccia spostano quello scelto, Maiusc con i tasti freccia lo ridimensiona. Ora scelto: %3.</translation>
+        <translation>Dove la vista inizia (continuo, %1) e finisce (tratteggiato, %2) sull&apos;immagine. Trascinare un rettangolo per spostarlo, il suo angolo in basso a destra per ridimensionarlo; Spazio sceglie l&apos;altro, i tasti freccia spostano quello scelto, Maiusc con i tasti freccia lo ridimensiona. Ora scelto: %3.</translation>
     </message>
     <message>
         <source>end</source>
@@ -5871,7 +5871,7 @@ Se non si è aperta alcuna pagina nel browser, aprire questo indirizzo:
     </message>
     <message>
         <source>Select a picture of the show</source>
-        <translation>Seleziona un'immagine della presentazione</translation>
+        <translation>Seleziona un&apos;immagine della presentazione</translation>
     </message>
     <message>
         <source>Start</source>
@@ -5892,7 +5892,7 @@ Se non si è aperta alcuna pagina nel browser, aprire questo indirizzo:
     </message>
     <message>
         <source>%1 did not accept the sign-in: %2</source>
-        <translation>%1 non ha accettato l'accesso: %2</translation>
+        <translation>%1 non ha accettato l&apos;accesso: %2</translation>
     </message>
     <message>
         <source>Not signed in to %1.</source>
@@ -5910,16 +5910,16 @@ Se non si è aperta alcuna pagina nel browser, aprire questo indirizzo:
         <translation>Opzioni di Orvane</translation>
     </message>
     <message>
-        <source>The options file "%1" cannot be read (%2) and cannot be moved aside. Orvane uses the default options and does not change the file.</source>
-        <translation>Impossibile leggere il file delle opzioni "%1" (%2) e impossibile spostarlo. Orvane usa le opzioni predefinite e non modifica il file.</translation>
+        <source>The options file &quot;%1&quot; cannot be read (%2) and cannot be moved aside. Orvane uses the default options and does not change the file.</source>
+        <translation>Impossibile leggere il file delle opzioni &quot;%1&quot; (%2) e impossibile spostarlo. Orvane usa le opzioni predefinite e non modifica il file.</translation>
     </message>
     <message>
-        <source>The options file "%1" cannot be read (%2). It was kept as "%3" and Orvane starts with the default options.</source>
-        <translation>Impossibile leggere il file delle opzioni "%1" (%2). È stato conservato come "%3" e Orvane si avvia con le opzioni predefinite.</translation>
+        <source>The options file &quot;%1&quot; cannot be read (%2). It was kept as &quot;%3&quot; and Orvane starts with the default options.</source>
+        <translation>Impossibile leggere il file delle opzioni &quot;%1&quot; (%2). È stato conservato come &quot;%3&quot; e Orvane si avvia con le opzioni predefinite.</translation>
     </message>
     <message>
-        <source>The options cannot be saved: the file "%1" cannot be read and cannot be moved aside.</source>
-        <translation>Impossibile salvare le opzioni: il file "%1" non è leggibile e non può essere spostato.</translation>
+        <source>The options cannot be saved: the file &quot;%1&quot; cannot be read and cannot be moved aside.</source>
+        <translation>Impossibile salvare le opzioni: il file &quot;%1&quot; non è leggibile e non può essere spostato.</translation>
     </message>
 </context>
 <context>
@@ -5934,15 +5934,15 @@ Se non si è aperta alcuna pagina nel browser, aprire questo indirizzo:
     </message>
     <message>
         <source>Pictures of the album</source>
-        <translation>Immagini dell'album</translation>
+        <translation>Immagini dell&apos;album</translation>
     </message>
     <message>
         <source>The pictures of the current photo album; double click to edit one</source>
-        <translation>Le immagini dell'album di foto corrente; doppio clic per modificarne una</translation>
+        <translation>Le immagini dell&apos;album di foto corrente; doppio clic per modificarne una</translation>
     </message>
     <message>
         <source>Details of the album or entry</source>
-        <translation>Dettagli dell'album o della voce</translation>
+        <translation>Dettagli dell&apos;album o della voce</translation>
     </message>
     <message>
         <source>Enter Photo Album or Photo Name</source>
@@ -5950,7 +5950,7 @@ Se non si è aperta alcuna pagina nel browser, aprire questo indirizzo:
     </message>
     <message>
         <source>Enter Name of Photo Album</source>
-        <translation>Inserisci il nome dell'album di foto</translation>
+        <translation>Inserisci il nome dell&apos;album di foto</translation>
     </message>
     <message>
         <source>Photo Album Description or Photo Description</source>
@@ -5958,7 +5958,7 @@ Se non si è aperta alcuna pagina nel browser, aprire questo indirizzo:
     </message>
     <message>
         <source>Enter Description of Photo Album</source>
-        <translation>Inserisci la descrizione dell'album di foto</translation>
+        <translation>Inserisci la descrizione dell&apos;album di foto</translation>
     </message>
     <message>
         <source>Photo Album Icon Location or Photo File Location</source>
@@ -5966,7 +5966,7 @@ Se non si è aperta alcuna pagina nel browser, aprire questo indirizzo:
     </message>
     <message>
         <source>Select location of Icon to show for Photo Album, Video Play List or Music Play List - Double Click to Locate</source>
-        <translation>Seleziona la posizione dell'icona da mostrare per l'album di foto, la playlist video o musicale - doppio clic per cercarla</translation>
+        <translation>Seleziona la posizione dell&apos;icona da mostrare per l&apos;album di foto, la playlist video o musicale - doppio clic per cercarla</translation>
     </message>
     <message>
         <source>Photo Album or Photo Search Word</source>
@@ -5974,7 +5974,7 @@ Se non si è aperta alcuna pagina nel browser, aprire questo indirizzo:
     </message>
     <message>
         <source>Enter Search word for Photo or Album</source>
-        <translation>Inserisci una parola di ricerca per la foto o l'album</translation>
+        <translation>Inserisci una parola di ricerca per la foto o l&apos;album</translation>
     </message>
     <message>
         <source>Photo Album or Photo File Comments</source>
@@ -5982,7 +5982,7 @@ Se non si è aperta alcuna pagina nel browser, aprire questo indirizzo:
     </message>
     <message>
         <source>Enter Comments for Photo or Album</source>
-        <translation>Inserisci commenti per la foto o l'album</translation>
+        <translation>Inserisci commenti per la foto o l&apos;album</translation>
     </message>
     <message>
         <source>Priority</source>
@@ -6038,7 +6038,7 @@ Se non si è aperta alcuna pagina nel browser, aprire questo indirizzo:
     </message>
     <message>
         <source>Delete Photo or File from Album or Play List</source>
-        <translation>Elimina foto o file dall'album o dalla playlist</translation>
+        <translation>Elimina foto o file dall&apos;album o dalla playlist</translation>
     </message>
     <message>
         <source>Add Media</source>
@@ -6046,7 +6046,7 @@ Se non si è aperta alcuna pagina nel browser, aprire questo indirizzo:
     </message>
     <message>
         <source>Add Files to Photo Album or Play List</source>
-        <translation>Aggiungi file all'album di foto o alla playlist</translation>
+        <translation>Aggiungi file all&apos;album di foto o alla playlist</translation>
     </message>
     <message>
         <source>View Photo</source>
@@ -6066,11 +6066,11 @@ Se non si è aperta alcuna pagina nel browser, aprire questo indirizzo:
     </message>
     <message>
         <source>Move the selected picture into another photo album</source>
-        <translation>Sposta l'immagine selezionata in un altro album di foto</translation>
+        <translation>Sposta l&apos;immagine selezionata in un altro album di foto</translation>
     </message>
     <message>
         <source>Put the selected picture into another photo album as well</source>
-        <translation>Inserisce l'immagine selezionata anche in un altro album di foto</translation>
+        <translation>Inserisce l&apos;immagine selezionata anche in un altro album di foto</translation>
     </message>
     <message>
         <source>Delete All</source>
@@ -6098,7 +6098,7 @@ Se non si è aperta alcuna pagina nel browser, aprire questo indirizzo:
     </message>
     <message>
         <source>Save current Media Organizer Information</source>
-        <translation>Salva le informazioni correnti dell'organizzatore</translation>
+        <translation>Salva le informazioni correnti dell&apos;organizzatore</translation>
     </message>
     <message>
         <source>Enter %1 Comments Here</source>
@@ -6110,7 +6110,7 @@ Se non si è aperta alcuna pagina nel browser, aprire questo indirizzo:
     </message>
     <message>
         <source>Cannot play %1: the file is not there.</source>
-        <translation>Impossibile riprodurre %1: il file non c'è.</translation>
+        <translation>Impossibile riprodurre %1: il file non c&apos;è.</translation>
     </message>
     <message>
         <source>Open Picture</source>
@@ -6118,11 +6118,11 @@ Se non si è aperta alcuna pagina nel browser, aprire questo indirizzo:
     </message>
     <message>
         <source>Add to Album</source>
-        <translation>Aggiungi all'album</translation>
+        <translation>Aggiungi all&apos;album</translation>
     </message>
     <message>
         <source>You must Enter a Photo Album Name and Description before saving.</source>
-        <translation>Inserire un nome e una descrizione dell'album di foto prima di salvare.</translation>
+        <translation>Inserire un nome e una descrizione dell&apos;album di foto prima di salvare.</translation>
     </message>
     <message>
         <source>Organizer</source>
@@ -6143,7 +6143,7 @@ Se non si è aperta alcuna pagina nel browser, aprire questo indirizzo:
     </message>
     <message>
         <source>Do you want to Delete this Photo - %1 from Photo Album %2 ?</source>
-        <translation>Eliminare questa foto - %1 dall'album di foto %2?</translation>
+        <translation>Eliminare questa foto - %1 dall&apos;album di foto %2?</translation>
     </message>
     <message>
         <source>Do You Want to Delete All Favorite Records ?</source>
@@ -6167,15 +6167,15 @@ Se non si è aperta alcuna pagina nel browser, aprire questo indirizzo:
     </message>
     <message>
         <source>Select a picture of a photo album first</source>
-        <translation>Selezionare prima un'immagine di un album di foto</translation>
+        <translation>Selezionare prima un&apos;immagine di un album di foto</translation>
     </message>
     <message>
         <source>There is no other photo album to copy %1 to</source>
-        <translation>Non c'è nessun altro album di foto in cui copiare %1</translation>
+        <translation>Non c&apos;è nessun altro album di foto in cui copiare %1</translation>
     </message>
     <message>
         <source>There is no other photo album to move %1 to</source>
-        <translation>Non c'è nessun altro album di foto in cui spostare %1</translation>
+        <translation>Non c&apos;è nessun altro album di foto in cui spostare %1</translation>
     </message>
     <message>
         <source>Copy to Album</source>
@@ -6187,11 +6187,11 @@ Se non si è aperta alcuna pagina nel browser, aprire questo indirizzo:
     </message>
     <message>
         <source>Copy %1 from %2 to the album:</source>
-        <translation>Copia %1 da %2 nell'album:</translation>
+        <translation>Copia %1 da %2 nell&apos;album:</translation>
     </message>
     <message>
         <source>Move %1 from %2 to the album:</source>
-        <translation>Sposta %1 da %2 nell'album:</translation>
+        <translation>Sposta %1 da %2 nell&apos;album:</translation>
     </message>
     <message>
         <source>Copied %1 to %2</source>
@@ -6228,13 +6228,13 @@ Se non si è aperta alcuna pagina nel browser, aprire questo indirizzo:
     </message>
     <message>
         <source>%1 is of another kind than %2 holds: left where it was</source>
-        <translation>%1 è di un tipo diverso da quello contenuto in %2: lasciato dov'era</translation>
+        <translation>%1 è di un tipo diverso da quello contenuto in %2: lasciato dov&apos;era</translation>
     </message>
     <message numerus="yes">
         <source>%n files are of another kind than %1 holds: left where they were</source>
         <translation>
-            <numerusform>%n file è di un tipo diverso da quello contenuto in %1: lasciato dov'era</numerusform>
-            <numerusform>%n file sono di un tipo diverso da quello contenuto in %1: lasciati dov'erano</numerusform>
+            <numerusform>%n file è di un tipo diverso da quello contenuto in %1: lasciato dov&apos;era</numerusform>
+            <numerusform>%n file sono di un tipo diverso da quello contenuto in %1: lasciati dov&apos;erano</numerusform>
         </translation>
     </message>
     <message>
@@ -6307,7 +6307,7 @@ Se non si è aperta alcuna pagina nel browser, aprire questo indirizzo:
         <translation>Altri strumenti</translation>
     </message>
     <message>
-        <source>Shows the toolbar's buttons that do not fit in the window</source>
+        <source>Shows the toolbar&apos;s buttons that do not fit in the window</source>
         <translation>Mostra i pulsanti della barra degli strumenti che non entrano nella finestra</translation>
     </message>
 </context>
@@ -6353,7 +6353,7 @@ Se non si è aperta alcuna pagina nel browser, aprire questo indirizzo:
     </message>
     <message>
         <source>%1 pictures, %2 in the album: %3</source>
-        <translation>%1 immagini, %2 nell'album: %3</translation>
+        <translation>%1 immagini, %2 nell&apos;album: %3</translation>
     </message>
     <message>
         <source>%1 pictures, %2 thumbnails, %3 pages (%4 x %5 a page): %6</source>
@@ -6420,7 +6420,7 @@ Se non si è aperta alcuna pagina nel browser, aprire questo indirizzo:
     OUTDIR/index.htm with a grid that fits any screen and a full-screen viewer, thumbnails,
     screen-size copies (and with --web the pictures) in OUTDIR/index_album
   album list [--root DIR] [ALBUM]
-    the photo albums of the root folder DIR (the current folder by default), or an album's
+    the photo albums of the root folder DIR (the current folder by default), or an album&apos;s
     pictures, one a line
   album add [--root DIR] ALBUM FILE...
     the files join the photo album ALBUM (made when there is none); a running Orvane on
@@ -6436,7 +6436,7 @@ Se non si è aperta alcuna pagina nel browser, aprire questo indirizzo:
     gli album di foto della cartella radice DIR (in modo predefinito la cartella corrente), oppure le
     immagini di un album, una per riga
   album add [--root DIR] ALBUM FILE...
-    i file entrano nell'album di foto ALBUM (creato se non esiste); un Orvane in esecuzione su
+    i file entrano nell&apos;album di foto ALBUM (creato se non esiste); un Orvane in esecuzione su
     quella cartella radice li mostra subito</translation>
     </message>
     <message>
@@ -6456,36 +6456,36 @@ Se non si è aperta alcuna pagina nel browser, aprire questo indirizzo:
         <translation>uso: orvane-tool filter apply NOME IN OUT [PARAM=VALORE ...] [--target FILE] [--repeat N]</translation>
     </message>
     <message>
-        <source>filter apply: unknown filter '%1' (see 'orvane-tool filter list')</source>
-        <translation>filter apply: filtro sconosciuto '%1' (vedere 'orvane-tool filter list')</translation>
+        <source>filter apply: unknown filter &apos;%1&apos; (see &apos;orvane-tool filter list&apos;)</source>
+        <translation>filter apply: filtro sconosciuto &apos;%1&apos; (vedere &apos;orvane-tool filter list&apos;)</translation>
     </message>
     <message>
-        <source>filter apply: cannot read picture '%1'</source>
-        <translation>filter apply: impossibile leggere l'immagine '%1'</translation>
+        <source>filter apply: cannot read picture &apos;%1&apos;</source>
+        <translation>filter apply: impossibile leggere l&apos;immagine &apos;%1&apos;</translation>
     </message>
     <message>
-        <source>filter apply: %1 has no parameter '%2'</source>
-        <translation>filter apply: %1 non ha il parametro '%2'</translation>
+        <source>filter apply: %1 has no parameter &apos;%2&apos;</source>
+        <translation>filter apply: %1 non ha il parametro &apos;%2&apos;</translation>
     </message>
     <message>
-        <source>filter apply: bad value '%1' for %2 parameter %3</source>
-        <translation>filter apply: valore non valido '%1' per il parametro %2 %3</translation>
+        <source>filter apply: bad value &apos;%1&apos; for %2 parameter %3</source>
+        <translation>filter apply: valore non valido &apos;%1&apos; per il parametro %2 %3</translation>
     </message>
     <message>
         <source>filter apply: the filter gave no picture</source>
         <translation>filter apply: il filtro non ha prodotto alcuna immagine</translation>
     </message>
     <message>
-        <source>filter apply: cannot write '%1': %2</source>
-        <translation>filter apply: impossibile scrivere '%1': %2</translation>
+        <source>filter apply: cannot write &apos;%1&apos;: %2</source>
+        <translation>filter apply: impossibile scrivere &apos;%1&apos;: %2</translation>
     </message>
     <message>
         <source>usage: orvane-tool filter list | filter apply NAME IN OUT [PARAM=VALUE ...] [--target FILE] [--repeat N]
-  PARAM=VALUE: a number, "x,y" for a point, "#AARRGGBB" for a colour, a file for a picture
+  PARAM=VALUE: a number, &quot;x,y&quot; for a point, &quot;#AARRGGBB&quot; for a colour, a file for a picture
   --repeat N: runs the filter N times and prints the time of those runs alone
               (reading and writing the pictures left out): filter: median X ms, max Y ms</source>
         <translation>uso: orvane-tool filter list | filter apply NOME IN OUT [PARAM=VALORE ...] [--target FILE] [--repeat N]
-  PARAM=VALORE: un numero, "x,y" per un punto, "#AARRGGBB" per un colore, un file per un'immagine
+  PARAM=VALORE: un numero, &quot;x,y&quot; per un punto, &quot;#AARRGGBB&quot; per un colore, un file per un&apos;immagine
   --repeat N: esegue il filtro N volte e stampa il tempo di quelle sole esecuzioni
               (escluse lettura e scrittura delle immagini): filter: median X ms, max Y ms</translation>
     </message>
@@ -6533,7 +6533,7 @@ Se non si è aperta alcuna pagina nel browser, aprire questo indirizzo:
     </message>
     <message>
         <source>no codec writes the extension %1</source>
-        <translation>nessun codec scrive l'estensione %1</translation>
+        <translation>nessun codec scrive l&apos;estensione %1</translation>
     </message>
     <message>
         <source>orvane-tool image convert: %1: %2; %3 holds the part that was read</source>
@@ -6562,16 +6562,16 @@ Se non si è aperta alcuna pagina nel browser, aprire questo indirizzo:
     <message>
         <source>image info FILE        format and size of a picture
   image convert [--quality Q] IN OUT
-                         write IN in the format of OUT's extension (Q 1..100 for
+                         write IN in the format of OUT&apos;s extension (Q 1..100 for
                          WebP, AVIF, HEIC, JPEG XL; their default otherwise)
   image formats          extensions read and written
                          exit status 3: the picture is damaged and only a part of it was read</source>
-        <translation>image info FILE        formato e dimensioni di un'immagine
+        <translation>image info FILE        formato e dimensioni di un&apos;immagine
   image convert [--quality Q] IN OUT
-                         scrive IN nel formato dell'estensione di OUT (Q 1..100 per
+                         scrive IN nel formato dell&apos;estensione di OUT (Q 1..100 per
                          WebP, AVIF, HEIC, JPEG XL; altrimenti il loro valore predefinito)
   image formats          estensioni lette e scritte
-                         stato di uscita 3: l'immagine è danneggiata ed è stata letta solo in parte</translation>
+                         stato di uscita 3: l&apos;immagine è danneggiata ed è stata letta solo in parte</translation>
     </message>
     <message>
         <source>usage: orvane-tool import --from SOURCE --to DIR [--folders TEMPLATE] [--names TEMPLATE]
@@ -6620,8 +6620,8 @@ Se non si è aperta alcuna pagina nel browser, aprire questo indirizzo:
         <translation>manca --to</translation>
     </message>
     <message>
-        <source>the template "%1": %2</source>
-        <translation>il modello "%1": %2</translation>
+        <source>the template &quot;%1&quot;: %2</source>
+        <translation>il modello &quot;%1&quot;: %2</translation>
     </message>
     <message>
         <source> (pair)</source>
@@ -6693,16 +6693,16 @@ Se non si è aperta alcuna pagina nel browser, aprire questo indirizzo:
         <translation>--rating accetta da %1 a 5</translation>
     </message>
     <message>
-        <source>unknown colour label "%1" (%2, none)</source>
-        <translation>etichetta colore sconosciuta "%1" (%2, none)</translation>
+        <source>unknown colour label &quot;%1&quot; (%2, none)</source>
+        <translation>etichetta colore sconosciuta &quot;%1&quot; (%2, none)</translation>
     </message>
     <message>
-        <source>%1 takes a date such as 2023-05-01, 2023-05 or 2023, not "%2"</source>
-        <translation>%1 accetta una data come 2023-05-01, 2023-05 o 2023, non "%2"</translation>
+        <source>%1 takes a date such as 2023-05-01, 2023-05 or 2023, not &quot;%2&quot;</source>
+        <translation>%1 accetta una data come 2023-05-01, 2023-05 o 2023, non &quot;%2&quot;</translation>
     </message>
     <message>
-        <source>--similar takes a distance from 0 (identical) to %1 (similar), not "%2"</source>
-        <translation>--similar accetta una distanza da 0 (identiche) a %1 (simili), non "%2"</translation>
+        <source>--similar takes a distance from 0 (identical) to %1 (similar), not &quot;%2&quot;</source>
+        <translation>--similar accetta una distanza da 0 (identiche) a %1 (simili), non &quot;%2&quot;</translation>
     </message>
     <message>
         <source>unknown option %1</source>
@@ -6781,7 +6781,7 @@ Se non si è aperta alcuna pagina nel browser, aprire questo indirizzo:
     of the name, caption, keywords, camera or album names; --rating N: at least N stars
   library set [--root DIR] [--rating N] [--label L] [--pick|--reject|--unpick]
               [--keywords a,b,Places/France/Paris] [--caption TEXT] FILE...
-    writes the marks into the files' XMP (a sidecar FILE.xmp where a file cannot hold them)
+    writes the marks into the files&apos; XMP (a sidecar FILE.xmp where a file cannot hold them)
   library tags [--root DIR]
     the tags with the count of pictures under each
   library duplicates [--root DIR] [--similar N] [FOLDER...]
@@ -6799,11 +6799,11 @@ Se non si è aperta alcuna pagina nel browser, aprire questo indirizzo:
     file)
   library search [--root DIR] [PAROLE...] [--rating N] [--label L] [--pick|--reject] [--from DATA]
                  [--to DATA] [--camera TESTO] [--format F] [--tag T] [--folder DIR]
-    i file del catalogo che corrispondono, un percorso per riga; ogni parola corrisponde all'inizio di
+    i file del catalogo che corrispondono, un percorso per riga; ogni parola corrisponde all&apos;inizio di
     una parola del nome, didascalia, parole chiave, fotocamera o nomi di album; --rating N: almeno N stelle
   library set [--root DIR] [--rating N] [--label L] [--pick|--reject|--unpick]
               [--keywords a,b,Luoghi/Italia/Roma] [--caption TESTO] FILE...
-    scrive i contrassegni nell'XMP dei file (un file collaterale FILE.xmp se un file non può contenerli)
+    scrive i contrassegni nell&apos;XMP dei file (un file collaterale FILE.xmp se un file non può contenerli)
   library tags [--root DIR]
     i tag con il numero di immagini sotto ciascuno
   library duplicates [--root DIR] [--similar N] [CARTELLA...]
@@ -6811,7 +6811,7 @@ Se non si è aperta alcuna pagina nel browser, aprire questo indirizzo:
     cartelle conservate se non se ne indica nessuna): un percorso per riga, prima quella da tenere, una
     riga vuota tra i gruppi. Senza --similar, solo file identici byte per byte (confrontati interi); --similar N
     raggruppa anche le immagini le cui impronte differiscono al massimo in N bit su 64 (da 0 a 20; 4: la
-    stessa immagine in un'altra dimensione o formato, 10: anche ricompressa, leggermente ritagliata o
+    stessa immagine in un&apos;altra dimensione o formato, 10: anche ricompressa, leggermente ritagliata o
     schiarita, 16: simile)</translation>
     </message>
     <message>
@@ -6826,7 +6826,7 @@ Se non si è aperta alcuna pagina nel browser, aprire questo indirizzo:
                       the newest messages of a POP3 mailbox: number, date, sender,
                       subject (995: TLS at once; other ports: STLS when offered)
                       Passwords are read from the first line of standard input.
-                      --ca FILE trusts that CA beside the system's; --tls-port N
+                      --ca FILE trusts that CA beside the system&apos;s; --tls-port N
                       treats port N as the TLS port instead of 465 or 995.
                       A server that offers no TLS gets no password unless
                       --allow-plain-login is given.</source>
@@ -6840,15 +6840,15 @@ Se non si è aperta alcuna pagina nel browser, aprire questo indirizzo:
             [--timeout SECONDI] [--allow-plain-login]
                       i messaggi più recenti di una casella POP3: numero, data, mittente,
                       oggetto (995: subito TLS; altre porte: STLS se offerto)
-                      Le password vengono lette dalla prima riga dell'input standard.
+                      Le password vengono lette dalla prima riga dell&apos;input standard.
                       --ca FILE considera attendibile quella CA oltre a quelle di sistema;
                       --tls-port N tratta la porta N come porta TLS invece di 465 o 995.
                       Un server che non offre TLS non riceve alcuna password, a meno che
                       non sia indicato --allow-plain-login.</translation>
     </message>
     <message>
-        <source>%1 needs a number, not '%2'</source>
-        <translation>%1 richiede un numero, non '%2'</translation>
+        <source>%1 needs a number, not &apos;%2&apos;</source>
+        <translation>%1 richiede un numero, non &apos;%2&apos;</translation>
     </message>
     <message>
         <source>--server and --port (1 to 65535) are needed</source>
@@ -7023,8 +7023,8 @@ Se non si è aperta alcuna pagina nel browser, aprire questo indirizzo:
         <translation>orvane-tool: impossibile avviare %1</translation>
     </message>
     <message>
-        <source>orvane-tool: unknown command '%1' (see --help)</source>
-        <translation>orvane-tool: comando sconosciuto '%1' (vedere --help)</translation>
+        <source>orvane-tool: unknown command &apos;%1&apos; (see --help)</source>
+        <translation>orvane-tool: comando sconosciuto &apos;%1&apos; (vedere --help)</translation>
     </message>
     <message>
         <source>usage: orvane-tool show export SHOW OUT.mp4|OUT.webm|OUT.mkv [--size 1280x720|1920x1080|3840x2160] [--fps 24|25|30|50|60] [--quality 0-100] [--vp9] [--cpu] [--root FOLDER]</source>
@@ -7059,8 +7059,8 @@ Se non si è aperta alcuna pagina nel browser, aprire questo indirizzo:
         <translation>orvane-tool show export: %1</translation>
     </message>
     <message>
-        <source>orvane-tool show export: no slide show named "%1"</source>
-        <translation>orvane-tool show export: nessuna presentazione di nome "%1"</translation>
+        <source>orvane-tool show export: no slide show named &quot;%1&quot;</source>
+        <translation>orvane-tool show export: nessuna presentazione di nome &quot;%1&quot;</translation>
     </message>
     <message>
         <source>frame %1 of %2 (%3 %)</source>
@@ -7127,7 +7127,7 @@ Se non si è aperta alcuna pagina nel browser, aprire questo indirizzo:
     </message>
     <message>
         <source>The organizer table is not open.</source>
-        <translation>La tabella dell'organizzatore non è aperta.</translation>
+        <translation>La tabella dell&apos;organizzatore non è aperta.</translation>
     </message>
     <message>
         <source>The slide show tables are not open.</source>
@@ -7195,17 +7195,17 @@ Se non si è aperta alcuna pagina nel browser, aprire questo indirizzo:
     <message numerus="yes">
         <source>%n file(s) of the list were not found and are not in the package.</source>
         <translation>
-            <numerusform>%n file dell'elenco non è stato trovato e non è nel pacchetto.</numerusform>
-            <numerusform>%n file dell'elenco non sono stati trovati e non sono nel pacchetto.</numerusform>
+            <numerusform>%n file dell&apos;elenco non è stato trovato e non è nel pacchetto.</numerusform>
+            <numerusform>%n file dell&apos;elenco non sono stati trovati e non sono nel pacchetto.</numerusform>
         </translation>
     </message>
     <message>
         <source>Please, Select a Photo before Sending</source>
-        <translation>Selezionare una foto prima dell'invio</translation>
+        <translation>Selezionare una foto prima dell&apos;invio</translation>
     </message>
     <message>
         <source>The Photo could not be sent: the other Computer is not connected.</source>
-        <translation>Impossibile inviare la foto: l'altro computer non è connesso.</translation>
+        <translation>Impossibile inviare la foto: l&apos;altro computer non è connesso.</translation>
     </message>
     <message>
         <source>Sending the Photo to %1</source>
@@ -7213,15 +7213,15 @@ Se non si è aperta alcuna pagina nel browser, aprire questo indirizzo:
     </message>
     <message>
         <source>The Photo could not be prepared for sending: %1</source>
-        <translation>Impossibile preparare la foto per l'invio: %1</translation>
+        <translation>Impossibile preparare la foto per l&apos;invio: %1</translation>
     </message>
     <message>
-        <source>Cannot open file "%1". No such file or directory.</source>
-        <translation>Impossibile aprire il file "%1". File o cartella inesistente.</translation>
+        <source>Cannot open file &quot;%1&quot;. No such file or directory.</source>
+        <translation>Impossibile aprire il file &quot;%1&quot;. File o cartella inesistente.</translation>
     </message>
     <message>
         <source>The package could not be sent: the other Computer is not connected.</source>
-        <translation>Impossibile inviare il pacchetto: l'altro computer non è connesso.</translation>
+        <translation>Impossibile inviare il pacchetto: l&apos;altro computer non è connesso.</translation>
     </message>
     <message>
         <source>Sending %1</source>
@@ -7233,7 +7233,7 @@ Se non si è aperta alcuna pagina nel browser, aprire questo indirizzo:
     </message>
     <message>
         <source>Sending %1 was cancelled.</source>
-        <translation>L'invio di %1 è stato annullato.</translation>
+        <translation>L&apos;invio di %1 è stato annullato.</translation>
     </message>
     <message>
         <source>%1 could not be sent: %2</source>
@@ -7253,7 +7253,7 @@ Se non si è aperta alcuna pagina nel browser, aprire questo indirizzo:
     </message>
     <message>
         <source>The Photo Album sent could not be added: %1</source>
-        <translation>Impossibile aggiungere l'album di foto inviato: %1</translation>
+        <translation>Impossibile aggiungere l&apos;album di foto inviato: %1</translation>
     </message>
     <message>
         <source>Add Slide Show</source>
@@ -7287,31 +7287,31 @@ Se non si è aperta alcuna pagina nel browser, aprire questo indirizzo:
     <name>PictureFiles</name>
     <message>
         <source>Warning: the file is damaged; only part of the picture could be read (the rest is grey)</source>
-        <translation>Attenzione: il file è danneggiato; è stato possibile leggere solo una parte dell'immagine (il resto è grigio)</translation>
+        <translation>Attenzione: il file è danneggiato; è stato possibile leggere solo una parte dell&apos;immagine (il resto è grigio)</translation>
     </message>
     <message>
-        <source>Cannot open file "%1". The file does not exist.</source>
-        <translation>Impossibile aprire il file "%1". Il file non esiste.</translation>
+        <source>Cannot open file &quot;%1&quot;. The file does not exist.</source>
+        <translation>Impossibile aprire il file &quot;%1&quot;. Il file non esiste.</translation>
     </message>
     <message>
-        <source>Cannot load "%1": %2</source>
-        <translation>Impossibile caricare "%1": %2</translation>
+        <source>Cannot load &quot;%1&quot;: %2</source>
+        <translation>Impossibile caricare &quot;%1&quot;: %2</translation>
     </message>
     <message>
         <source>not a picture</source>
-        <translation>non è un'immagine</translation>
+        <translation>non è un&apos;immagine</translation>
     </message>
     <message>
-        <source>Cannot write "%1": there is no picture to save.</source>
-        <translation>Impossibile scrivere "%1": non c'è alcuna immagine da salvare.</translation>
+        <source>Cannot write &quot;%1&quot;: there is no picture to save.</source>
+        <translation>Impossibile scrivere &quot;%1&quot;: non c&apos;è alcuna immagine da salvare.</translation>
     </message>
     <message>
         <source>Cannot write the picture: no file name was given.</source>
-        <translation>Impossibile scrivere l'immagine: non è stato indicato alcun nome di file.</translation>
+        <translation>Impossibile scrivere l&apos;immagine: non è stato indicato alcun nome di file.</translation>
     </message>
     <message>
-        <source>Cannot write "%1": %2</source>
-        <translation>Impossibile scrivere "%1": %2</translation>
+        <source>Cannot write &quot;%1&quot;: %2</source>
+        <translation>Impossibile scrivere &quot;%1&quot;: %2</translation>
     </message>
 </context>
 <context>
@@ -7332,8 +7332,8 @@ Se non si è aperta alcuna pagina nel browser, aprire questo indirizzo:
 <context>
     <name>Pop3Client</name>
     <message>
-        <source>The mail server %1 does not offer a secure connection (%2), so the user name and password were not sent. Use the server's TLS port (995 for POP3, 465 for SMTP) or, only on a network you trust, turn on "Allow unencrypted login" for the account.</source>
-        <translation>Il server di posta %1 non offre una connessione sicura (%2), quindi nome utente e password non sono stati inviati. Usare la porta TLS del server (995 per POP3, 465 per SMTP) oppure, solo su una rete attendibile, attivare "Consenti accesso non cifrato" per l'account.</translation>
+        <source>The mail server %1 does not offer a secure connection (%2), so the user name and password were not sent. Use the server&apos;s TLS port (995 for POP3, 465 for SMTP) or, only on a network you trust, turn on &quot;Allow unencrypted login&quot; for the account.</source>
+        <translation>Il server di posta %1 non offre una connessione sicura (%2), quindi nome utente e password non sono stati inviati. Usare la porta TLS del server (995 per POP3, 465 per SMTP) oppure, solo su una rete attendibile, attivare &quot;Consenti accesso non cifrato&quot; per l&apos;account.</translation>
     </message>
     <message>
         <source>The mail server %1 answered: %2</source>
@@ -7392,11 +7392,11 @@ Se non si è aperta alcuna pagina nel browser, aprire questo indirizzo:
     </message>
     <message>
         <source>There is no picture to print.</source>
-        <translation>Non c'è nessuna immagine da stampare.</translation>
+        <translation>Non c&apos;è nessuna immagine da stampare.</translation>
     </message>
     <message>
         <source>The album has no pictures to print.</source>
-        <translation>L'album non ha immagini da stampare.</translation>
+        <translation>L&apos;album non ha immagini da stampare.</translation>
     </message>
     <message>
         <source>Picture not found</source>
@@ -7456,12 +7456,12 @@ Se non si è aperta alcuna pagina nel browser, aprire questo indirizzo:
         <translation>non è un foglio di stile leggibile da Qt</translation>
     </message>
     <message>
-        <source>The style file "%1" does not exist.</source>
-        <translation>Il file di stile "%1" non esiste.</translation>
+        <source>The style file &quot;%1&quot; does not exist.</source>
+        <translation>Il file di stile &quot;%1&quot; non esiste.</translation>
     </message>
     <message>
-        <source>The style file "%1" was not used: %2. %3</source>
-        <translation>Il file di stile "%1" non è stato usato: %2. %3</translation>
+        <source>The style file &quot;%1&quot; was not used: %2. %3</source>
+        <translation>Il file di stile &quot;%1&quot; non è stato usato: %2. %3</translation>
     </message>
     <message>
         <source>Orvane shows its built-in %1 style.</source>
@@ -7475,16 +7475,16 @@ Se non si è aperta alcuna pagina nel browser, aprire questo indirizzo:
 <context>
     <name>SaveWithMetadata</name>
     <message>
-        <source>Cannot write "%1": %2</source>
-        <translation>Impossibile scrivere "%1": %2</translation>
+        <source>Cannot write &quot;%1&quot;: %2</source>
+        <translation>Impossibile scrivere &quot;%1&quot;: %2</translation>
     </message>
     <message>
-        <source>Cannot write "%1": there is no picture to save.</source>
-        <translation>Impossibile scrivere "%1": non c'è alcuna immagine da salvare.</translation>
+        <source>Cannot write &quot;%1&quot;: there is no picture to save.</source>
+        <translation>Impossibile scrivere &quot;%1&quot;: non c&apos;è alcuna immagine da salvare.</translation>
     </message>
     <message>
         <source>Cannot write the picture: no file name was given.</source>
-        <translation>Impossibile scrivere l'immagine: non è stato indicato alcun nome di file.</translation>
+        <translation>Impossibile scrivere l&apos;immagine: non è stato indicato alcun nome di file.</translation>
     </message>
     <message>
         <source>Turn without loss</source>
@@ -7497,7 +7497,7 @@ Yes: trim the edge and turn the picture without any loss.
 No: save it re-encoded, keeping every pixel.</source>
         <translation>
 
-Sì: rifila il bordo e ruota l'immagine senza alcuna perdita.
+Sì: rifila il bordo e ruota l&apos;immagine senza alcuna perdita.
 No: la salva ricodificata, mantenendo ogni pixel.</translation>
     </message>
     <message>
@@ -7610,22 +7610,22 @@ No: la salva ricodificata, mantenendo ogni pixel.</translation>
     </message>
     <message>
         <source>Activate add shape to Photo</source>
-        <translation>Attiva l'aggiunta di forme alla foto</translation>
+        <translation>Attiva l&apos;aggiunta di forme alla foto</translation>
     </message>
 </context>
 <context>
     <name>ShowExport</name>
     <message>
-        <source>None of the pictures of the slide show "%1" can be read (they are missing or damaged), so it has no pictures to show.</source>
-        <translation>Nessuna immagine della presentazione "%1" è leggibile (mancano o sono danneggiate), quindi non ha immagini da mostrare.</translation>
+        <source>None of the pictures of the slide show &quot;%1&quot; can be read (they are missing or damaged), so it has no pictures to show.</source>
+        <translation>Nessuna immagine della presentazione &quot;%1&quot; è leggibile (mancano o sono danneggiate), quindi non ha immagini da mostrare.</translation>
     </message>
     <message>
         <source>The video cannot be put in place: %1</source>
         <translation>Impossibile mettere il video al suo posto: %1</translation>
     </message>
     <message>
-        <source>The slide show "%1" has no pictures.</source>
-        <translation>La presentazione "%1" non ha immagini.</translation>
+        <source>The slide show &quot;%1&quot; has no pictures.</source>
+        <translation>La presentazione &quot;%1&quot; non ha immagini.</translation>
     </message>
     <message>
         <source>The folder %1 does not exist.</source>
@@ -7652,8 +7652,8 @@ No: la salva ricodificata, mantenendo ogni pixel.</translation>
         <translation>il contesto OpenGL non è utilizzabile</translation>
     </message>
     <message>
-        <source>offscreen OpenGL is made on the application's thread</source>
-        <translation>l'OpenGL fuori schermo viene creato nel thread dell'applicazione</translation>
+        <source>offscreen OpenGL is made on the application&apos;s thread</source>
+        <translation>l&apos;OpenGL fuori schermo viene creato nel thread dell&apos;applicazione</translation>
     </message>
     <message>
         <source>no graphical application</source>
@@ -7722,16 +7722,16 @@ No: la salva ricodificata, mantenendo ogni pixel.</translation>
         <translation>Movimento Ken Burns</translation>
     </message>
     <message>
-        <source>The selected picture's motion while it is shown</source>
-        <translation>Il movimento dell'immagine selezionata mentre è mostrata</translation>
+        <source>The selected picture&apos;s motion while it is shown</source>
+        <translation>Il movimento dell&apos;immagine selezionata mentre è mostrata</translation>
     </message>
     <message>
         <source>Ken Burns motion of the picture</source>
-        <translation>Movimento Ken Burns dell'immagine</translation>
+        <translation>Movimento Ken Burns dell&apos;immagine</translation>
     </message>
     <message>
         <source>How the view moves over the selected picture while it is shown</source>
-        <translation>Come si muove la vista sull'immagine selezionata mentre è mostrata</translation>
+        <translation>Come si muove la vista sull&apos;immagine selezionata mentre è mostrata</translation>
     </message>
     <message>
         <source>For Every Picture</source>
@@ -7750,16 +7750,16 @@ No: la salva ricodificata, mantenendo ogni pixel.</translation>
         <translation>Durata presentazione: %1</translation>
     </message>
     <message>
-        <source>The slide show "%1" has no pictures to fit to its music.</source>
-        <translation>La presentazione "%1" non ha immagini da adattare alla musica.</translation>
+        <source>The slide show &quot;%1&quot; has no pictures to fit to its music.</source>
+        <translation>La presentazione &quot;%1&quot; non ha immagini da adattare alla musica.</translation>
     </message>
     <message>
-        <source>The slide show "%1" has no music that can be read. Add a sound file to it with the Open button first.</source>
-        <translation>La presentazione "%1" non ha musica leggibile. Aggiungere prima un file audio con il pulsante Apri.</translation>
+        <source>The slide show &quot;%1&quot; has no music that can be read. Add a sound file to it with the Open button first.</source>
+        <translation>La presentazione &quot;%1&quot; non ha musica leggibile. Aggiungere prima un file audio con il pulsante Apri.</translation>
     </message>
     <message>
-        <source>The music of "%1" lasts %2, but its %3 pictures need at least %4: 3 seconds each, the shortest time a picture can have, and the %5 seconds of the transitions. %6 No times were changed.</source>
-        <translation>La musica di "%1" dura %2, ma le sue %3 immagini richiedono almeno %4: 3 secondi ciascuna, la durata minima di un'immagine, più i %5 secondi delle transizioni. %6 Nessuna durata è stata modificata.</translation>
+        <source>The music of &quot;%1&quot; lasts %2, but its %3 pictures need at least %4: 3 seconds each, the shortest time a picture can have, and the %5 seconds of the transitions. %6 No times were changed.</source>
+        <translation>La musica di &quot;%1&quot; dura %2, ma le sue %3 immagini richiedono almeno %4: 3 secondi ciascuna, la durata minima di un&apos;immagine, più i %5 secondi delle transizioni. %6 Nessuna durata è stata modificata.</translation>
     </message>
     <message>
         <source>At most %1 pictures fit this music; remove pictures or add music.</source>
@@ -7770,11 +7770,11 @@ No: la salva ricodificata, mantenendo ogni pixel.</translation>
         <translation>La musica è troppo breve anche per una sola immagine; aggiungere musica.</translation>
     </message>
     <message>
-        <source>To end with the music (%1), each of the %2 pictures of "%3" would be shown for %4 seconds, longer than the 30 seconds the time list offers. Give the pictures these times anyway?</source>
-        <translation>Per terminare con la musica (%1), ciascuna delle %2 immagini di "%3" verrebbe mostrata per %4 secondi, più dei 30 secondi offerti dall'elenco delle durate. Assegnare comunque queste durate alle immagini?</translation>
+        <source>To end with the music (%1), each of the %2 pictures of &quot;%3&quot; would be shown for %4 seconds, longer than the 30 seconds the time list offers. Give the pictures these times anyway?</source>
+        <translation>Per terminare con la musica (%1), ciascuna delle %2 immagini di &quot;%3&quot; verrebbe mostrata per %4 secondi, più dei 30 secondi offerti dall&apos;elenco delle durate. Assegnare comunque queste durate alle immagini?</translation>
     </message>
     <message>
-        <source>The pictures' times could not all be set.</source>
+        <source>The pictures&apos; times could not all be set.</source>
         <translation>Non è stato possibile impostare tutte le durate delle immagini.</translation>
     </message>
     <message>
@@ -7786,12 +7786,12 @@ No: la salva ricodificata, mantenendo ogni pixel.</translation>
         <translation>Scegliere prima la presentazione da esportare.</translation>
     </message>
     <message>
-        <source>The slide show "%1" has no pictures to export.</source>
-        <translation>La presentazione "%1" non ha immagini da esportare.</translation>
+        <source>The slide show &quot;%1&quot; has no pictures to export.</source>
+        <translation>La presentazione &quot;%1&quot; non ha immagini da esportare.</translation>
     </message>
     <message>
-        <source>None of the pictures of the slide show "%1" can be read (they are missing or damaged), so it has no pictures to show. Add pictures that can be opened, then export it.</source>
-        <translation>Nessuna immagine della presentazione "%1" è leggibile (mancano o sono danneggiate), quindi non ha immagini da mostrare. Aggiungere immagini che si possono aprire, poi esportarla.</translation>
+        <source>None of the pictures of the slide show &quot;%1&quot; can be read (they are missing or damaged), so it has no pictures to show. Add pictures that can be opened, then export it.</source>
+        <translation>Nessuna immagine della presentazione &quot;%1&quot; è leggibile (mancano o sono danneggiate), quindi non ha immagini da mostrare. Aggiungere immagini che si possono aprire, poi esportarla.</translation>
     </message>
     <message>
         <source>The motion could not be given to every picture.</source>
@@ -7805,26 +7805,26 @@ No: la salva ricodificata, mantenendo ogni pixel.</translation>
         <translation>Aggiungi le immagini di questo album di foto alla nuova presentazione:</translation>
     </message>
     <message>
-        <source>Add the pictures of this photo album to "%1":</source>
-        <translation>Aggiungi le immagini di questo album di foto a "%1":</translation>
+        <source>Add the pictures of this photo album to &quot;%1&quot;:</source>
+        <translation>Aggiungi le immagini di questo album di foto a &quot;%1&quot;:</translation>
     </message>
     <message>
         <source>Use Album</source>
         <translation>Usa album</translation>
     </message>
     <message>
-        <source>The album "%1" has no picture to add%2</source>
-        <translation>L'album "%1" non ha immagini da aggiungere%2</translation>
+        <source>The album &quot;%1&quot; has no picture to add%2</source>
+        <translation>L&apos;album &quot;%1&quot; non ha immagini da aggiungere%2</translation>
     </message>
     <message>
-        <source>1 picture of the album "%1" added to the slide show "%2"%3</source>
-        <translation>1 immagine dell'album "%1" aggiunta alla presentazione "%2"%3</translation>
+        <source>1 picture of the album &quot;%1&quot; added to the slide show &quot;%2&quot;%3</source>
+        <translation>1 immagine dell&apos;album &quot;%1&quot; aggiunta alla presentazione &quot;%2&quot;%3</translation>
     </message>
     <message numerus="yes">
-        <source>%n pictures of the album "%1" added to the slide show "%2"%3</source>
+        <source>%n pictures of the album &quot;%1&quot; added to the slide show &quot;%2&quot;%3</source>
         <translation>
-            <numerusform>%n immagine dell'album "%1" aggiunta alla presentazione "%2"%3</numerusform>
-            <numerusform>%n immagini dell'album "%1" aggiunte alla presentazione "%2"%3</numerusform>
+            <numerusform>%n immagine dell&apos;album &quot;%1&quot; aggiunta alla presentazione &quot;%2&quot;%3</numerusform>
+            <numerusform>%n immagini dell&apos;album &quot;%1&quot; aggiunte alla presentazione &quot;%2&quot;%3</numerusform>
         </translation>
     </message>
     <message>
@@ -7837,7 +7837,7 @@ No: la salva ricodificata, mantenendo ogni pixel.</translation>
     </message>
     <message>
         <source>Slide shows with their pictures and music; double click a picture to edit it</source>
-        <translation>Presentazioni con immagini e musica; doppio clic su un'immagine per modificarla</translation>
+        <translation>Presentazioni con immagini e musica; doppio clic su un&apos;immagine per modificarla</translation>
     </message>
     <message>
         <source>New Slide Show</source>
@@ -7911,7 +7911,7 @@ No: la salva ricodificata, mantenendo ogni pixel.</translation>
     </message>
     <message>
         <source>a slide show shows pictures (such as JPG, PNG, GIF, TIF or BMP) and plays music (WAV, MP3, WMA, MID or RMI); this file is neither</source>
-        <translation>una presentazione mostra immagini (come JPG, PNG, GIF, TIF o BMP) e riproduce musica (WAV, MP3, WMA, MID o RMI); questo file non è né l'una né l'altra</translation>
+        <translation>una presentazione mostra immagini (come JPG, PNG, GIF, TIF o BMP) e riproduce musica (WAV, MP3, WMA, MID o RMI); questo file non è né l&apos;una né l&apos;altra</translation>
     </message>
     <message>
         <source>it cannot be read as a picture (%1)</source>
@@ -7922,23 +7922,23 @@ No: la salva ricodificata, mantenendo ogni pixel.</translation>
         <translation>Aggiungi alla presentazione</translation>
     </message>
     <message>
-        <source>Enter a name for the new slide show under "Create New Slide Show:" before adding pictures or music to it.</source>
-        <translation>Inserire un nome per la nuova presentazione in "Crea nuova presentazione:" prima di aggiungervi immagini o musica.</translation>
+        <source>Enter a name for the new slide show under &quot;Create New Slide Show:&quot; before adding pictures or music to it.</source>
+        <translation>Inserire un nome per la nuova presentazione in &quot;Crea nuova presentazione:&quot; prima di aggiungervi immagini o musica.</translation>
     </message>
     <message>
-        <source>Choose a slide show under "Select Slide Show:" or click "New Show" to make one, then add pictures or music to it.</source>
-        <translation>Scegliere una presentazione in "Seleziona presentazione:" o fare clic su "Nuova" per crearne una, poi aggiungervi immagini o musica.</translation>
+        <source>Choose a slide show under &quot;Select Slide Show:&quot; or click &quot;New Show&quot; to make one, then add pictures or music to it.</source>
+        <translation>Scegliere una presentazione in &quot;Seleziona presentazione:&quot; o fare clic su &quot;Nuova&quot; per crearne una, poi aggiungervi immagini o musica.</translation>
     </message>
     <message>
-        <source>This file was not added to the slide show "%1":
+        <source>This file was not added to the slide show &quot;%1&quot;:
 %2</source>
-        <translation>Questo file non è stato aggiunto alla presentazione "%1":
+        <translation>Questo file non è stato aggiunto alla presentazione &quot;%1&quot;:
 %2</translation>
     </message>
     <message>
-        <source>These files were not added to the slide show "%1":
+        <source>These files were not added to the slide show &quot;%1&quot;:
 %2</source>
-        <translation>Questi file non sono stati aggiunti alla presentazione "%1":
+        <translation>Questi file non sono stati aggiunti alla presentazione &quot;%1&quot;:
 %2</translation>
     </message>
     <message>
@@ -7970,12 +7970,12 @@ No: la salva ricodificata, mantenendo ogni pixel.</translation>
         <translation>Avvia</translation>
     </message>
     <message>
-        <source>Choose the slide show to run: select it under "Select Slide Show:" or click it in the list of slide shows, then click "Run Show".</source>
-        <translation>Scegliere la presentazione da avviare: selezionarla in "Seleziona presentazione:" o fare clic su di essa nell'elenco delle presentazioni, poi fare clic su "Avvia".</translation>
+        <source>Choose the slide show to run: select it under &quot;Select Slide Show:&quot; or click it in the list of slide shows, then click &quot;Run Show&quot;.</source>
+        <translation>Scegliere la presentazione da avviare: selezionarla in &quot;Seleziona presentazione:&quot; o fare clic su di essa nell&apos;elenco delle presentazioni, poi fare clic su &quot;Avvia&quot;.</translation>
     </message>
     <message>
-        <source>The slide show "%1" has no pictures yet. Add pictures to it with the Open button, then click "Run Show".</source>
-        <translation>La presentazione "%1" non ha ancora immagini. Aggiungerle con il pulsante Apri, poi fare clic su "Avvia".</translation>
+        <source>The slide show &quot;%1&quot; has no pictures yet. Add pictures to it with the Open button, then click &quot;Run Show&quot;.</source>
+        <translation>La presentazione &quot;%1&quot; non ha ancora immagini. Aggiungerle con il pulsante Apri, poi fare clic su &quot;Avvia&quot;.</translation>
     </message>
     <message>
         <source>All</source>
@@ -8052,7 +8052,7 @@ No: la salva ricodificata, mantenendo ogni pixel.</translation>
     </message>
     <message>
         <source>Seconds to Show Picture</source>
-        <translation>Secondi di visualizzazione dell'immagine</translation>
+        <translation>Secondi di visualizzazione dell&apos;immagine</translation>
     </message>
     <message>
         <source>Select Time to Show Photo</source>
@@ -8068,7 +8068,7 @@ No: la salva ricodificata, mantenendo ogni pixel.</translation>
     </message>
     <message>
         <source>Select Transition Effect between Photos</source>
-        <translation>Seleziona l'effetto di transizione tra le foto</translation>
+        <translation>Seleziona l&apos;effetto di transizione tra le foto</translation>
     </message>
     <message>
         <source>Select Size of Slide Show Window</source>
@@ -8096,7 +8096,7 @@ No: la salva ricodificata, mantenendo ogni pixel.</translation>
     </message>
     <message>
         <source>Select object to display Photo</source>
-        <translation>Seleziona l'oggetto su cui mostrare la foto</translation>
+        <translation>Seleziona l&apos;oggetto su cui mostrare la foto</translation>
     </message>
     <message>
         <source>2D</source>
@@ -8168,7 +8168,7 @@ No: la salva ricodificata, mantenendo ogni pixel.</translation>
     </message>
     <message>
         <source>Preview of the selected picture</source>
-        <translation>Anteprima dell'immagine selezionata</translation>
+        <translation>Anteprima dell&apos;immagine selezionata</translation>
     </message>
 </context>
 <context>
@@ -8230,15 +8230,15 @@ No: la salva ricodificata, mantenendo ogni pixel.</translation>
     </message>
     <message>
         <source>New name of the smart album:</source>
-        <translation>Nuovo nome dell'album smart:</translation>
+        <translation>Nuovo nome dell&apos;album smart:</translation>
     </message>
     <message>
         <source>Delete Smart Album</source>
         <translation>Elimina album smart</translation>
     </message>
     <message>
-        <source>Delete the smart album "%1"? Its pictures stay where they are.</source>
-        <translation>Eliminare l'album smart "%1"? Le sue immagini restano dove sono.</translation>
+        <source>Delete the smart album &quot;%1&quot;? Its pictures stay where they are.</source>
+        <translation>Eliminare l&apos;album smart &quot;%1&quot;? Le sue immagini restano dove sono.</translation>
     </message>
 </context>
 <context>
@@ -8252,15 +8252,15 @@ No: la salva ricodificata, mantenendo ogni pixel.</translation>
         <translation>Un album smart deve avere un nome</translation>
     </message>
     <message>
-        <source>There is no smart album "%1"</source>
-        <translation>Non esiste alcun album smart "%1"</translation>
+        <source>There is no smart album &quot;%1&quot;</source>
+        <translation>Non esiste alcun album smart &quot;%1&quot;</translation>
     </message>
     <message>
-        <source>There is a smart album "%1" already</source>
-        <translation>Esiste già un album smart "%1"</translation>
+        <source>There is a smart album &quot;%1&quot; already</source>
+        <translation>Esiste già un album smart &quot;%1&quot;</translation>
     </message>
     <message>
-        <source>The smart albums' file is not open</source>
+        <source>The smart albums&apos; file is not open</source>
         <translation>Il file degli album smart non è aperto</translation>
     </message>
     <message>
@@ -8296,7 +8296,7 @@ No: la salva ricodificata, mantenendo ogni pixel.</translation>
     </message>
     <message>
         <source>the login</source>
-        <translation>l'accesso</translation>
+        <translation>l&apos;accesso</translation>
     </message>
     <message>
         <source>The mail server %1 refused the user name or password (%2).</source>
@@ -8312,11 +8312,11 @@ No: la salva ricodificata, mantenendo ogni pixel.</translation>
     </message>
     <message>
         <source>sender address</source>
-        <translation>L'indirizzo del mittente</translation>
+        <translation>L&apos;indirizzo del mittente</translation>
     </message>
     <message>
         <source>recipient address</source>
-        <translation>L'indirizzo del destinatario</translation>
+        <translation>L&apos;indirizzo del destinatario</translation>
     </message>
     <message>
         <source>The message has no recipient: enter an address in To.</source>
@@ -8351,15 +8351,15 @@ No: la salva ricodificata, mantenendo ogni pixel.</translation>
     <name>SnapshotWriter</name>
     <message>
         <source>no codec writes the extension %1</source>
-        <translation>nessun codec scrive l'estensione %1</translation>
+        <translation>nessun codec scrive l&apos;estensione %1</translation>
     </message>
     <message>
         <source>cannot encode the picture: %1</source>
-        <translation>impossibile codificare l'immagine: %1</translation>
+        <translation>impossibile codificare l&apos;immagine: %1</translation>
     </message>
     <message>
         <source>there is no picture to write</source>
-        <translation>non c'è alcuna immagine da scrivere</translation>
+        <translation>non c&apos;è alcuna immagine da scrivere</translation>
     </message>
     <message>
         <source>the step before it was not kept</source>
@@ -8367,7 +8367,7 @@ No: la salva ricodificata, mantenendo ogni pixel.</translation>
     </message>
     <message>
         <source>the changed area does not fit the step before it</source>
-        <translation>l'area modificata non corrisponde al passaggio precedente</translation>
+        <translation>l&apos;area modificata non corrisponde al passaggio precedente</translation>
     </message>
     <message>
         <source>unknown failure</source>
@@ -8375,7 +8375,7 @@ No: la salva ricodificata, mantenendo ogni pixel.</translation>
     </message>
     <message>
         <source>the snapshot could not be written</source>
-        <translation>impossibile scrivere l'istantanea</translation>
+        <translation>impossibile scrivere l&apos;istantanea</translation>
     </message>
 </context>
 <context>
@@ -8441,7 +8441,7 @@ No: la salva ricodificata, mantenendo ogni pixel.</translation>
     </message>
     <message>
         <source>Save the chosen snap shot as a picture file</source>
-        <translation>Salva l'istantanea scelta come file immagine</translation>
+        <translation>Salva l&apos;istantanea scelta come file immagine</translation>
     </message>
     <message>
         <source>Save All</source>
@@ -8522,7 +8522,7 @@ No: la salva ricodificata, mantenendo ogni pixel.</translation>
     </message>
     <message>
         <source>There is no picture to take: start the camera first.</source>
-        <translation>Non c'è nessuna immagine da scattare: avviare prima la fotocamera.</translation>
+        <translation>Non c&apos;è nessuna immagine da scattare: avviare prima la fotocamera.</translation>
     </message>
     <message>
         <source>%1 taken.</source>
@@ -8554,7 +8554,7 @@ No: la salva ricodificata, mantenendo ogni pixel.</translation>
     </message>
     <message>
         <source>Choose a snap shot in the list, then click Save.</source>
-        <translation>Scegliere un'istantanea nell'elenco, poi fare clic su Salva.</translation>
+        <translation>Scegliere un&apos;istantanea nell&apos;elenco, poi fare clic su Salva.</translation>
     </message>
     <message>
         <source>Save Photo in ThumbNail to a Folder</source>
@@ -8595,8 +8595,8 @@ No: la salva ricodificata, mantenendo ogni pixel.</translation>
 %1</translation>
     </message>
     <message>
-        <source>Then Select puts the camera's picture into the editor.</source>
-        <translation>Poi Seleziona porta l'immagine della fotocamera nell'editor.</translation>
+        <source>Then Select puts the camera&apos;s picture into the editor.</source>
+        <translation>Poi Seleziona porta l&apos;immagine della fotocamera nell&apos;editor.</translation>
     </message>
 </context>
 <context>
@@ -8606,7 +8606,7 @@ No: la salva ricodificata, mantenendo ogni pixel.</translation>
         <translation>Configurazione e-mail</translation>
     </message>
     <message>
-        <source>The mail accounts: the server that receives and the server that sends each account's mail</source>
+        <source>The mail accounts: the server that receives and the server that sends each account&apos;s mail</source>
         <translation>Gli account di posta: il server che riceve e il server che invia la posta di ogni account</translation>
     </message>
     <message>
@@ -8667,7 +8667,7 @@ No: la salva ricodificata, mantenendo ogni pixel.</translation>
     </message>
     <message>
         <source>Select EMail Address to Receive EMail</source>
-        <translation>Seleziona l'indirizzo e-mail per ricevere la posta</translation>
+        <translation>Seleziona l&apos;indirizzo e-mail per ricevere la posta</translation>
     </message>
     <message>
         <source>Cancel</source>
@@ -8712,7 +8712,7 @@ No: la salva ricodificata, mantenendo ogni pixel.</translation>
     </message>
     <message>
         <source>Enter EMail Address</source>
-        <translation>Inserisci l'indirizzo e-mail</translation>
+        <translation>Inserisci l&apos;indirizzo e-mail</translation>
     </message>
     <message>
         <source>EMail</source>
@@ -8720,7 +8720,7 @@ No: la salva ricodificata, mantenendo ogni pixel.</translation>
     </message>
     <message>
         <source>Add EMail Address to User Account</source>
-        <translation>Aggiunge l'indirizzo e-mail all'account utente</translation>
+        <translation>Aggiunge l&apos;indirizzo e-mail all&apos;account utente</translation>
     </message>
     <message>
         <source>EMail Account Name:</source>
@@ -8728,7 +8728,7 @@ No: la salva ricodificata, mantenendo ogni pixel.</translation>
     </message>
     <message>
         <source>Enter Name of EMail Account</source>
-        <translation>Inserisci il nome dell'account e-mail</translation>
+        <translation>Inserisci il nome dell&apos;account e-mail</translation>
     </message>
     <message>
         <source>Incoming Mail Server (POP):</source>
@@ -8736,7 +8736,7 @@ No: la salva ricodificata, mantenendo ogni pixel.</translation>
     </message>
     <message>
         <source>Enter EMail Account POP (Receive) Server Address - Click Go to select from list by Carrier</source>
-        <translation>Inserisci l'indirizzo del server POP (ricezione) dell'account - fare clic su Vai per sceglierlo da un elenco per fornitore</translation>
+        <translation>Inserisci l&apos;indirizzo del server POP (ricezione) dell&apos;account - fare clic su Vai per sceglierlo da un elenco per fornitore</translation>
     </message>
     <message>
         <source>Go</source>
@@ -8780,7 +8780,7 @@ No: la salva ricodificata, mantenendo ogni pixel.</translation>
     </message>
     <message>
         <source>Name or EMail Address - must match Carrier User ID</source>
-        <translation>Nome o indirizzo e-mail - deve corrispondere all'ID utente del fornitore</translation>
+        <translation>Nome o indirizzo e-mail - deve corrispondere all&apos;ID utente del fornitore</translation>
     </message>
     <message>
         <source>Password:</source>
@@ -8820,7 +8820,7 @@ No: la salva ricodificata, mantenendo ogni pixel.</translation>
     </message>
     <message>
         <source>Enter EMail Account SMTP (Send) Server Address - Click Go to select from list by Carrier</source>
-        <translation>Inserisci l'indirizzo del server SMTP (invio) dell'account - fare clic su Vai per sceglierlo da un elenco per fornitore</translation>
+        <translation>Inserisci l&apos;indirizzo del server SMTP (invio) dell&apos;account - fare clic su Vai per sceglierlo da un elenco per fornitore</translation>
     </message>
     <message>
         <source>Logical Port used to send EMail</source>
@@ -8848,7 +8848,7 @@ No: la salva ricodificata, mantenendo ogni pixel.</translation>
     </message>
     <message>
         <source>EMail Address or User ID that matches carrier email or user id</source>
-        <translation>Indirizzo e-mail o ID utente corrispondente all'e-mail o all'ID utente del fornitore</translation>
+        <translation>Indirizzo e-mail o ID utente corrispondente all&apos;e-mail o all&apos;ID utente del fornitore</translation>
     </message>
     <message>
         <source>SMTP account</source>
@@ -8888,51 +8888,51 @@ No: la salva ricodificata, mantenendo ogni pixel.</translation>
     </message>
     <message>
         <source>The passwords are kept only scrambled, not encrypted, in %1, a file only you can read.</source>
-        <translation>Le password sono conservate solo offuscate, non cifrate, in %1, un file leggibile solo dall'utente.</translation>
+        <translation>Le password sono conservate solo offuscate, non cifrate, in %1, un file leggibile solo dall&apos;utente.</translation>
     </message>
     <message>
         <source>The password cannot be stored with these characters: %1 (without a system keyring, blanks, ` and \ and letters outside plain ASCII cannot be kept).</source>
-        <translation>Impossibile memorizzare la password con questi caratteri: %1 (senza un portachiavi di sistema non si possono conservare spazi, ` e \ e lettere al di fuori dell'ASCII semplice).</translation>
+        <translation>Impossibile memorizzare la password con questi caratteri: %1 (senza un portachiavi di sistema non si possono conservare spazi, ` e \ e lettere al di fuori dell&apos;ASCII semplice).</translation>
     </message>
     <message>
         <source>Delete this EMail Account?</source>
         <translation>Eliminare questo account e-mail?</translation>
     </message>
     <message>
-        <source>Delete the EMail Account "%1"?</source>
-        <translation>Eliminare l'account e-mail "%1"?</translation>
+        <source>Delete the EMail Account &quot;%1&quot;?</source>
+        <translation>Eliminare l&apos;account e-mail &quot;%1&quot;?</translation>
     </message>
     <message>
         <source>You must Enter a Name for the EMail Account.</source>
-        <translation>Inserire un nome per l'account e-mail.</translation>
+        <translation>Inserire un nome per l&apos;account e-mail.</translation>
     </message>
     <message>
         <source>You must Enter Enter POP3 Server Address for the EMail Account.</source>
-        <translation>Inserire l'indirizzo del server POP3 per l'account e-mail.</translation>
+        <translation>Inserire l&apos;indirizzo del server POP3 per l&apos;account e-mail.</translation>
     </message>
     <message>
         <source>You must Enter User Account Name - usually EMail Address for the EMail Account.</source>
-        <translation>Inserire il nome dell'account utente - di solito l'indirizzo e-mail dell'account.</translation>
+        <translation>Inserire il nome dell&apos;account utente - di solito l&apos;indirizzo e-mail dell&apos;account.</translation>
     </message>
     <message>
         <source>You must Enter a Password for the POP User Account.</source>
-        <translation>Inserire una password per l'account utente POP.</translation>
+        <translation>Inserire una password per l&apos;account utente POP.</translation>
     </message>
     <message>
         <source>You must Enter a EMail Address for the EMail Account.</source>
-        <translation>Inserire un indirizzo e-mail per l'account e-mail.</translation>
+        <translation>Inserire un indirizzo e-mail per l&apos;account e-mail.</translation>
     </message>
     <message>
         <source>You must Enter SMTP Server Address for the EMail Account.</source>
-        <translation>Inserire l'indirizzo del server SMTP per l'account e-mail.</translation>
+        <translation>Inserire l&apos;indirizzo del server SMTP per l&apos;account e-mail.</translation>
     </message>
     <message>
         <source>You must Enter User Account for the EMail Account.</source>
-        <translation>Inserire l'account utente per l'account e-mail.</translation>
+        <translation>Inserire l&apos;account utente per l&apos;account e-mail.</translation>
     </message>
     <message>
         <source>You must Enter a Password for the EMail Account.</source>
-        <translation>Inserire una password per l'account e-mail.</translation>
+        <translation>Inserire una password per l&apos;account e-mail.</translation>
     </message>
 </context>
 <context>
@@ -9043,7 +9043,7 @@ No: la salva ricodificata, mantenendo ogni pixel.</translation>
     </message>
     <message>
         <source>Click an address to show it; Delete removes it from the list</source>
-        <translation>Fare clic su un indirizzo per mostrarlo; Canc lo rimuove dall'elenco</translation>
+        <translation>Fare clic su un indirizzo per mostrarlo; Canc lo rimuove dall&apos;elenco</translation>
     </message>
     <message>
         <source>Downloaded picture</source>
@@ -9071,23 +9071,23 @@ No: la salva ricodificata, mantenendo ogni pixel.</translation>
     </message>
     <message>
         <source>The list of addresses could not be saved: %1</source>
-        <translation>Impossibile salvare l'elenco degli indirizzi: %1</translation>
+        <translation>Impossibile salvare l&apos;elenco degli indirizzi: %1</translation>
     </message>
     <message>
-        <source>The download cannot be stored in "%1".</source>
-        <translation>Impossibile memorizzare il download in "%1".</translation>
+        <source>The download cannot be stored in &quot;%1&quot;.</source>
+        <translation>Impossibile memorizzare il download in &quot;%1&quot;.</translation>
     </message>
     <message>
         <source>The picture at %1 could not be downloaded. %2</source>
-        <translation>Impossibile scaricare l'immagine da %1. %2</translation>
+        <translation>Impossibile scaricare l&apos;immagine da %1. %2</translation>
     </message>
     <message>
         <source>The address %1 did not give a picture: the server sent %2.</source>
-        <translation>L'indirizzo %1 non ha fornito un'immagine: il server ha inviato %2.</translation>
+        <translation>L&apos;indirizzo %1 non ha fornito un&apos;immagine: il server ha inviato %2.</translation>
     </message>
     <message>
         <source>The address %1 did not give a picture: the server sent %2 (%3).</source>
-        <translation>L'indirizzo %1 non ha fornito un'immagine: il server ha inviato %2 (%3).</translation>
+        <translation>L&apos;indirizzo %1 non ha fornito un&apos;immagine: il server ha inviato %2 (%3).</translation>
     </message>
     <message>
         <source>Downloading %1</source>
@@ -9122,7 +9122,7 @@ No: la salva ricodificata, mantenendo ogni pixel.</translation>
     </message>
     <message>
         <source>The groups that classify the records of the organizer</source>
-        <translation>I gruppi che classificano i record dell'organizzatore</translation>
+        <translation>I gruppi che classificano i record dell&apos;organizzatore</translation>
     </message>
     <message>
         <source>Group tools</source>
@@ -9185,32 +9185,32 @@ No: la salva ricodificata, mantenendo ogni pixel.</translation>
         <translation>Quando è stato creato il gruppo (anno, mese, giorno, ora)</translation>
     </message>
     <message>
-        <source>The group file "%1" cannot be read (%2) and cannot be moved aside. Orvane uses the default groups for now and does not change the file.</source>
-        <translation>Impossibile leggere il file dei gruppi "%1" (%2) e impossibile spostarlo. Per ora Orvane usa i gruppi predefiniti e non modifica il file.</translation>
+        <source>The group file &quot;%1&quot; cannot be read (%2) and cannot be moved aside. Orvane uses the default groups for now and does not change the file.</source>
+        <translation>Impossibile leggere il file dei gruppi &quot;%1&quot; (%2) e impossibile spostarlo. Per ora Orvane usa i gruppi predefiniti e non modifica il file.</translation>
     </message>
     <message>
-        <source>The group file "%1" cannot be read (%2). It was kept as "%3" and Orvane starts a new group table with the default groups.</source>
-        <translation>Impossibile leggere il file dei gruppi "%1" (%2). È stato conservato come "%3" e Orvane avvia una nuova tabella dei gruppi con i gruppi predefiniti.</translation>
+        <source>The group file &quot;%1&quot; cannot be read (%2). It was kept as &quot;%3&quot; and Orvane starts a new group table with the default groups.</source>
+        <translation>Impossibile leggere il file dei gruppi &quot;%1&quot; (%2). È stato conservato come &quot;%3&quot; e Orvane avvia una nuova tabella dei gruppi con i gruppi predefiniti.</translation>
     </message>
     <message>
         <source>The groups cannot be opened: %1</source>
         <translation>Impossibile aprire i gruppi: %1</translation>
     </message>
     <message>
-        <source>The groups cannot be saved to "%1": %2</source>
-        <translation>Impossibile salvare i gruppi in "%1": %2</translation>
+        <source>The groups cannot be saved to &quot;%1&quot;: %2</source>
+        <translation>Impossibile salvare i gruppi in &quot;%1&quot;: %2</translation>
     </message>
     <message>
-        <source>The albums and lists of the group "%1" could not be moved to "%2": %3</source>
-        <translation>Impossibile spostare gli album e gli elenchi del gruppo "%1" in "%2": %3</translation>
+        <source>The albums and lists of the group &quot;%1&quot; could not be moved to &quot;%2&quot;: %3</source>
+        <translation>Impossibile spostare gli album e gli elenchi del gruppo &quot;%1&quot; in &quot;%2&quot;: %3</translation>
     </message>
     <message>
         <source>This Group is being used in Organizer. Cannot Delete this Group.</source>
-        <translation>Questo gruppo è usato nell'organizzatore. Impossibile eliminarlo.</translation>
+        <translation>Questo gruppo è usato nell&apos;organizzatore. Impossibile eliminarlo.</translation>
     </message>
     <message>
-        <source>Delete the group "%1"?</source>
-        <translation>Eliminare il gruppo "%1"?</translation>
+        <source>Delete the group &quot;%1&quot;?</source>
+        <translation>Eliminare il gruppo &quot;%1&quot;?</translation>
     </message>
 </context>
 <context>
@@ -9221,7 +9221,7 @@ No: la salva ricodificata, mantenendo ogni pixel.</translation>
     </message>
     <message>
         <source>Help tools</source>
-        <translation>Strumenti dell'aiuto</translation>
+        <translation>Strumenti dell&apos;aiuto</translation>
     </message>
     <message>
         <source>Previous</source>
@@ -9245,7 +9245,7 @@ No: la salva ricodificata, mantenendo ogni pixel.</translation>
     </message>
     <message>
         <source>Help Table of Contents</source>
-        <translation>Sommario dell'aiuto</translation>
+        <translation>Sommario dell&apos;aiuto</translation>
     </message>
     <message>
         <source>Help text</source>
@@ -9257,7 +9257,7 @@ No: la salva ricodificata, mantenendo ogni pixel.</translation>
     </message>
     <message>
         <source>Help contents</source>
-        <translation>Sommario dell'aiuto</translation>
+        <translation>Sommario dell&apos;aiuto</translation>
     </message>
     <message>
         <source>Select a Help Topic</source>
@@ -9327,11 +9327,11 @@ No: la salva ricodificata, mantenendo ogni pixel.</translation>
     </message>
     <message>
         <source>Status: the current folder, picture, album or slide show</source>
-        <translation>Stato: la cartella, l'immagine, l'album o la presentazione corrente</translation>
+        <translation>Stato: la cartella, l&apos;immagine, l&apos;album o la presentazione corrente</translation>
     </message>
     <message>
-        <source>The settings file "%1" was not read: %2. Orvane uses the default settings.</source>
-        <translation>Il file delle impostazioni "%1" non è stato letto: %2. Orvane usa le impostazioni predefinite.</translation>
+        <source>The settings file &quot;%1&quot; was not read: %2. Orvane uses the default settings.</source>
+        <translation>Il file delle impostazioni &quot;%1&quot; non è stato letto: %2. Orvane usa le impostazioni predefinite.</translation>
     </message>
     <message>
         <source>Options</source>
@@ -9388,7 +9388,7 @@ No: la salva ricodificata, mantenendo ogni pixel.</translation>
     </message>
     <message>
         <source>Undo Last Edit</source>
-        <translation>Annulla l'ultima modifica</translation>
+        <translation>Annulla l&apos;ultima modifica</translation>
     </message>
     <message>
         <source>Save current Photo to Favorites</source>
@@ -9420,7 +9420,7 @@ No: la salva ricodificata, mantenendo ogni pixel.</translation>
     </message>
     <message>
         <source>Delete Photo, Photo in Organizer or Photo in Slide Show</source>
-        <translation>Elimina la foto, la foto nell'organizzatore o la foto nella presentazione</translation>
+        <translation>Elimina la foto, la foto nell&apos;organizzatore o la foto nella presentazione</translation>
     </message>
     <message>
         <source>Send</source>
@@ -9436,7 +9436,7 @@ No: la salva ricodificata, mantenendo ogni pixel.</translation>
     </message>
     <message>
         <source>Create Groups for Photo Organizer or Favorites</source>
-        <translation>Crea gruppi per l'organizzatore di foto o i preferiti</translation>
+        <translation>Crea gruppi per l&apos;organizzatore di foto o i preferiti</translation>
     </message>
     <message>
         <source>EMail</source>
@@ -9468,7 +9468,7 @@ No: la salva ricodificata, mantenendo ogni pixel.</translation>
     </message>
     <message>
         <source>Upload Album to Google Photos</source>
-        <translation>Carica l'album su Google Photos</translation>
+        <translation>Carica l&apos;album su Google Photos</translation>
     </message>
     <message>
         <source>Facebook</source>
@@ -9520,7 +9520,7 @@ No: la salva ricodificata, mantenendo ogni pixel.</translation>
     </message>
     <message>
         <source>Reading the picture</source>
-        <translation>Lettura dell'immagine</translation>
+        <translation>Lettura dell&apos;immagine</translation>
     </message>
     <message>
         <source>Tabs</source>
@@ -9551,7 +9551,7 @@ No: la salva ricodificata, mantenendo ogni pixel.</translation>
     </message>
     <message>
         <source>The whole printable page; the picture on it shows where it prints</source>
-        <translation>L'intera pagina stampabile; l'immagine su di essa mostra dove verrà stampata</translation>
+        <translation>L&apos;intera pagina stampabile; l&apos;immagine su di essa mostra dove verrà stampata</translation>
     </message>
     <message>
         <source>Picture on the paper</source>
@@ -9589,8 +9589,8 @@ No: la salva ricodificata, mantenendo ogni pixel.</translation>
         <translation>Scala</translation>
     </message>
     <message>
-        <source>The sliders change the picture's size</source>
-        <translation>I cursori cambiano la dimensione dell'immagine</translation>
+        <source>The sliders change the picture&apos;s size</source>
+        <translation>I cursori cambiano la dimensione dell&apos;immagine</translation>
     </message>
     <message>
         <source>Place</source>
@@ -9599,7 +9599,7 @@ No: la salva ricodificata, mantenendo ogni pixel.</translation>
     </message>
     <message>
         <source>The sliders move the picture on the paper</source>
-        <translation>I cursori spostano l'immagine sul foglio</translation>
+        <translation>I cursori spostano l&apos;immagine sul foglio</translation>
     </message>
     <message>
         <source>Enter Picture Title</source>
@@ -9607,7 +9607,7 @@ No: la salva ricodificata, mantenendo ogni pixel.</translation>
     </message>
     <message>
         <source>Printed above the picture</source>
-        <translation>Stampato sopra l'immagine</translation>
+        <translation>Stampato sopra l&apos;immagine</translation>
     </message>
     <message>
         <source>Enter Picture Description</source>
@@ -9615,7 +9615,7 @@ No: la salva ricodificata, mantenendo ogni pixel.</translation>
     </message>
     <message>
         <source>Printed below the picture</source>
-        <translation>Stampata sotto l'immagine</translation>
+        <translation>Stampata sotto l&apos;immagine</translation>
     </message>
     <message>
         <source>Enter Picture Title:</source>
@@ -9631,7 +9631,7 @@ No: la salva ricodificata, mantenendo ogni pixel.</translation>
     </message>
     <message>
         <source>The photo album whose pictures are listed</source>
-        <translation>L'album di foto di cui elencare le immagini</translation>
+        <translation>L&apos;album di foto di cui elencare le immagini</translation>
     </message>
     <message>
         <source>Select Photo Album:</source>
@@ -9703,7 +9703,7 @@ No: la salva ricodificata, mantenendo ogni pixel.</translation>
     </message>
     <message>
         <source>There is no picture to print: open a picture in the editor first.</source>
-        <translation>Non c'è nessuna immagine da stampare: aprire prima un'immagine nell'editor.</translation>
+        <translation>Non c&apos;è nessuna immagine da stampare: aprire prima un&apos;immagine nell&apos;editor.</translation>
     </message>
     <message>
         <source>Picture of %1</source>
@@ -9723,23 +9723,23 @@ No: la salva ricodificata, mantenendo ogni pixel.</translation>
     </message>
     <message>
         <source>There is no picture to print.</source>
-        <translation>Non c'è nessuna immagine da stampare.</translation>
+        <translation>Non c&apos;è nessuna immagine da stampare.</translation>
     </message>
     <message>
         <source>There is no photo album to print. Make an album on the Organize tab first.</source>
-        <translation>Non c'è nessun album di foto da stampare. Creare prima un album nella scheda Organizza.</translation>
+        <translation>Non c&apos;è nessun album di foto da stampare. Creare prima un album nella scheda Organizza.</translation>
     </message>
     <message>
-        <source>The album "%1" has no pictures to print.</source>
-        <translation>L'album "%1" non ha immagini da stampare.</translation>
+        <source>The album &quot;%1&quot; has no pictures to print.</source>
+        <translation>L&apos;album &quot;%1&quot; non ha immagini da stampare.</translation>
     </message>
     <message>
         <source>There is no slide show to print. Make a slide show on the Slide Show tab first.</source>
-        <translation>Non c'è nessuna presentazione da stampare. Creare prima una presentazione nella scheda Presentazione.</translation>
+        <translation>Non c&apos;è nessuna presentazione da stampare. Creare prima una presentazione nella scheda Presentazione.</translation>
     </message>
     <message>
-        <source>The slide show "%1" has no pictures or music to print.</source>
-        <translation>La presentazione "%1" non ha immagini o musica da stampare.</translation>
+        <source>The slide show &quot;%1&quot; has no pictures or music to print.</source>
+        <translation>La presentazione &quot;%1&quot; non ha immagini o musica da stampare.</translation>
     </message>
     <message>
         <source>Printing...</source>
@@ -9835,15 +9835,15 @@ No: la salva ricodificata, mantenendo ogni pixel.</translation>
     </message>
     <message>
         <source>Plays the slide show on a turning %1. Escape ends it at any time; once the last picture has been shown, any key ends it.</source>
-        <translation>Riproduce la presentazione su un %1 rotante. Esc la termina in qualsiasi momento; dopo l'ultima immagine, un tasto qualsiasi la termina.</translation>
+        <translation>Riproduce la presentazione su un %1 rotante. Esc la termina in qualsiasi momento; dopo l&apos;ultima immagine, un tasto qualsiasi la termina.</translation>
     </message>
     <message>
         <source>Slide Show 3D picture</source>
         <translation>Immagine della presentazione 3D</translation>
     </message>
     <message>
-        <source>The show's picture on a turning %1</source>
-        <translation>L'immagine della presentazione su un %1 rotante</translation>
+        <source>The show&apos;s picture on a turning %1</source>
+        <translation>L&apos;immagine della presentazione su un %1 rotante</translation>
     </message>
     <message>
         <source>Transition progress</source>
@@ -9862,7 +9862,7 @@ No: la salva ricodificata, mantenendo ogni pixel.</translation>
     </message>
     <message>
         <source>Plays the slide show. Escape ends it at any time; once the last picture has been shown, any key or a click ends it.</source>
-        <translation>Riproduce la presentazione. Esc la termina in qualsiasi momento; dopo l'ultima immagine, un tasto qualsiasi o un clic la termina.</translation>
+        <translation>Riproduce la presentazione. Esc la termina in qualsiasi momento; dopo l&apos;ultima immagine, un tasto qualsiasi o un clic la termina.</translation>
     </message>
     <message>
         <source>Slide Show picture</source>
@@ -9870,7 +9870,7 @@ No: la salva ricodificata, mantenendo ogni pixel.</translation>
     </message>
     <message>
         <source>The picture being shown; double-click to switch between its own size and stretched over the window</source>
-        <translation>L'immagine mostrata; doppio clic per passare dalle dimensioni reali all'adattamento alla finestra</translation>
+        <translation>L&apos;immagine mostrata; doppio clic per passare dalle dimensioni reali all&apos;adattamento alla finestra</translation>
     </message>
     <message>
         <source>Transition progress</source>
@@ -9901,7 +9901,7 @@ No: la salva ricodificata, mantenendo ogni pixel.</translation>
     </message>
     <message>
         <source>The photo albums of the organizer, three to a row; double-click one to select it</source>
-        <translation>Gli album di foto dell'organizzatore, tre per riga; doppio clic su uno per selezionarlo</translation>
+        <translation>Gli album di foto dell&apos;organizzatore, tre per riga; doppio clic su uno per selezionarlo</translation>
     </message>
     <message>
         <source>Enter File Name for Favorites:</source>
@@ -9921,7 +9921,7 @@ No: la salva ricodificata, mantenendo ogni pixel.</translation>
     </message>
     <message>
         <source>Make the chosen album the current photo album</source>
-        <translation>Rende l'album scelto l'album di foto corrente</translation>
+        <translation>Rende l&apos;album scelto l&apos;album di foto corrente</translation>
     </message>
     <message>
         <source>OK</source>
@@ -9951,8 +9951,8 @@ No: la salva ricodificata, mantenendo ogni pixel.</translation>
         <translation>Pagine delle opzioni</translation>
     </message>
     <message>
-        <source>The settings file "%1" cannot be read (%2). Orvane uses the default settings and leaves the file as it is until you confirm the options.</source>
-        <translation>Impossibile leggere il file delle impostazioni "%1" (%2). Orvane usa le impostazioni predefinite e lascia il file invariato finché non si confermano le opzioni.</translation>
+        <source>The settings file &quot;%1&quot; cannot be read (%2). Orvane uses the default settings and leaves the file as it is until you confirm the options.</source>
+        <translation>Impossibile leggere il file delle impostazioni &quot;%1&quot; (%2). Orvane usa le impostazioni predefinite e lascia il file invariato finché non si confermano le opzioni.</translation>
     </message>
     <message>
         <source>The settings cannot be saved: %1</source>
@@ -9964,7 +9964,7 @@ No: la salva ricodificata, mantenendo ogni pixel.</translation>
     </message>
     <message>
         <source>Select ThumbNail Startup Folder</source>
-        <translation>Seleziona la cartella miniature all'avvio</translation>
+        <translation>Seleziona la cartella miniature all&apos;avvio</translation>
     </message>
     <message>
         <source>Select Folder for Mobile Photo Transfers</source>
@@ -9975,8 +9975,8 @@ No: la salva ricodificata, mantenendo ogni pixel.</translation>
         <translation>Salva Favorites.cds in una cartella pubblica per il trasferimento degli album</translation>
     </message>
     <message>
-        <source>There are no Photo Albums to copy yet: "%1" does not exist.</source>
-        <translation>Non ci sono ancora album di foto da copiare: "%1" non esiste.</translation>
+        <source>There are no Photo Albums to copy yet: &quot;%1&quot; does not exist.</source>
+        <translation>Non ci sono ancora album di foto da copiare: &quot;%1&quot; non esiste.</translation>
     </message>
     <message>
         <source>The Photo Albums cannot be copied: %1</source>
@@ -9991,8 +9991,8 @@ No: la salva ricodificata, mantenendo ogni pixel.</translation>
         <translation>Gli altri computer della rete locale vedranno il nome utente e potranno offrire foto e file. Cercare computer nella rete locale?</translation>
     </message>
     <message>
-        <source>The Folder "%1" for received Files does not exist and cannot be created. Please, choose another Folder.</source>
-        <translation>La cartella "%1" per i file ricevuti non esiste e non può essere creata. Scegliere un'altra cartella.</translation>
+        <source>The Folder &quot;%1&quot; for received Files does not exist and cannot be created. Please, choose another Folder.</source>
+        <translation>La cartella &quot;%1&quot; per i file ricevuti non esiste e non può essere creata. Scegliere un&apos;altra cartella.</translation>
     </message>
     <message>
         <source>File: %1 AlreadyExists. Do you want to Replace the File ?</source>
@@ -10096,11 +10096,11 @@ Aprire una volta la finestra che crea la tabella (Configurazione e-mail per EMai
     </message>
     <message>
         <source>Startup ThumbNail Folder:</source>
-        <translation>Cartella miniature all'avvio:</translation>
+        <translation>Cartella miniature all&apos;avvio:</translation>
     </message>
     <message>
         <source>Folder shown as ThumbNails at Start Up: Double Click to Locate</source>
-        <translation>Cartella mostrata come miniature all'avvio: doppio clic per cercarla</translation>
+        <translation>Cartella mostrata come miniature all&apos;avvio: doppio clic per cercarla</translation>
     </message>
     <message>
         <source>ThumbNail Folder</source>
@@ -10108,19 +10108,19 @@ Aprire una volta la finestra che crea la tabella (Configurazione e-mail per EMai
     </message>
     <message>
         <source>Startup Slide Show:</source>
-        <translation>Presentazione all'avvio:</translation>
+        <translation>Presentazione all&apos;avvio:</translation>
     </message>
     <message>
         <source>Slide Show selected at Start Up</source>
-        <translation>Presentazione selezionata all'avvio</translation>
+        <translation>Presentazione selezionata all&apos;avvio</translation>
     </message>
     <message>
         <source>Startup Photo Album:</source>
-        <translation>Album all'avvio:</translation>
+        <translation>Album all&apos;avvio:</translation>
     </message>
     <message>
         <source>Photo Album selected at Start Up</source>
-        <translation>Album di foto selezionato all'avvio</translation>
+        <translation>Album di foto selezionato all&apos;avvio</translation>
     </message>
     <message>
         <source>Save Phone Photos To Folder:</source>
@@ -10192,7 +10192,7 @@ Aprire una volta la finestra che crea la tabella (Configurazione e-mail per EMai
     </message>
     <message>
         <source>Do Not Display Quick Start Window on Start Up.</source>
-        <translation>Non mostrare la finestra di benvenuto all'avvio.</translation>
+        <translation>Non mostrare la finestra di benvenuto all&apos;avvio.</translation>
     </message>
     <message>
         <source>Select Font Size for Printout:</source>
@@ -10207,7 +10207,7 @@ Aprire una volta la finestra che crea la tabella (Configurazione e-mail per EMai
         <translation>Lingua:</translation>
     </message>
     <message>
-        <source>The language of Orvane's windows, from its next start</source>
+        <source>The language of Orvane&apos;s windows, from its next start</source>
         <translation>La lingua delle finestre di Orvane, dal prossimo avvio</translation>
     </message>
     <message>
@@ -10532,7 +10532,7 @@ Le immagini restano dove sono, con i loro contrassegni e tag.</translation>
     </message>
     <message>
         <source>The photo selected in the list</source>
-        <translation>La foto selezionata nell'elenco</translation>
+        <translation>La foto selezionata nell&apos;elenco</translation>
     </message>
     <message>
         <source>Received photos</source>
@@ -10560,7 +10560,7 @@ Le immagini restano dove sono, con i loro contrassegni e tag.</translation>
     </message>
     <message>
         <source>Receiving %1 was cancelled by the other Computer.</source>
-        <translation>La ricezione di %1 è stata annullata dall'altro computer.</translation>
+        <translation>La ricezione di %1 è stata annullata dall&apos;altro computer.</translation>
     </message>
     <message>
         <source>Pairing code</source>
@@ -10596,7 +10596,7 @@ Rispondere Sì solo se entrambi i computer mostrano lo stesso codice.</translati
     </message>
     <message>
         <source>The other Computer stopped the pairing before the code was confirmed; nothing was paired.</source>
-        <translation>L'altro computer ha interrotto l'associazione prima della conferma del codice; non è stato associato nulla.</translation>
+        <translation>L&apos;altro computer ha interrotto l&apos;associazione prima della conferma del codice; non è stato associato nulla.</translation>
     </message>
     <message>
         <source>Transfers between Computers</source>
@@ -10661,19 +10661,19 @@ Rispondere Sì solo se entrambi i computer mostrano lo stesso codice.</translati
     <name>TabAreas</name>
     <message>
         <source>It could not be moved aside and is left as it is; changes made now are not saved.</source>
-        <translation>Non è stato possibile spostarlo ed è lasciato com'è; le modifiche fatte ora non vengono salvate.</translation>
+        <translation>Non è stato possibile spostarlo ed è lasciato com&apos;è; le modifiche fatte ora non vengono salvate.</translation>
     </message>
     <message>
-        <source>It was kept as "%1".</source>
-        <translation>È stato conservato come "%1".</translation>
+        <source>It was kept as &quot;%1&quot;.</source>
+        <translation>È stato conservato come &quot;%1&quot;.</translation>
     </message>
     <message>
         <source>Organizer</source>
         <translation>Organizzatore</translation>
     </message>
     <message>
-        <source>The organizer file "%1" could not be read (%2). %3 A new, empty organizer was started.</source>
-        <translation>Impossibile leggere il file dell'organizzatore "%1" (%2). %3 È stato avviato un nuovo organizzatore vuoto.</translation>
+        <source>The organizer file &quot;%1&quot; could not be read (%2). %3 A new, empty organizer was started.</source>
+        <translation>Impossibile leggere il file dell&apos;organizzatore &quot;%1&quot; (%2). %3 È stato avviato un nuovo organizzatore vuoto.</translation>
     </message>
     <message>
         <source>Slide Shows</source>
@@ -10693,15 +10693,15 @@ Rispondere Sì solo se entrambi i computer mostrano lo stesso codice.</translati
     </message>
     <message>
         <source>It could not be moved aside and is left as it is.</source>
-        <translation>Non è stato possibile spostarlo ed è lasciato com'è.</translation>
+        <translation>Non è stato possibile spostarlo ed è lasciato com&apos;è.</translation>
     </message>
     <message>
         <source>EMail</source>
         <translation>E-mail</translation>
     </message>
     <message>
-        <source>The mail account file "%1" could not be read (%2). %3 The accounts start empty.</source>
-        <translation>Impossibile leggere il file degli account di posta "%1" (%2). %3 Gli account partono vuoti.</translation>
+        <source>The mail account file &quot;%1&quot; could not be read (%2). %3 The accounts start empty.</source>
+        <translation>Impossibile leggere il file degli account di posta &quot;%1&quot; (%2). %3 Gli account partono vuoti.</translation>
     </message>
     <message>
         <source>The mail accounts cannot be read: %1</source>
@@ -10716,27 +10716,27 @@ Rispondere Sì solo se entrambi i computer mostrano lo stesso codice.</translati
         <translation>Impossibile aprire la libreria immagini: %1. Contrassegni e tag vengono comunque letti e scritti nelle immagini.</translation>
     </message>
     <message>
-        <source>The library's folders cannot be saved: %1</source>
+        <source>The library&apos;s folders cannot be saved: %1</source>
         <translation>Impossibile salvare le cartelle della libreria: %1</translation>
     </message>
 </context>
 <context>
     <name>Table</name>
     <message>
-        <source>Cannot open table file '%1': the file does not exist</source>
-        <translation>Impossibile aprire il file tabella '%1': il file non esiste</translation>
+        <source>Cannot open table file &apos;%1&apos;: the file does not exist</source>
+        <translation>Impossibile aprire il file tabella &apos;%1&apos;: il file non esiste</translation>
     </message>
     <message>
-        <source>Cannot open table file '%1': %2</source>
-        <translation>Impossibile aprire il file tabella '%1': %2</translation>
+        <source>Cannot open table file &apos;%1&apos;: %2</source>
+        <translation>Impossibile aprire il file tabella &apos;%1&apos;: %2</translation>
     </message>
     <message>
         <source>the file is too large (%1 bytes; a table file holds at most %2 MB)</source>
         <translation>il file è troppo grande (%1 byte; un file tabella contiene al massimo %2 MB)</translation>
     </message>
     <message>
-        <source>Cannot write table file '%1': the unreadable file there cannot be moved aside</source>
-        <translation>Impossibile scrivere il file tabella '%1': il file illeggibile presente non può essere spostato</translation>
+        <source>Cannot write table file &apos;%1&apos;: the unreadable file there cannot be moved aside</source>
+        <translation>Impossibile scrivere il file tabella &apos;%1&apos;: il file illeggibile presente non può essere spostato</translation>
     </message>
     <message>
         <source>the packet is too large (%1 bytes; a table holds at most %2 MB)</source>
@@ -10747,12 +10747,12 @@ Rispondere Sì solo se entrambi i computer mostrano lo stesso codice.</translati
         <translation>una definizione di campo non ha nome</translation>
     </message>
     <message>
-        <source>field '%1' has the unsupported type '%2'</source>
-        <translation>il campo '%1' ha il tipo non supportato '%2'</translation>
+        <source>field &apos;%1&apos; has the unsupported type &apos;%2&apos;</source>
+        <translation>il campo &apos;%1&apos; ha il tipo non supportato &apos;%2&apos;</translation>
     </message>
     <message>
-        <source>field '%1' has the invalid width '%2'</source>
-        <translation>il campo '%1' ha la larghezza non valida '%2'</translation>
+        <source>field &apos;%1&apos; has the invalid width &apos;%2&apos;</source>
+        <translation>il campo &apos;%1&apos; ha la larghezza non valida &apos;%2&apos;</translation>
     </message>
     <message>
         <source>not a table file (no DATAPACKET element)</source>
@@ -10767,36 +10767,36 @@ Rispondere Sì solo se entrambi i computer mostrano lo stesso codice.</translati
         <translation>la tabella non ha campi</translation>
     </message>
     <message>
-        <source>row %1: '%2' is not a valid value for field '%3'</source>
-        <translation>riga %1: '%2' non è un valore valido per il campo '%3'</translation>
+        <source>row %1: &apos;%2&apos; is not a valid value for field &apos;%3&apos;</source>
+        <translation>riga %1: &apos;%2&apos; non è un valore valido per il campo &apos;%3&apos;</translation>
     </message>
     <message>
         <source>the file is empty</source>
         <translation>il file è vuoto</translation>
     </message>
     <message>
-        <source>Cannot read table file '%1': %2</source>
-        <translation>Impossibile leggere il file tabella '%1': %2</translation>
+        <source>Cannot read table file &apos;%1&apos;: %2</source>
+        <translation>Impossibile leggere il file tabella &apos;%1&apos;: %2</translation>
     </message>
     <message>
         <source>The table is too large to be written: a table file holds at most %1 MB, and %2 of its %3 rows fit within that</source>
         <translation>La tabella è troppo grande per essere scritta: un file tabella contiene al massimo %1 MB, e solo %2 delle sue %3 righe vi rientrano</translation>
     </message>
     <message>
-        <source>Table file '%1' was changed by another program since it was read; it was not written over, and the changes made here could not be kept beside it</source>
-        <translation>Il file tabella '%1' è stato modificato da un altro programma dopo la lettura; non è stato sovrascritto, e le modifiche fatte qui non hanno potuto essere conservate accanto</translation>
+        <source>Table file &apos;%1&apos; was changed by another program since it was read; it was not written over, and the changes made here could not be kept beside it</source>
+        <translation>Il file tabella &apos;%1&apos; è stato modificato da un altro programma dopo la lettura; non è stato sovrascritto, e le modifiche fatte qui non hanno potuto essere conservate accanto</translation>
     </message>
     <message>
-        <source>Table file '%1' was changed by another program since it was read; it was not written over, and the changes made here were kept in '%2'</source>
-        <translation>Il file tabella '%1' è stato modificato da un altro programma dopo la lettura; non è stato sovrascritto, e le modifiche fatte qui sono state conservate in '%2'</translation>
+        <source>Table file &apos;%1&apos; was changed by another program since it was read; it was not written over, and the changes made here were kept in &apos;%2&apos;</source>
+        <translation>Il file tabella &apos;%1&apos; è stato modificato da un altro programma dopo la lettura; non è stato sovrascritto, e le modifiche fatte qui sono state conservate in &apos;%2&apos;</translation>
     </message>
     <message>
-        <source>The text for field '%1' is too long (%2 characters)</source>
-        <translation>Il testo per il campo '%1' è troppo lungo (%2 caratteri)</translation>
+        <source>The text for field &apos;%1&apos; is too long (%2 characters)</source>
+        <translation>Il testo per il campo &apos;%1&apos; è troppo lungo (%2 caratteri)</translation>
     </message>
     <message>
-        <source>Cannot write table file '%1': %2</source>
-        <translation>Impossibile scrivere il file tabella '%1': %2</translation>
+        <source>Cannot write table file &apos;%1&apos;: %2</source>
+        <translation>Impossibile scrivere il file tabella &apos;%1&apos;: %2</translation>
     </message>
     <message>
         <source>the folder does not exist</source>
@@ -10811,8 +10811,8 @@ Rispondere Sì solo se entrambi i computer mostrano lo stesso codice.</translati
         <translation>ha %1 campi invece di %2</translation>
     </message>
     <message>
-        <source>field %1 is '%2' instead of '%3'</source>
-        <translation>il campo %1 è '%2' invece di '%3'</translation>
+        <source>field %1 is &apos;%2&apos; instead of &apos;%3&apos;</source>
+        <translation>il campo %1 è &apos;%2&apos; invece di &apos;%3&apos;</translation>
     </message>
 </context>
 <context>
@@ -10827,7 +10827,7 @@ Rispondere Sì solo se entrambi i computer mostrano lo stesso codice.</translati
     </message>
     <message>
         <source>%1: there is no %2 here to replace</source>
-        <translation>%1: qui non c'è alcun %2 da sostituire</translation>
+        <translation>%1: qui non c&apos;è alcun %2 da sostituire</translation>
     </message>
 </context>
 <context>
@@ -10969,7 +10969,7 @@ Rispondere Sì solo se entrambi i computer mostrano lo stesso codice.</translati
     </message>
     <message>
         <source>Activate Add Text to Photo</source>
-        <translation>Attiva l'aggiunta di testo alla foto</translation>
+        <translation>Attiva l&apos;aggiunta di testo alla foto</translation>
     </message>
 </context>
 <context>
@@ -10996,7 +10996,7 @@ Rispondere Sì solo se entrambi i computer mostrano lo stesso codice.</translati
     </message>
     <message>
         <source>The file is damaged: only part of the picture could be read.</source>
-        <translation>Il file è danneggiato: è stato possibile leggere solo una parte dell'immagine.</translation>
+        <translation>Il file è danneggiato: è stato possibile leggere solo una parte dell&apos;immagine.</translation>
     </message>
     <message>
         <source>The file cannot be read.</source>
@@ -11135,7 +11135,7 @@ Rispondere Sì solo se entrambi i computer mostrano lo stesso codice.</translati
     </message>
     <message>
         <source>Give the pictures of the last change the marks they had before</source>
-        <translation>Ripristina i contrassegni precedenti sulle immagini dell'ultima modifica</translation>
+        <translation>Ripristina i contrassegni precedenti sulle immagini dell&apos;ultima modifica</translation>
     </message>
 </context>
 <context>
@@ -11170,7 +11170,7 @@ Rispondere Sì solo se entrambi i computer mostrano lo stesso codice.</translati
     </message>
     <message>
         <source>not a decodable picture</source>
-        <translation>non è un'immagine decodificabile</translation>
+        <translation>non è un&apos;immagine decodificabile</translation>
     </message>
 </context>
 <context>
@@ -11189,7 +11189,7 @@ Rispondere Sì solo se entrambi i computer mostrano lo stesso codice.</translati
     </message>
     <message>
         <source>Select Photo Album to Show</source>
-        <translation>Seleziona l'album di foto da mostrare</translation>
+        <translation>Seleziona l&apos;album di foto da mostrare</translation>
     </message>
     <message>
         <source>Slide shows</source>
@@ -11248,7 +11248,7 @@ Rispondere Sì solo se entrambi i computer mostrano lo stesso codice.</translati
         <translation>Trova duplicati...</translation>
     </message>
     <message>
-        <source>Groups of copies among the library's pictures, to keep one of each</source>
+        <source>Groups of copies among the library&apos;s pictures, to keep one of each</source>
         <translation>Gruppi di copie tra le immagini della libreria, per conservarne una di ciascuno</translation>
     </message>
 </context>
@@ -11327,7 +11327,7 @@ Rispondere Sì solo se entrambi i computer mostrano lo stesso codice.</translati
     </message>
     <message>
         <source>The other computer closed the connection.</source>
-        <translation>L'altro computer ha chiuso la connessione.</translation>
+        <translation>L&apos;altro computer ha chiuso la connessione.</translation>
     </message>
     <message>
         <source>The connection was closed.</source>
@@ -11335,43 +11335,43 @@ Rispondere Sì solo se entrambi i computer mostrano lo stesso codice.</translati
     </message>
     <message>
         <source>The other computer did not answer in time.</source>
-        <translation>L'altro computer non ha risposto in tempo.</translation>
+        <translation>L&apos;altro computer non ha risposto in tempo.</translation>
     </message>
     <message>
         <source>The pairing with the other computer was not confirmed in time; nothing was paired.</source>
-        <translation>L'associazione con l'altro computer non è stata confermata in tempo; non è stato associato nulla.</translation>
+        <translation>L&apos;associazione con l&apos;altro computer non è stata confermata in tempo; non è stato associato nulla.</translation>
     </message>
     <message>
         <source>The pairing was not confirmed.</source>
-        <translation>L'associazione non è stata confermata.</translation>
+        <translation>L&apos;associazione non è stata confermata.</translation>
     </message>
     <message>
         <source>The other user did not confirm the pairing code.</source>
-        <translation>L'altro utente non ha confermato il codice di associazione.</translation>
+        <translation>L&apos;altro utente non ha confermato il codice di associazione.</translation>
     </message>
     <message>
         <source>Another pairing is waiting for an answer; try again in a moment.</source>
-        <translation>Un'altra associazione è in attesa di risposta; riprovare tra un momento.</translation>
+        <translation>Un&apos;altra associazione è in attesa di risposta; riprovare tra un momento.</translation>
     </message>
     <message>
         <source>The other computer answered with a wrong password.</source>
-        <translation>L'altro computer ha risposto con una password errata.</translation>
+        <translation>L&apos;altro computer ha risposto con una password errata.</translation>
     </message>
     <message>
         <source>The other computer runs a version of the program this one cannot talk to.</source>
-        <translation>L'altro computer usa una versione del programma con cui questa non può comunicare.</translation>
+        <translation>L&apos;altro computer usa una versione del programma con cui questa non può comunicare.</translation>
     </message>
     <message>
         <source>The other computer is not a copy of this program.</source>
-        <translation>L'altro computer non è una copia di questo programma.</translation>
+        <translation>L&apos;altro computer non è una copia di questo programma.</translation>
     </message>
     <message>
         <source>The other computer did not say who it is.</source>
-        <translation>L'altro computer non ha detto chi è.</translation>
+        <translation>L&apos;altro computer non ha detto chi è.</translation>
     </message>
     <message>
-        <source>Warning: the other computer (%1) presents a different certificate than the one you trusted before. The connection was refused; if that computer's program was reinstalled, pair it again.</source>
-        <translation>Attenzione: l'altro computer (%1) presenta un certificato diverso da quello considerato attendibile in precedenza. La connessione è stata rifiutata; se il programma di quel computer è stato reinstallato, associarlo di nuovo.</translation>
+        <source>Warning: the other computer (%1) presents a different certificate than the one you trusted before. The connection was refused; if that computer&apos;s program was reinstalled, pair it again.</source>
+        <translation>Attenzione: l&apos;altro computer (%1) presenta un certificato diverso da quello considerato attendibile in precedenza. La connessione è stata rifiutata; se il programma di quel computer è stato reinstallato, associarlo di nuovo.</translation>
     </message>
     <message>
         <source>Connections from other computers are not accepted.</source>
@@ -11379,15 +11379,15 @@ Rispondere Sì solo se entrambi i computer mostrano lo stesso codice.</translati
     </message>
     <message>
         <source>The other computer presented no certificate.</source>
-        <translation>L'altro computer non ha presentato alcun certificato.</translation>
+        <translation>L&apos;altro computer non ha presentato alcun certificato.</translation>
     </message>
     <message>
         <source>The other computer sent something this program does not understand (%1); the connection was closed.</source>
-        <translation>L'altro computer ha inviato qualcosa che questo programma non comprende (%1); la connessione è stata chiusa.</translation>
+        <translation>L&apos;altro computer ha inviato qualcosa che questo programma non comprende (%1); la connessione è stata chiusa.</translation>
     </message>
     <message>
         <source>The other computer refused the connection.</source>
-        <translation>L'altro computer ha rifiutato la connessione.</translation>
+        <translation>L&apos;altro computer ha rifiutato la connessione.</translation>
     </message>
     <message>
         <source>The transfer stalled and was stopped.</source>
@@ -11423,22 +11423,22 @@ Rispondere Sì solo se entrambi i computer mostrano lo stesso codice.</translati
     </message>
     <message>
         <source>The other computer refused the transfer: %1</source>
-        <translation>L'altro computer ha rifiutato il trasferimento: %1</translation>
+        <translation>L&apos;altro computer ha rifiutato il trasferimento: %1</translation>
     </message>
     <message>
         <source>The other computer ignored the transfer.</source>
-        <translation>L'altro computer ha ignorato il trasferimento.</translation>
+        <translation>L&apos;altro computer ha ignorato il trasferimento.</translation>
     </message>
     <message>
         <source>The other computer cancelled the transfer.</source>
-        <translation>L'altro computer ha annullato il trasferimento.</translation>
+        <translation>L&apos;altro computer ha annullato il trasferimento.</translation>
     </message>
 </context>
 <context>
     <name>TransitionRenderer</name>
     <message>
-        <source>offscreen OpenGL needs the application's thread</source>
-        <translation>l'OpenGL fuori schermo richiede il thread dell'applicazione</translation>
+        <source>offscreen OpenGL needs the application&apos;s thread</source>
+        <translation>l&apos;OpenGL fuori schermo richiede il thread dell&apos;applicazione</translation>
     </message>
     <message>
         <source>no OpenGL context could be created</source>
@@ -11477,11 +11477,11 @@ Rispondere Sì solo se entrambi i computer mostrano lo stesso codice.</translati
     <name>TurningObjectRenderer</name>
     <message>
         <source>the object shaders do not compile: %1</source>
-        <translation>gli shader dell'oggetto non si compilano: %1</translation>
+        <translation>gli shader dell&apos;oggetto non si compilano: %1</translation>
     </message>
     <message>
         <source>the object shaders do not link: %1</source>
-        <translation>gli shader dell'oggetto non si collegano: %1</translation>
+        <translation>gli shader dell&apos;oggetto non si collegano: %1</translation>
     </message>
 </context>
 <context>
@@ -11494,16 +11494,16 @@ Rispondere Sì solo se entrambi i computer mostrano lo stesso codice.</translati
 <context>
     <name>UndoSteps</name>
     <message>
-        <source>The undo step "%1" could not be saved: %2</source>
-        <translation>Impossibile salvare il passaggio di annullamento "%1": %2</translation>
+        <source>The undo step &quot;%1&quot; could not be saved: %2</source>
+        <translation>Impossibile salvare il passaggio di annullamento &quot;%1&quot;: %2</translation>
     </message>
     <message>
-        <source>The undo step "%1" was not saved: %2</source>
-        <translation>Il passaggio di annullamento "%1" non è stato salvato: %2</translation>
+        <source>The undo step &quot;%1&quot; was not saved: %2</source>
+        <translation>Il passaggio di annullamento &quot;%1&quot; non è stato salvato: %2</translation>
     </message>
     <message>
-        <source>The undo step "%1" could not be deleted: %2</source>
-        <translation>Impossibile eliminare il passaggio di annullamento "%1": %2</translation>
+        <source>The undo step &quot;%1&quot; could not be deleted: %2</source>
+        <translation>Impossibile eliminare il passaggio di annullamento &quot;%1&quot;: %2</translation>
     </message>
 </context>
 <context>
@@ -11592,39 +11592,39 @@ Rispondere Sì solo se entrambi i computer mostrano lo stesso codice.</translati
     </message>
     <message>
         <source>The archive holds too many entries (%1; at most %2).</source>
-        <translation>L'archivio contiene troppe voci (%1; al massimo %2).</translation>
+        <translation>L&apos;archivio contiene troppe voci (%1; al massimo %2).</translation>
     </message>
     <message>
         <source>The archive holds a link (%1); links are not extracted.</source>
-        <translation>L'archivio contiene un collegamento (%1); i collegamenti non vengono estratti.</translation>
+        <translation>L&apos;archivio contiene un collegamento (%1); i collegamenti non vengono estratti.</translation>
     </message>
     <message>
         <source>The archive holds a folder (%1); only files are accepted.</source>
-        <translation>L'archivio contiene una cartella (%1); sono accettati solo file.</translation>
+        <translation>L&apos;archivio contiene una cartella (%1); sono accettati solo file.</translation>
     </message>
     <message>
         <source>The archive holds an unsafe entry name (%1).</source>
-        <translation>L'archivio contiene un nome di voce non sicuro (%1).</translation>
+        <translation>L&apos;archivio contiene un nome di voce non sicuro (%1).</translation>
     </message>
     <message>
         <source>The archive holds an encrypted entry (%1).</source>
-        <translation>L'archivio contiene una voce cifrata (%1).</translation>
+        <translation>L&apos;archivio contiene una voce cifrata (%1).</translation>
     </message>
     <message>
         <source>The entry %1 is too large (%2 bytes; at most %3).</source>
         <translation>La voce %1 è troppo grande (%2 byte; al massimo %3).</translation>
     </message>
     <message>
-        <source>The archive's entries are too large together (more than %1 bytes).</source>
-        <translation>Le voci dell'archivio sono troppo grandi nel complesso (più di %1 byte).</translation>
+        <source>The archive&apos;s entries are too large together (more than %1 bytes).</source>
+        <translation>Le voci dell&apos;archivio sono troppo grandi nel complesso (più di %1 byte).</translation>
     </message>
     <message>
         <source>The archive of %1 KB would expand to %2 MB, far more than photos and media ever shrink (at most %3 times); it was refused as damaged or harmful.</source>
-        <translation>L'archivio di %1 KB si espanderebbe a %2 MB, molto più di quanto foto e media si comprimano (al massimo %3 volte); è stato rifiutato come danneggiato o dannoso.</translation>
+        <translation>L&apos;archivio di %1 KB si espanderebbe a %2 MB, molto più di quanto foto e media si comprimano (al massimo %3 volte); è stato rifiutato come danneggiato o dannoso.</translation>
     </message>
     <message>
         <source>Cannot read %1 from the archive: %2</source>
-        <translation>Impossibile leggere %1 dall'archivio: %2</translation>
+        <translation>Impossibile leggere %1 dall&apos;archivio: %2</translation>
     </message>
     <message>
         <source>Cannot write into %1</source>
@@ -11632,7 +11632,7 @@ Rispondere Sì solo se entrambi i computer mostrano lo stesso codice.</translati
     </message>
     <message>
         <source>The archive is damaged (%1): %2</source>
-        <translation>L'archivio è danneggiato (%1): %2</translation>
+        <translation>L&apos;archivio è danneggiato (%1): %2</translation>
     </message>
     <message>
         <source>The entry %1 holds more than it declares.</source>
@@ -11644,7 +11644,7 @@ Rispondere Sì solo se entrambi i computer mostrano lo stesso codice.</translati
     </message>
     <message>
         <source>The archive is damaged (%1 is shorter than it declares).</source>
-        <translation>L'archivio è danneggiato (%1 è più corto di quanto dichiara).</translation>
+        <translation>L&apos;archivio è danneggiato (%1 è più corto di quanto dichiara).</translation>
     </message>
     <message>
         <source>Cannot create the folder %1</source>
@@ -11660,7 +11660,7 @@ Rispondere Sì solo se entrambi i computer mostrano lo stesso codice.</translati
     </message>
     <message>
         <source>The archive holds no %1.</source>
-        <translation>L'archivio non contiene %1.</translation>
+        <translation>L&apos;archivio non contiene %1.</translation>
     </message>
     <message>
         <source>The entry %1 is too large.</source>
@@ -11668,7 +11668,7 @@ Rispondere Sì solo se entrambi i computer mostrano lo stesso codice.</translati
     </message>
     <message>
         <source>The archive is damaged (%1).</source>
-        <translation>L'archivio è danneggiato (%1).</translation>
+        <translation>L&apos;archivio è danneggiato (%1).</translation>
     </message>
 </context>
 <context>
@@ -11783,7 +11783,7 @@ Rispondere Sì solo se entrambi i computer mostrano lo stesso codice.</translati
     </message>
     <message>
         <source>Keep the chosen picture and move the others to the trash</source>
-        <translation>Conserva l'immagine scelta e sposta le altre nel cestino</translation>
+        <translation>Conserva l&apos;immagine scelta e sposta le altre nel cestino</translation>
     </message>
     <message>
         <source>Summary</source>
@@ -11992,19 +11992,19 @@ Rispondere Sì solo se entrambi i computer mostrano lo stesso codice.</translati
     </message>
     <message>
         <source>Delete from the device after import</source>
-        <translation>Elimina dal dispositivo dopo l'importazione</translation>
+        <translation>Elimina dal dispositivo dopo l&apos;importazione</translation>
     </message>
     <message>
         <source>Only pictures whose copy was checked are deleted; you are asked first</source>
         <translation>Vengono eliminate solo le immagini la cui copia è stata verificata; viene chiesta conferma</translation>
     </message>
     <message>
-        <source>Album "%1"</source>
-        <translation>Album "%1"</translation>
+        <source>Album &quot;%1&quot;</source>
+        <translation>Album &quot;%1&quot;</translation>
     </message>
     <message>
         <source>Make an album of the import</source>
-        <translation>Crea un album dell'importazione</translation>
+        <translation>Crea un album dell&apos;importazione</translation>
     </message>
     <message>
         <source>List the imported pictures in an album named after today</source>
@@ -12040,7 +12040,7 @@ Rispondere Sì solo se entrambi i computer mostrano lo stesso codice.</translati
     </message>
     <message>
         <source>Stop the import; the pictures copied so far stay</source>
-        <translation>Interrompe l'importazione; le immagini copiate finora restano</translation>
+        <translation>Interrompe l&apos;importazione; le immagini copiate finora restano</translation>
     </message>
     <message>
         <source>Close</source>
@@ -12056,7 +12056,7 @@ Rispondere Sì solo se entrambi i computer mostrano lo stesso codice.</translati
     </message>
     <message>
         <source>What the device holds and what the last import did</source>
-        <translation>Cosa contiene il dispositivo e cosa ha fatto l'ultima importazione</translation>
+        <translation>Cosa contiene il dispositivo e cosa ha fatto l&apos;ultima importazione</translation>
     </message>
     <message>
         <source>Import from a Folder</source>
@@ -12126,7 +12126,7 @@ Rispondere Sì solo se entrambi i computer mostrano lo stesso codice.</translati
     </message>
     <message>
         <source>The picture being shown and the transition to the next one</source>
-        <translation>L'immagine mostrata e la transizione alla successiva</translation>
+        <translation>L&apos;immagine mostrata e la transizione alla successiva</translation>
     </message>
 </context>
 <context>
@@ -12137,7 +12137,7 @@ Rispondere Sì solo se entrambi i computer mostrano lo stesso codice.</translati
     </message>
     <message>
         <source>The picture shown on a turning 3D object</source>
-        <translation>L'immagine mostrata su un oggetto 3D rotante</translation>
+        <translation>L&apos;immagine mostrata su un oggetto 3D rotante</translation>
     </message>
 </context>
 </TS>
