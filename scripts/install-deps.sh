@@ -10,6 +10,8 @@ PACKAGES=(
   qt6-base-dev qt6-base-dev-tools libqt6opengl6-dev libqt6svg6-dev qt6-multimedia-dev
   qt6-image-formats-plugins libgl-dev libxkbcommon-dev qtkeychain-qt6-dev
   qt6-l10n-tools qt6-translations-l10n
+  # Japanese and Chinese letters on screen
+  fonts-noto-cjk
   # the screen's colour profile from the X server
   libxcb1-dev
   # picture codecs

@@ -5,6 +5,7 @@
 #include "widgets/Controls.h"
 
 #include <QComboBox>
+#include <QFontMetrics>
 #include <QCoreApplication>
 #include <QDateEdit>
 #include <QHBoxLayout>
@@ -131,11 +132,15 @@ FilterBar::FilterBar(QWidget *parent) : QWidget(parent)
     for (QComboBox *box : {ScopeBox, Rating, Label, Pick, Format, Position}) {
         box->setAccessibleDescription(box->toolTip());
         box->setSizeAdjustPolicy(QComboBox::AdjustToContents);
-        // The styles' padding is not in the contents' width: room for two characters more.
+        // The box counts its room in widths of an "x": the longest entry in
+        // those (Japanese and Chinese letters are about two each), and two
+        // more for the styles' padding, which is not in the contents' width.
+        const QFontMetrics metrics = box->fontMetrics();
+        const int x = std::max(1, metrics.horizontalAdvance(QLatin1Char('x')));
         int longest = 0;
         for (int i = 0; i < box->count(); ++i)
-            longest = std::max(longest, int(box->itemText(i).size()));
-        box->setMinimumContentsLength(longest + 2);
+            longest = std::max(longest, metrics.horizontalAdvance(box->itemText(i)));
+        box->setMinimumContentsLength((longest + x - 1) / x + 2);
     }
     for (QDateEdit *box : {From, To})
         box->setAccessibleDescription(box->toolTip());
