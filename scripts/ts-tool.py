@@ -98,20 +98,17 @@ def export(lang, out):
 def do_import(lang, file):
     tree = load(lang)
     items = json.loads(Path(file).read_text(encoding="utf-8"))
-    by_id = {}
     by_source = {}
     for it in items:
         tr = it.get("translation")
         if tr in ("", None, []):
             continue
-        by_id[it["id"]] = tr
         by_source.setdefault((it["context"], it["source"]), tr)
     done = 0
     for ctx, i, msg in messages(tree):
-        key = f"{ctx}#{i}"
-        value = by_id.get(key)
-        if value is None:
-            value = by_source.get((ctx, msg.findtext("source")))
+        # By window and English text: positions move when the code gains or
+        # loses a text between export and import.
+        value = by_source.get((ctx, msg.findtext("source")))
         if value is None:
             continue
         set_translation(msg, value)
