@@ -151,16 +151,15 @@ void TOrvane1::BuildTabs()
     // Made before the areas, so that their handlers run before the window's
     // own (TabControl1Change, connected at the first show).
     connect(TabControl1, &QTabWidget::currentChanged, this, &TOrvane1::tabChanged);
-    // A tab shows other buttons (the cloud tab its services').
-    connect(TabControl1, &QTabWidget::currentChanged, this, [this] { QTimer::singleShot(0, this, &TOrvane1::fitToolBar); });
 }
 
 void TOrvane1::fitToolBar()
 {
     // In a language with longer words the buttons need more room than the
-    // window's usual width: it grows to show them all, as far as the screen
-    // allows, and never shrinks for it.
-    if (!ToolBar1 || ToolBar1->isHidden() || isMaximized() || isFullScreen())
+    // window's first width: it grows to show them all, as far as the screen
+    // allows.
+    // A size the user chose (stored in the options) is left as it is.
+    if (!ToolBar1 || ToolBar1->isHidden() || isMaximized() || isFullScreen() || width() != OrvaneState().WINWIDTH)
         return;
     const QScreen *on = screen();
     if (!on)

@@ -49,6 +49,8 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
+#include <algorithm>
+
 #include <atomic>
 
 EditArea::EditArea(TOrvane1 &window, orvane::models::Models &models)
@@ -94,6 +96,17 @@ void EditArea::build()
 
     TabControl2 = makeControl<QTabWidget>(page(), "TabControl2", tr("Edit tools"), QString());
     TabControl2->setMinimumWidth(320);
+    // Never narrower than the edit buttons' captions need once styled, in a
+    // language with longer words too.
+    EventHook::install(TabControl2, [this](QEvent *event) {
+        if (TabItem6 && (event->type() == QEvent::Show || event->type() == QEvent::StyleChange ||
+                         event->type() == QEvent::LayoutRequest)) {
+            const int need = std::max(320, TabItem6->minimumSizeHint().width() + 12);
+            if (TabControl2->minimumWidth() != need)
+                TabControl2->setMinimumWidth(need);
+        }
+        return false;
+    });
     layout->addWidget(TabControl2, 2);
     auto tab = [this](QWidget *&slot, const char *name, const QString &caption) {
         slot = addTabPage(TabControl2, name, caption);

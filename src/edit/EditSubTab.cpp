@@ -28,8 +28,27 @@
 #include <QSignalBlocker>
 #include <QSlider>
 #include <QToolButton>
+
+#include <algorithm>
 #include <QVBoxLayout>
 
+
+namespace {
+
+// An edit button: 60 pixels wide, or what its styled caption needs.
+class EditButton : public QToolButton {
+public:
+    using QToolButton::QToolButton;
+    QSize sizeHint() const override
+    {
+        QSize hint = QToolButton::sizeHint();
+        hint.setWidth(std::max(60, hint.width()));
+        return hint;
+    }
+    QSize minimumSizeHint() const override { return sizeHint(); }
+};
+
+} // namespace
 
 void EditSubTab::build()
 {
@@ -42,12 +61,11 @@ void EditSubTab::build()
     // The three edit buttons and the button that moves the tools.
     auto *buttons = new QHBoxLayout;
     auto button = [this](const char *name, const QString &caption, const QString &hint) {
-        auto *b = makeControl<QToolButton>(Panel10, name, caption, hint);
+        auto *b = makeControl<EditButton>(Panel10, name, caption, hint);
         b->setText(caption);
         b->setToolButtonStyle(Qt::ToolButtonTextOnly);
         // At least as wide as its caption needs once styled, in a language
         // with longer words too: the layout never makes it smaller than that.
-        b->setMinimumWidth(60);
         b->setSizePolicy(QSizePolicy::Minimum, b->sizePolicy().verticalPolicy());
         return b;
     };
