@@ -278,6 +278,8 @@ void TOrvane1::FormCreate()
         applyStyle();
     orvane::StartupMark("style applied");
     fitToolBar(); // with the style's paddings
+    // And once the window is up: a toolbar not yet shown may not know all its width.
+    QTimer::singleShot(0, this, &TOrvane1::fitToolBar);
     SELEXT = "jpg";
     Types.SelectAllPictureTypes();
 
