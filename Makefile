@@ -41,11 +41,20 @@ bench: build
 fuzz: deps
 	@set -e; for s in fuzz/*/run.sh; do echo "== $$s"; bash "$$s" $(FUZZ_SECONDS); done
 
-# Screenshots of every window under Xvfb into docs/screenshots.
+# Screenshots of every window under Xvfb into docs/screenshots (SHOTS sets
+# another folder), in English whatever the desktop's language: the window
+# tests, the main window at scale factors 1.5 and 2, and the album pages in
+# headless Chromium.
+SHOTS ?= $(REPO)/docs/screenshots
 screenshots: build
-	@set -e; for t in $$(find $(BUILD)/tests -type f -executable -name '*screenshot_tests' | sort); do \
-	  echo "== $$t"; ORVANE_SCREENSHOT_DIR=$(REPO)/docs/screenshots QT_QPA_PLATFORM=xcb \
-	  xvfb-run -a -s "-screen 0 1280x900x24" "$$t"; done
+	@set -e; export ORVANE_SCREENSHOT_DIR="$(SHOTS)" ORVANE_SOURCE_DIR="$(REPO)" ORVANE_LANGUAGE=en \
+	  SDL_AUDIODRIVER=dummy ORVANE_LAN_SCOPE=loopback; mkdir -p "$(SHOTS)"; \
+	for t in $$(find $(BUILD)/tests -type f -executable -name '*screenshot_tests' | sort); do \
+	  echo "== $$t"; QT_QPA_PLATFORM=xcb xvfb-run -a -s "-screen 0 1280x900x24" "$$t"; done; \
+	for f in 1.5:1920x1350x24 2:2560x1800x24; do \
+	  echo "== desktop_hidpi_tests at $${f%%:*}"; QT_QPA_PLATFORM=xcb QT_SCALE_FACTOR=$${f%%:*} QT_ENABLE_HIGHDPI_SCALING=1 \
+	  xvfb-run -a -s "-screen 0 $${f#*:}" $(BUILD)/tests/desktop/desktop_hidpi_tests; done; \
+	echo "== share_web_album_tests"; $(BUILD)/tests/engines/batch/share_web_album_tests
 
 # Installs the program, its launcher entry, icon, metainfo and file types
 # under PREFIX (DESTDIR is honoured); uninstall removes what that install's

@@ -119,7 +119,7 @@ TEST_F(BatchScreenshotTest, ARunShowsItsProgressAndCancel)
     BatchArea *b = Orvane1->Batch;
     // Large photos and a strong blur, so that the run lasts while the screen is taken.
     QStringList more;
-    for (int k = 0; k < 40; ++k) {
+    for (int k = 0; k < 80; ++k) {
         QImage big(1600, 1200, QImage::Format_RGB32);
         big.fill(QColor::fromHsv(k * 9, 120, 200));
         const QString path = rootFile(QString("Holiday/large-%1.jpg").arg(k));
@@ -134,9 +134,12 @@ TEST_F(BatchScreenshotTest, ARunShowsItsProgressAndCancel)
     ASSERT_TRUE(b->Running());
     EXPECT_TRUE(b->BatchProgress->isVisible());
     EXPECT_TRUE(b->BatchCancelBtn->isVisible());
-    const QImage shot = shootWindow(Orvane1, "batch-running");
-    EXPECT_FALSE(shot.isNull());
+    // Cancelled as soon as the screen is grabbed: writing the PNG takes long
+    // enough for the run to end otherwise.
+    const QImage shot = grabShownWindow(Orvane1);
     b->CancelRun();
+    keepShot(shot, "batch-running");
+    EXPECT_FALSE(shot.isNull());
     b->WaitForRun();
     EXPECT_TRUE(Orvane1->statusText().startsWith("Cancelled:"));
 }

@@ -5,6 +5,9 @@
 #include "app/Screenshots.h"
 
 #include "core/Resources.h"
+#include "engines/codec/Codec.h"
+
+#include "../../engines/codec/DngFixture.h"
 
 #include <QApplication>
 #include <QBuffer>
@@ -108,6 +111,45 @@ TEST_F(ViewerScreenshotTest, DamagedPicturesAmongThumbnails)
         EXPECT_GT(distinctColours(shot, listArea), 100) << style;
     }
     qApp->setStyleSheet(QString());
+}
+
+// A folder of today's formats and the older ones side by side, one chosen
+// so the information pane shows what was read of it.
+TEST_F(ViewerScreenshotTest, FolderOfMixedFormats)
+{
+    if (!onXServer())
+        GTEST_SKIP() << "needs an X server (run under xvfb-run)";
+    const QString dir = folder("Mixed");
+    const struct {
+        const char *name;
+        QSize size;
+    } pictures[] = {{"glow.jxl", {640, 480}},    {"lagoon.avif", {640, 400}}, {"lagoon.png", {640, 400}},
+                    {"phone.heic", {600, 800}},  {"rose.jpg", {640, 480}},    {"scan.tif", {480, 640}},
+                    {"sunset.gif", {640, 420}},  {"sunset.webp", {640, 420}}};
+    int seed = 0;
+    for (const auto &p : pictures) {
+        QString error;
+        ASSERT_TRUE(codec::encodeFile(photoLike(p.size.width(), p.size.height(), seed++), in(dir, p.name), &error))
+            << p.name << ": " << error.toStdString();
+    }
+    // A camera RAW with the small preview cameras put beside the sensor data.
+    QFile raw(in(dir, "camera.dng"));
+    ASSERT_TRUE(raw.open(QIODevice::WriteOnly));
+    raw.write(dngfixture::makeDng(photoLike(320, 240, 11), {{320, 240}, 1, photoLike(160, 120, 11)}));
+    raw.close();
+
+    createWindows();
+    Orvane1->QKSTRTNO_FLG = true;
+    showMain();
+    Orvane1->resize(969, 628);
+    Orvane1->move(0, 0);
+    Orvane1->setActiveTab(MainTab::ThumbNails);
+    list(dir);
+    ASSERT_EQ(Orvane1->Thumbs->ListBox7->count(), 9);
+    Orvane1->Thumbs->ListBox7->setCurrentRow(listedNames().indexOf("phone.heic"));
+    const QImage shot = shootWindow(Orvane1, "thumbnails-mixed-formats");
+    const QRect listArea(Orvane1->Thumbs->ListBox7->mapTo(Orvane1, QPoint(0, 0)), Orvane1->Thumbs->ListBox7->size());
+    EXPECT_GT(distinctColours(shot, listArea), 200); // every picture drawn, none broken
 }
 
 } // namespace

@@ -232,7 +232,8 @@ TEST(WebAlbumBuild, AlbumOfPicturesWithNamesMetadataAndFormatsInHeadlessChromium
     EXPECT_TRUE(entries.contains("index_album/originals/small.jpg"));
 
     // In the browser.
-    const QString shots = qEnvironmentVariable("ORVANE_WEB_ALBUM_SCREENSHOTS");
+    // With ORVANE_SCREENSHOT_DIR set the browser's pictures of the page are kept there.
+    const QString shots = qEnvironmentVariable("ORVANE_SCREENSHOT_DIR");
     QStringList args{QStringLiteral(ORVANE_SOURCE_DIR "/tests/engines/batch/web_album_browser.py"), o.pagePath,
                      "--caption", QString::fromUtf8(kCaption)};
     if (!shots.isEmpty())
@@ -318,4 +319,34 @@ TEST(WebAlbumBuild, TheClassicPagesStayTheDefault)
     EXPECT_TRUE(QFileInfo::exists(dir.filePath("out/QLRZ_ThumbNails/_a.jpg")));
     EXPECT_FALSE(QFileInfo::exists(dir.filePath("out/index_album")));
     EXPECT_TRUE(bytesOf(o.pagePath).startsWith("<TITLE>"));
+}
+
+// The classic album's page in headless Chromium: every thumbnail it links to
+// shows, names with spaces and marks that need escaping among them.
+TEST(WebAlbumBuild, TheClassicPageShowsEveryThumbnailInTheBrowser)
+{
+    QTemporaryDir dir;
+    QDir().mkpath(dir.filePath("pictures"));
+    AlbumOptions o;
+    for (int k = 1; k <= 8; ++k)
+        o.pictures << writePicture(dir.filePath(QStringLiteral("pictures/beach %1.jpg").arg(k)), {640, 480});
+    o.pictures << writePicture(dir.filePath("pictures/tall & narrow.jpg"), {300, 600});
+    o.pagePath = dir.filePath("album/index.htm");
+    o.title = "Holiday <2026>";
+    o.localUse = false; // for the web: the pictures beside the pages, captions their names
+    ASSERT_TRUE(buildAlbum(o).ok());
+
+    QStringList args{QStringLiteral(ORVANE_SOURCE_DIR "/tests/engines/batch/web_album_browser.py"), o.pagePath,
+                     "--classic"};
+    if (const QString shots = qEnvironmentVariable("ORVANE_SCREENSHOT_DIR"); !shots.isEmpty())
+        args << "--screenshots" << shots;
+    QProcess browser;
+    browser.setProcessChannelMode(QProcess::MergedChannels);
+    browser.start(python3(), args);
+    ASSERT_TRUE(browser.waitForFinished(240000)) << "the browser checks did not finish";
+    const QString output = QString::fromUtf8(browser.readAll());
+    if (browser.exitCode() == 77)
+        GTEST_SKIP() << output.toStdString();
+    EXPECT_EQ(browser.exitStatus(), QProcess::NormalExit);
+    EXPECT_EQ(browser.exitCode(), 0) << output.toStdString();
 }

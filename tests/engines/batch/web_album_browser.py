@@ -3,10 +3,14 @@
 (WebDriver over loopback HTTP), and its page with html5lib's strict parser.
 
 usage: web_album_browser.py PAGE [--caption TEXT] [--screenshots DIR]
+       web_album_browser.py PAGE --classic [--screenshots DIR]
 
 PAGE: the album's page (an absolute path; it is opened as a file:// URL).
 --caption: the caption the first picture must show in the viewer, as text.
---screenshots: also writes grid-phone.png, grid-desktop.png and viewer.png.
+--screenshots: also writes webalbum-grid-phone.png, webalbum-grid-desktop.png
+and webalbum-viewer.png.
+--classic: PAGE is a page of the classic album; checks that every thumbnail
+on it shows, and writes batch-album-page.png with --screenshots.
 
 Chromium talks to nothing but this machine: the album is opened from the
 disk, background services are off, and every request that would leave goes
@@ -365,14 +369,40 @@ def no_script_checks(d, url, f):
     d.cdp("Emulation.setScriptExecutionDisabled", {"value": False})
 
 
+def modern_checks(d, url, caption, f, shots):
+    """The modern album's page at phone and desktop size, its viewer, swipes,
+    colours and the page without scripts."""
+    grid_checks(d, url, 390, 844, f, shots and os.path.join(shots, "webalbum-grid-phone.png"))
+    grid_checks(d, url, 1920, 1080, f, shots and os.path.join(shots, "webalbum-grid-desktop.png"))
+    viewer_checks(d, url, caption, f, shots and os.path.join(shots, "webalbum-viewer.png"))
+    swipe_checks(d, url, f)
+    colour_checks(d, url, f)
+    no_script_checks(d, url, f)
+
+
+def classic_checks(d, url, f, shot=None):
+    """The classic album's first page on a desktop: every thumbnail shows."""
+    d.viewport(1100, 680, False)
+    d.go(url)
+    d.wait("return Array.prototype.every.call(document.images, function (i) { return i.complete; })")
+    broken = d.js("""var b = []; Array.prototype.forEach.call(document.images, function (i) {
+          if (!(i.naturalWidth > 0)) b.push(i.getAttribute('src')); }); return b;""")
+    count = d.js("return document.images.length")
+    f.check(count > 0 and not broken, "classic album: every thumbnail shows (%d)" % count, broken)
+    if shot:
+        d.screenshot(shot)
+
+
 def main(argv):
     page = os.path.abspath(argv[1])
     caption = argv[argv.index("--caption") + 1] if "--caption" in argv else None
     shots = argv[argv.index("--screenshots") + 1] if "--screenshots" in argv else None
     chromium = shutil.which("chromium") or shutil.which("chromium-browser")
     chromedriver = shutil.which("chromedriver")
+    classic = "--classic" in argv
     f = Failures()
-    static_checks(page, f)
+    if not classic:
+        static_checks(page, f)
     if not chromium or not chromedriver:
         print("%d passed, %d failed" % (f.passed, f.failed))
         if f.failed:
@@ -383,12 +413,10 @@ def main(argv):
     with tempfile.TemporaryDirectory(prefix="web-album-chromium-") as profile:
         d = Driver(chromium, chromedriver, profile)
         try:
-            grid_checks(d, url, 390, 844, f, shots and os.path.join(shots, "grid-phone.png"))
-            grid_checks(d, url, 1920, 1080, f, shots and os.path.join(shots, "grid-desktop.png"))
-            viewer_checks(d, url, caption, f, shots and os.path.join(shots, "viewer.png"))
-            swipe_checks(d, url, f)
-            colour_checks(d, url, f)
-            no_script_checks(d, url, f)
+            if classic:
+                classic_checks(d, url, f, shots and os.path.join(shots, "batch-album-page.png"))
+            else:
+                modern_checks(d, url, caption, f, shots)
         except Exception as e:
             f.check(False, "the browser run", e)
         finally:

@@ -1,9 +1,11 @@
 #include "app/AppFixture.h"
 
+#include "app/Screenshots.h"
 #include "core/TOrvane1.h"
 
 #include <QApplication>
 #include <QFile>
+#include <QElapsedTimer>
 #include <QImage>
 
 namespace orvane::testing {
@@ -49,6 +51,16 @@ void AppFixture::TearDown()
 void AppFixture::createWindows(const QStringList &arguments)
 {
     m_windows = CreateWindows(arguments);
+    // Shots wait for the picture library's indexing of the test's folders
+    // (at most a few seconds), so its progress is never in one run's picture
+    // and not in the next's.
+    models::CatalogModel *catalog = &m_windows.models->catalog;
+    setShotSettle([catalog] {
+        QElapsedTimer waited;
+        waited.start();
+        while (catalog->indexing() && waited.elapsed() < 10000)
+            QApplication::processEvents(QEventLoop::AllEvents, 20);
+    });
 }
 
 void AppFixture::showMain()
@@ -71,6 +83,7 @@ void AppFixture::closeWindows()
 {
     if (Orvane1 && Orvane1->isVisible())
         Orvane1->close();
+    setShotSettle({});
     m_windows = Windows();
 }
 
