@@ -101,8 +101,18 @@ bool SmartAlbumBranch::openAlbum(const QString &name)
     const auto query = M.smartAlbums.query(name);
     if (!query)
         return false;
-    // What matches now: the search runs again at every opening.
-    QStringList paths = M.catalog.search(*query);
+    // What matches now: the search runs again at every opening. A search
+    // that cannot be run leaves the pictures listed and says why; it is not
+    // an album with nothing in it.
+    const catalog::SearchResult found = M.catalog.find(*query);
+    if (!found.ok()) {
+        W.setStatus(found.outcome == catalog::SearchOutcome::NotOpen
+                        ? tr("The picture library is still being opened: open the smart album %1 again in a moment.")
+                              .arg(name)
+                        : tr("The smart album %1 could not be searched: %2").arg(name, found.message));
+        return false;
+    }
+    QStringList paths = found.paths;
     for (QString &p : paths)
         p = QDir::toNativeSeparators(p);
     W.setActiveTab(MainTab::ThumbNails);

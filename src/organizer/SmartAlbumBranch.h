@@ -20,7 +20,8 @@ public:
 
     // Reads the smart albums' file (once) and shows the albums.
     void refresh();
-    // Lists the album's pictures on the ThumbNails tab; false when there is no such album.
+    // Lists the album's pictures on the ThumbNails tab; false when there is no
+    // such album or its search cannot be run (the status bar says why).
     bool openAlbum(const QString &name);
     void renameAlbum(const QString &name);
     void deleteAlbum(const QString &name);

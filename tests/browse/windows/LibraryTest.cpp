@@ -501,6 +501,16 @@ TEST_F(Library, SmartAlbumKeptThroughARestartListsWhatMatchesNow)
     EXPECT_EQ(Orvane1->activeTab(), MainTab::ThumbNails);
     EXPECT_EQ(sorted(listedNames()), QStringList({"new.jpg", "old.jpg"}));
 
+    // Opened again while another program has damaged the word index: the
+    // status says the album could not be searched, not "0 pictures", and
+    // the pictures listed stay.
+    ASSERT_EQ(QProcess::execute("sqlite3", {Catalog::pathFor(root()), "UPDATE fts_data SET block = X'00' WHERE id > 100"}),
+              0);
+    EXPECT_FALSE(branch.openAlbum("Harbours"));
+    EXPECT_TRUE(Orvane1->statusText().contains("could not be searched")) << Orvane1->statusText().toStdString();
+    EXPECT_TRUE(Orvane1->statusText().contains("malformed")) << Orvane1->statusText().toStdString();
+    EXPECT_EQ(sorted(listedNames()), QStringList({"new.jpg", "old.jpg"}));
+
     // Renamed and deleted from the branch, in the file.
     dialogs->inputAnswers.push_back("Ports");
     branch.renameAlbum("Harbours");
