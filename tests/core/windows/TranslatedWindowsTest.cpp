@@ -20,7 +20,6 @@
 
 #include <QAbstractButton>
 #include <QAbstractItemView>
-#include <QAccessible>
 #include <QAction>
 #include <QCheckBox>
 #include <QComboBox>
@@ -172,12 +171,6 @@ bool notProse(const QString &text, const QString &root)
     // A colour's code ("#ff8000"), a one-letter sign ("x" for "times").
     static const QRegularExpression colour(QStringLiteral("^#[0-9A-Fa-f]{6}$"));
     return t.size() == 1 || fileName.match(t).hasMatch() || colour.match(t).hasMatch();
-}
-
-QString accessible(QWidget *w, QAccessible::Text what)
-{
-    QAccessibleInterface *iface = QAccessible::queryAccessibleInterface(w);
-    return iface ? iface->text(what) : QString();
 }
 
 QString describe(QWidget *w)
