@@ -4802,6 +4802,10 @@ Falls sich keine Browserseite geöffnet hat, öffnen Sie diese Adresse:
         <source>Indexing pictures: %1 of %2</source>
         <translation>Bilder werden indiziert: %1 von %2</translation>
     </message>
+    <message>
+        <source>Reading pictures to find duplicates: %1 of %2</source>
+        <translation>Bilder werden auf Duplikate gelesen: %1 von %2</translation>
+    </message>
 </context>
 <context>
     <name>LibraryView</name>
@@ -8239,6 +8243,14 @@ Nein: neu kodiert speichern und dabei jedes Pixel behalten.</translation>
     <message>
         <source>Delete the smart album &quot;%1&quot;? Its pictures stay where they are.</source>
         <translation>Das intelligente Album „%1“ löschen? Seine Bilder bleiben, wo sie sind.</translation>
+    </message>
+    <message>
+        <source>The picture library is still being opened: open the smart album %1 again in a moment.</source>
+        <translation>Die Fotobibliothek wird noch geöffnet: Öffnen Sie das intelligente Album %1 gleich noch einmal.</translation>
+    </message>
+    <message>
+        <source>The smart album %1 could not be searched: %2</source>
+        <translation>Das intelligente Album %1 konnte nicht durchsucht werden: %2</translation>
     </message>
 </context>
 <context>

@@ -4802,6 +4802,10 @@ Si no se ha abierto ninguna página en el navegador, abra esta dirección:
         <source>Indexing pictures: %1 of %2</source>
         <translation>Indexando imágenes: %1 de %2</translation>
     </message>
+    <message>
+        <source>Reading pictures to find duplicates: %1 of %2</source>
+        <translation>Leyendo imágenes para buscar duplicados: %1 de %2</translation>
+    </message>
 </context>
 <context>
     <name>LibraryView</name>
@@ -8242,6 +8246,14 @@ No: guardarla recodificada, conservando todos los píxeles.</translation>
     <message>
         <source>Delete the smart album &quot;%1&quot;? Its pictures stay where they are.</source>
         <translation>¿Desea eliminar el álbum inteligente &quot;%1&quot;? Sus imágenes se quedan donde están.</translation>
+    </message>
+    <message>
+        <source>The picture library is still being opened: open the smart album %1 again in a moment.</source>
+        <translation>La fototeca todavía se está abriendo: vuelva a abrir el álbum inteligente %1 en un momento.</translation>
+    </message>
+    <message>
+        <source>The smart album %1 could not be searched: %2</source>
+        <translation>No se ha podido buscar en el álbum inteligente %1: %2</translation>
     </message>
 </context>
 <context>

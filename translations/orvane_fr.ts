@@ -4802,6 +4802,10 @@ Si aucune page ne s&apos;est ouverte dans le navigateur, ouvrez cette adresse&#x
         <source>Indexing pictures: %1 of %2</source>
         <translation>Indexation des images&#xa0;: %1 sur %2</translation>
     </message>
+    <message>
+        <source>Reading pictures to find duplicates: %1 of %2</source>
+        <translation>Lecture des images pour trouver les doublons : %1 sur %2</translation>
+    </message>
 </context>
 <context>
     <name>LibraryView</name>
@@ -8239,6 +8243,14 @@ Non&#xa0;: l&apos;enregistrer en la réencodant, en conservant chaque pixel.</tr
     <message>
         <source>Delete the smart album &quot;%1&quot;? Its pictures stay where they are.</source>
         <translation>Supprimer l&apos;album intelligent «&#xa0;%1&#xa0;»&#xa0;? Ses images restent où elles sont.</translation>
+    </message>
+    <message>
+        <source>The picture library is still being opened: open the smart album %1 again in a moment.</source>
+        <translation>La photothèque est encore en cours d&apos;ouverture : rouvrez l&apos;album intelligent %1 dans un instant.</translation>
+    </message>
+    <message>
+        <source>The smart album %1 could not be searched: %2</source>
+        <translation>L&apos;album intelligent %1 n&apos;a pas pu être recherché : %2</translation>
     </message>
 </context>
 <context>

@@ -4802,6 +4802,10 @@ Se non si è aperta alcuna pagina nel browser, aprire questo indirizzo:
         <source>Indexing pictures: %1 of %2</source>
         <translation>Indicizzazione immagini: %1 di %2</translation>
     </message>
+    <message>
+        <source>Reading pictures to find duplicates: %1 of %2</source>
+        <translation>Lettura immagini per trovare i duplicati: %1 di %2</translation>
+    </message>
 </context>
 <context>
     <name>LibraryView</name>
@@ -8239,6 +8243,14 @@ No: la salva ricodificata, mantenendo ogni pixel.</translation>
     <message>
         <source>Delete the smart album &quot;%1&quot;? Its pictures stay where they are.</source>
         <translation>Eliminare l&apos;album smart &quot;%1&quot;? Le sue immagini restano dove sono.</translation>
+    </message>
+    <message>
+        <source>The picture library is still being opened: open the smart album %1 again in a moment.</source>
+        <translation>La libreria immagini è ancora in apertura: riapri l&apos;album smart %1 tra un momento.</translation>
+    </message>
+    <message>
+        <source>The smart album %1 could not be searched: %2</source>
+        <translation>Impossibile cercare nell&apos;album smart %1: %2</translation>
     </message>
 </context>
 <context>

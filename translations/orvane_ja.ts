@@ -4789,6 +4789,10 @@ If no browser page opened, open this address:
         <source>Indexing pictures: %1 of %2</source>
         <translation>画像のインデックスを作成中: %1/%2</translation>
     </message>
+    <message>
+        <source>Reading pictures to find duplicates: %1 of %2</source>
+        <translation>重複を探すために画像を読み込み中: %1/%2</translation>
+    </message>
 </context>
 <context>
     <name>LibraryView</name>
@@ -8218,6 +8222,14 @@ No: save it re-encoded, keeping every pixel.</source>
     <message>
         <source>Delete the smart album &quot;%1&quot;? Its pictures stay where they are.</source>
         <translation>スマートアルバム「%1」を削除しますか？&#x3000;画像はそのままの場所に残ります。</translation>
+    </message>
+    <message>
+        <source>The picture library is still being opened: open the smart album %1 again in a moment.</source>
+        <translation>画像ライブラリを開いているところです。しばらくしてからスマートアルバム %1 をもう一度開いてください。</translation>
+    </message>
+    <message>
+        <source>The smart album %1 could not be searched: %2</source>
+        <translation>スマートアルバム %1 を検索できませんでした: %2</translation>
     </message>
 </context>
 <context>

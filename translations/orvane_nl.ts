@@ -4802,6 +4802,10 @@ Als er geen browserpagina is geopend, open dan dit adres:
         <source>Indexing pictures: %1 of %2</source>
         <translation>Afbeeldingen indexeren: %1 van %2</translation>
     </message>
+    <message>
+        <source>Reading pictures to find duplicates: %1 of %2</source>
+        <translation>Afbeeldingen lezen om duplicaten te vinden: %1 van %2</translation>
+    </message>
 </context>
 <context>
     <name>LibraryView</name>
@@ -8239,6 +8243,14 @@ Nee: opnieuw gecodeerd opslaan, met behoud van elke pixel.</translation>
     <message>
         <source>Delete the smart album &quot;%1&quot;? Its pictures stay where they are.</source>
         <translation>Het slimme album &quot;%1&quot; verwijderen? De afbeeldingen blijven waar ze zijn.</translation>
+    </message>
+    <message>
+        <source>The picture library is still being opened: open the smart album %1 again in a moment.</source>
+        <translation>De afbeeldingenbibliotheek wordt nog geopend: open het slimme album %1 zo meteen opnieuw.</translation>
+    </message>
+    <message>
+        <source>The smart album %1 could not be searched: %2</source>
+        <translation>In het slimme album %1 kon niet worden gezocht: %2</translation>
     </message>
 </context>
 <context>

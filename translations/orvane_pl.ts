@@ -4815,6 +4815,10 @@ Jeśli strona w przeglądarce się nie otworzyła, otwórz ten adres:
         <source>Indexing pictures: %1 of %2</source>
         <translation>Indeksowanie zdjęć: %1 z %2</translation>
     </message>
+    <message>
+        <source>Reading pictures to find duplicates: %1 of %2</source>
+        <translation>Odczytywanie zdjęć w poszukiwaniu duplikatów: %1 z %2</translation>
+    </message>
 </context>
 <context>
     <name>LibraryView</name>
@@ -8260,6 +8264,14 @@ Nie: zapisz je ponownie zakodowane, zachowując każdy piksel.</translation>
     <message>
         <source>Delete the smart album &quot;%1&quot;? Its pictures stay where they are.</source>
         <translation>Usunąć album inteligentny „%1”? Jego zdjęcia pozostaną na swoich miejscach.</translation>
+    </message>
+    <message>
+        <source>The picture library is still being opened: open the smart album %1 again in a moment.</source>
+        <translation>Biblioteka zdjęć jest jeszcze otwierana: otwórz album inteligentny %1 ponownie za chwilę.</translation>
+    </message>
+    <message>
+        <source>The smart album %1 could not be searched: %2</source>
+        <translation>Nie można przeszukać albumu inteligentnego %1: %2</translation>
     </message>
 </context>
 <context>

@@ -4802,6 +4802,10 @@ Se nenhuma página abriu no navegador, abra este endereço:
         <source>Indexing pictures: %1 of %2</source>
         <translation>Indexando imagens: %1 de %2</translation>
     </message>
+    <message>
+        <source>Reading pictures to find duplicates: %1 of %2</source>
+        <translation>Lendo imagens para encontrar duplicatas: %1 de %2</translation>
+    </message>
 </context>
 <context>
     <name>LibraryView</name>
@@ -8239,6 +8243,14 @@ Não: salvá-la recodificada, mantendo todos os pixels.</translation>
     <message>
         <source>Delete the smart album &quot;%1&quot;? Its pictures stay where they are.</source>
         <translation>Excluir o álbum inteligente &quot;%1&quot;? As imagens dele ficam onde estão.</translation>
+    </message>
+    <message>
+        <source>The picture library is still being opened: open the smart album %1 again in a moment.</source>
+        <translation>A biblioteca de imagens ainda está sendo aberta: abra o álbum inteligente %1 de novo em instantes.</translation>
+    </message>
+    <message>
+        <source>The smart album %1 could not be searched: %2</source>
+        <translation>Não foi possível pesquisar o álbum inteligente %1: %2</translation>
     </message>
 </context>
 <context>

@@ -4815,6 +4815,10 @@ If no browser page opened, open this address:
         <source>Indexing pictures: %1 of %2</source>
         <translation>Індексування зображень: %1 з %2</translation>
     </message>
+    <message>
+        <source>Reading pictures to find duplicates: %1 of %2</source>
+        <translation>Читання зображень для пошуку дублікатів: %1 з %2</translation>
+    </message>
 </context>
 <context>
     <name>LibraryView</name>
@@ -8260,6 +8264,14 @@ No: save it re-encoded, keeping every pixel.</source>
     <message>
         <source>Delete the smart album &quot;%1&quot;? Its pictures stay where they are.</source>
         <translation>Видалити розумний альбом «%1»? Його зображення залишаться на місці.</translation>
+    </message>
+    <message>
+        <source>The picture library is still being opened: open the smart album %1 again in a moment.</source>
+        <translation>Бібліотека зображень ще відкривається: відкрийте розумний альбом %1 ще раз за мить.</translation>
+    </message>
+    <message>
+        <source>The smart album %1 could not be searched: %2</source>
+        <translation>Не вдалося виконати пошук у розумному альбомі %1: %2</translation>
     </message>
 </context>
 <context>

@@ -4789,6 +4789,10 @@ If no browser page opened, open this address:
         <source>Indexing pictures: %1 of %2</source>
         <translation>正在索引图片：%1 / %2</translation>
     </message>
+    <message>
+        <source>Reading pictures to find duplicates: %1 of %2</source>
+        <translation>正在读取图片以查找重复项：%1 / %2</translation>
+    </message>
 </context>
 <context>
     <name>LibraryView</name>
@@ -8218,6 +8222,14 @@ No: save it re-encoded, keeping every pixel.</source>
     <message>
         <source>Delete the smart album &quot;%1&quot;? Its pictures stay where they are.</source>
         <translation>要删除智能相册“%1”吗？其中的图片保留在原处。</translation>
+    </message>
+    <message>
+        <source>The picture library is still being opened: open the smart album %1 again in a moment.</source>
+        <translation>图库仍在打开中：请稍后再次打开智能相册 %1。</translation>
+    </message>
+    <message>
+        <source>The smart album %1 could not be searched: %2</source>
+        <translation>无法搜索智能相册 %1：%2</translation>
     </message>
 </context>
 <context>

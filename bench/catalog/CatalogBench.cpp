@@ -6,8 +6,10 @@
 //            ".timer" figures (the query, not the program's start);
 //   rescan   100 000 unchanged files in 100 folders: Catalog::rescan against
 //            `find DIR -printf '%s %T@\n'` over the same tree;
-//   index    2 000 real 12 MP JPEG photos, first index into a new catalogue
-//            against `exiv2 -pa` reading the same files in one process.
+//   index    2 000 real 12 MP JPEG photos, first index into a new catalogue:
+//            its first stage (the files' facts) against `exiv2 -pa` reading
+//            the same files in one process, its second (the fingerprints)
+//            against `djpeg -scale 1/8` decoding them as small.
 // Prints median and worst of ours, the reference and the ratio ours /
 // reference (below 1: ours takes less).
 #include "engines/catalog/Catalog.h"
@@ -245,7 +247,24 @@ void indexBench(const QString &workDir)
         }
         files << path;
     }
-    bench::Comparison cmp;
+    // The index's two stages, each against the outside tool doing that
+    // work: the facts (every file in the catalogue, found by searches) and
+    // the fingerprints (every picture decoded at 1/8 of its size).
+    const int threads = std::max(1, int(std::thread::hardware_concurrency()));
+    QString fileList;
+    for (const QString &f : files)
+        fileList += f + u'\n';
+    const QString listPath = workDir + "/photos.txt";
+    {
+        QFile list(listPath);
+        if (!list.open(QIODevice::WriteOnly))
+            return;
+        list.write(fileList.toUtf8());
+    }
+    const QStringList djpegArgs{"-c", QStringLiteral("xargs -d '\\n' -n 1 -P %1 djpeg -scale 1/8 -outfile /dev/null < '%2'")
+                                          .arg(threads)
+                                          .arg(listPath)};
+    bench::Comparison facts, prints;
     runProcessMs("exiv2", QStringList{"-pa"} + files); // warm both
     for (int round = 0; round < kRounds; ++round) {
         const QString db = QStringLiteral("%1/index%2/Catalog.sqlite").arg(workDir).arg(round);
@@ -253,19 +272,27 @@ void indexBench(const QString &workDir)
         if (!catalog.open(db).ok)
             return;
         QElapsedTimer timer;
+        double factsMs = -1;
+        IndexOptions o;
+        o.progress = [&](const IndexProgress &p) {
+            if (p.fingerprints && factsMs < 0)
+                factsMs = timer.nsecsElapsed() / 1e6;
+        };
         timer.start();
-        const IndexResult r = catalog.index({folder});
-        const double ours = timer.nsecsElapsed() / 1e6;
+        const IndexResult r = catalog.index({folder}, o);
+        const double allMs = timer.nsecsElapsed() / 1e6;
         catalog.close();
-        if (r.added != kIndexPhotos) {
+        if (r.added != kIndexPhotos || factsMs < 0) {
             std::printf("indexed %lld of %d\n", r.added, kIndexPhotos);
             return;
         }
-        const double ref = runProcessMs("exiv2", QStringList{"-pa"} + files);
-        cmp.add(ours, ref);
+        facts.add(factsMs, runProcessMs("exiv2", QStringList{"-pa"} + files));
+        prints.add(allMs - factsMs, runProcessMs("sh", djpegArgs));
     }
-    print("first index vs exiv2 -pa (one process)", cmp);
-    std::printf("(ours on %d worker threads; exiv2 on one)\n", std::max(1, int(std::thread::hardware_concurrency())));
+    print("first index: facts vs exiv2 -pa (one process)", facts);
+    print("first index: fingerprints vs djpeg -scale 1/8", prints);
+    std::printf("(ours on %d worker threads; exiv2 on one; djpeg one process a photo, %d at a time)\n", threads,
+                threads);
 }
 
 } // namespace
@@ -273,7 +300,7 @@ void indexBench(const QString &workDir)
 int main(int argc, char **argv)
 {
     QCoreApplication app(argc, argv);
-    for (const char *program : {"sqlite3", "find", "exiv2"}) {
+    for (const char *program : {"sqlite3", "find", "exiv2", "djpeg"}) {
         if (QProcess::execute(QStringLiteral("sh"), {"-c", QStringLiteral("command -v %1 >/dev/null").arg(program)}) != 0) {
             std::printf("catalog_bench: %s is missing (scripts/install-deps.sh)\n", program);
             return 1;

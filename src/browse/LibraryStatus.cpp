@@ -36,6 +36,12 @@ LibraryStatus::LibraryStatus(orvane::models::CatalogModel &catalog, QWidget *par
                 m_index = m_catalog.indexing() ? indexText(done, total, walked) : QString();
                 showState();
             });
+    connect(&m_catalog, &orvane::models::CatalogModel::fingerprintProgress, this, [this](qint64 done, qint64 total) {
+        m_index = m_catalog.indexing()
+                      ? tr("Reading pictures to find duplicates: %1 of %2").arg(count(done), count(total))
+                      : QString();
+        showState();
+    });
     connect(&m_catalog, &orvane::models::CatalogModel::indexFinished, this, [this] {
         // Another job may follow at once: its progress shows it.
         m_index.clear();

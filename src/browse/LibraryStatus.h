@@ -1,7 +1,8 @@
 #pragma once
 // The photo library's part of the status bar: while the catalogue indexes,
 // "Indexing pictures: 1,234 of 5,000" (or the files found so far while the
-// folders are walked) with a Cancel button; while a long change of marks or
+// folders are walked), then "Reading pictures to find duplicates: 12 of
+// 5,000" while they are fingerprinted, with a Cancel button; while a long change of marks or
 // tags is written, "Writing marks: 12 of 300". Hidden otherwise.
 #include <QWidget>
 

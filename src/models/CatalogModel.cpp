@@ -70,18 +70,30 @@ void CatalogModel::close()
     m_catalog.close();
 }
 
-IndexOptions CatalogModel::indexOptions(const CancelFlag &cancel)
+IndexOptions CatalogModel::indexOptions(const CancelFlag &cancel, const std::shared_ptr<std::atomic<bool>> &announced)
 {
     IndexOptions o;
     o.cancel = cancel.get();
     auto last = std::make_shared<QElapsedTimer>();
-    o.progress = [this, last](const IndexProgress &p) {
+    o.progress = [this, last, announced](const IndexProgress &p) {
+        if (p.fingerprints && !announced->exchange(true)) {
+            // Every file read is in: searches find them while the pictures
+            // are read for their fingerprints.
+            QMetaObject::invokeMethod(this, [this] { emit catalogueChanged(); }, Qt::QueuedConnection);
+        }
         // at most ten a second reach the windows
         if (last->isValid() && last->elapsed() < 100 && p.done != p.total)
             return;
         last->start();
         QMetaObject::invokeMethod(
-            this, [this, p] { emit indexProgress(p.done, p.total, p.walked); }, Qt::QueuedConnection);
+            this,
+            [this, p] {
+                if (p.fingerprints)
+                    emit fingerprintProgress(p.done, p.total);
+                else
+                    emit indexProgress(p.done, p.total, p.walked);
+            },
+            Qt::QueuedConnection);
     };
     return o;
 }
@@ -96,10 +108,11 @@ void CatalogModel::runIndex(std::function<IndexResult(Catalog &, const IndexOpti
     }
     m_indexLane->start([this, job, cancel] {
         IndexResult r;
+        const auto announced = std::make_shared<std::atomic<bool>>(false);
         if (cancel->load())
             r.cancelled = true;
         else if (!m_closing && m_open.get())
-            r = job(m_catalog, indexOptions(cancel));
+            r = job(m_catalog, indexOptions(cancel, announced));
         else
             r.cancelled = m_closing;
         {
@@ -119,8 +132,8 @@ void CatalogModel::runIndex(std::function<IndexResult(Catalog &, const IndexOpti
         --m_indexJobs;
         QMetaObject::invokeMethod(
             this,
-            [this, r, folders = watchList] {
-                if (r.added || r.updated || r.moved || r.removed)
+            [this, r, folders = watchList, announced] {
+                if ((r.added || r.updated || r.moved || r.removed) && !announced->load())
                     emit catalogueChanged();
                 if (m_watching)
                     watchFolders(folders);

@@ -110,6 +110,9 @@ signals:
     void opened(const orvane::catalog::OpenResult &result);
     // done of total files read (total 0 while the folders are walked: walked files found so far).
     void indexProgress(qint64 done, qint64 total, qint64 walked);
+    // The index's second stage: done of total pictures read for their
+    // fingerprints (the files are all in the catalogue by then).
+    void fingerprintProgress(qint64 done, qint64 total);
     void indexFinished(const orvane::catalog::IndexResult &result);
     // Marks of these files changed (with tagsChanged when keywords changed).
     void marksChanged(const QStringList &paths);
@@ -127,7 +130,9 @@ private:
     using CancelFlag = std::shared_ptr<std::atomic<bool>>;
     void runMarks(std::function<catalog::MarkResult(catalog::Catalog &, const catalog::IndexOptions &)> job,
                   bool keywords, MarksDone done = {});
-    catalog::IndexOptions indexOptions(const CancelFlag &cancel);
+    // announced is set once the job has said catalogueChanged at the start
+    // of its second stage (the rows are all written by then).
+    catalog::IndexOptions indexOptions(const CancelFlag &cancel, const std::shared_ptr<std::atomic<bool>> &announced);
     void watchFolders(const QStringList &folders);
     // Writes the choice when a settings file is set.
     bool writeChoice(const QStringList &folders, QString *error);

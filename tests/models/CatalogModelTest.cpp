@@ -53,6 +53,14 @@ TEST(CatalogModel, OpensIndexesAndAnnouncesMarks)
     QSignalSpy progress(&model, &CatalogModel::indexProgress);
     QSignalSpy finished(&model, &CatalogModel::indexFinished);
     QSignalSpy changed(&model, &CatalogModel::catalogueChanged);
+    // The change is said once every file is in, before the pictures are
+    // read for their fingerprints: searches find them all by then.
+    qsizetype foundWhenChanged = -1;
+    bool finishedBeforeChange = false;
+    QObject::connect(&model, &CatalogModel::catalogueChanged, [&] {
+        foundWhenChanged = model.search({}).size();
+        finishedBeforeChange = !finished.isEmpty();
+    });
     model.open(Catalog::pathFor(dir.filePath("root")));
     model.index({dir.filePath("pics")}); // queued behind the open
     ASSERT_TRUE(waitFor(opened));
@@ -63,6 +71,8 @@ TEST(CatalogModel, OpensIndexesAndAnnouncesMarks)
     EXPECT_FALSE(progress.isEmpty());
     EXPECT_EQ(progress.last()[0].toLongLong(), 40) << "the last progress says all were read";
     EXPECT_EQ(changed.count(), 1);
+    EXPECT_EQ(foundWhenChanged, 40);
+    EXPECT_FALSE(finishedBeforeChange);
     EXPECT_EQ(model.keptFolders(), QStringList{QDir::cleanPath(dir.filePath("pics"))});
 
     QSignalSpy marks(&model, &CatalogModel::marksChanged);

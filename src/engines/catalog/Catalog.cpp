@@ -293,6 +293,65 @@ QByteArray fingerprintValue(const QString &path, bool video)
     return fp ? fingerprintBytes(fp->bits, fp->colour) : QByteArray("", 0);
 }
 
+// A picture the second stage of an index reads for its fingerprint, as the
+// first stage found it: written only if the row still says so.
+struct PrintJob {
+    std::string path;
+    qint64 size = 0, mtimeMs = 0;
+};
+
+// Runs job(i) for every i below count on up to `threads` workers (until
+// cancelled() says stop); this thread is handed the numbers of the jobs done
+// as they come, by take(done, last), the last call with last true. Workers
+// say each result and their end: no timed wait is needed (and the thread
+// sanitizer cannot follow the clock-based one).
+template <class Job, class Take>
+void onWorkers(size_t count, int threads, const std::function<bool()> &cancelled, Job job, Take take)
+{
+    if (count == 0)
+        return;
+    threads = std::clamp(threads, 1, 16);
+    if (size_t(threads) > count)
+        threads = int(count);
+    std::mutex queueMutex;
+    std::condition_variable queueReady;
+    std::vector<size_t> ready;
+    std::atomic<size_t> next{0};
+    std::atomic<int> running{threads};
+    std::vector<std::thread> workers;
+    for (int t = 0; t < threads; ++t) {
+        workers.emplace_back([&] {
+            for (;;) {
+                if (cancelled())
+                    break;
+                const size_t i = next++;
+                if (i >= count)
+                    break;
+                job(i);
+                std::lock_guard lock(queueMutex);
+                ready.push_back(i);
+                queueReady.notify_one();
+            }
+            std::lock_guard lock(queueMutex);
+            --running;
+            queueReady.notify_one();
+        });
+    }
+    for (;;) {
+        std::unique_lock lock(queueMutex);
+        queueReady.wait(lock, [&] { return !ready.empty() || running.load() == 0; });
+        const bool last = running.load() == 0 && ready.empty();
+        std::vector<size_t> taken;
+        taken.swap(ready);
+        lock.unlock();
+        take(taken, last);
+        if (last)
+            break;
+    }
+    for (std::thread &t : workers)
+        t.join();
+}
+
 void bindFingerprint(Stmt &s, int i, const QByteArray &fingerprint)
 {
     if (fingerprint.isNull())
@@ -681,6 +740,8 @@ struct Catalog::Private {
     }
 
     IndexResult run(const QStringList &folders, const QStringList &files, const IndexOptions &options);
+    // The second stage of an index: false when cancelled before the end.
+    bool fingerprintPictures(const std::vector<PrintJob> &jobs, int threads, const IndexOptions &options);
 };
 
 Catalog::Catalog() : d(std::make_unique<Private>()) {}
@@ -985,46 +1046,19 @@ IndexResult Catalog::Private::run(const QStringList &givenFolders, const QString
     if (options.progress)
         options.progress(progress);
 
-    // Workers read the files; this thread writes what they read.
-    std::mutex queueMutex;
-    std::condition_variable queueReady;
-    // Each worker fills the slots of the files it took, then names them in
-    // `ready`; this thread takes the names under the lock and reads the slots.
+    // Workers read the files; this thread writes what they read. Each
+    // worker fills the slots of the files it took; this thread reads a slot
+    // once it is handed its number.
     std::vector<FileFacts> results(work.size());
-    std::vector<QByteArray> fingerprints(work.size());
-    std::vector<size_t> ready;
-    std::atomic<size_t> next{0};
-    std::atomic<int> running{0};
-    int threads = options.threads > 0 ? options.threads : int(std::thread::hardware_concurrency());
-    threads = std::clamp(threads, 1, 16);
-    if (size_t(threads) > work.size())
-        threads = std::max(1, int(work.size()));
-    std::vector<std::thread> workers;
-    if (!work.empty()) {
-        running = threads;
-        for (int t = 0; t < threads; ++t) {
-            workers.emplace_back([&] {
-                for (;;) {
-                    if (cancelled())
-                        break;
-                    const size_t i = next++;
-                    if (i >= work.size())
-                        break;
-                    const QString path = QFile::decodeName(QByteArray::fromStdString(work[i].path));
-                    if (!work[i].fingerprintOnly)
-                        results[i] = readFacts(path, work[i].video, work[i].sidecar);
-                    if (work[i].fingerprintOnly || results[i].size >= 0)
-                        fingerprints[i] = fingerprintValue(path, work[i].video);
-                    std::lock_guard lock(queueMutex);
-                    ready.push_back(i);
-                    queueReady.notify_one();
-                }
-                std::lock_guard lock(queueMutex);
-                --running;
-                queueReady.notify_one();
-            });
-        }
-    }
+    const int threads = options.threads > 0 ? options.threads : int(std::thread::hardware_concurrency());
+    const std::function<bool()> stop = cancelled;
+    // The pictures whose fingerprint the second stage computes: rows written
+    // now (their pixels are new or changed) and unchanged rows never
+    // fingerprinted. Moved rows keep the fingerprint they had.
+    std::vector<PrintJob> prints;
+    auto wantPrint = [&](const std::string &path, qint64 size, qint64 mtimeMs) {
+        prints.push_back({path, size, mtimeMs});
+    };
 
     auto writeBatch = [&](std::vector<std::pair<size_t, FileFacts>> &batch) {
         if (batch.empty())
@@ -1039,34 +1073,24 @@ IndexResult Catalog::Private::run(const QStringList &givenFolders, const QString
             sets << QStringLiteral("%1 = ?%2").arg(columns[i]).arg(i + 1);
         // An update only of the row as the walk found it: a change of marks
         // made meanwhile wrote newer facts, which stay.
-        // The file changed outside the program: its pixels may have too.
-        // Its fingerprint is the one just computed from the file as it is now.
-        Stmt update(db, QStringLiteral("UPDATE files SET %1, fingerprint = ?%6 WHERE id = ?%2 AND size = ?%3 AND mtime = ?%4 AND "
+        // The file changed outside the program: its pixels may have too, so
+        // its fingerprint is left to be computed again (null).
+        Stmt update(db, QStringLiteral("UPDATE files SET %1, fingerprint = NULL WHERE id = ?%2 AND size = ?%3 AND mtime = ?%4 AND "
                                        "sidecar_mtime = ?%5")
                             .arg(sets.join(u','))
                             .arg(kFactCount + 1)
                             .arg(kFactCount + 2)
                             .arg(kFactCount + 3)
-                            .arg(kFactCount + 4)
-                            .arg(kFactCount + 5));
-        Stmt insert(db, QStringLiteral("INSERT INTO files(%1, albums, fingerprint) VALUES(%2, coalesce((SELECT lists FROM refs "
-                                       "WHERE refs.path = ?1), ''), ?%3) ON CONFLICT(path) DO NOTHING RETURNING id")
-                            .arg(QLatin1String(kFactColumns), marks.join(u','))
-                            .arg(kFactCount + 1));
-        Stmt moveRow(db, QStringLiteral("UPDATE files SET %1, fingerprint = coalesce(fingerprint, ?%3) WHERE id = ?%2")
-                             .arg(sets.join(u','))
-                             .arg(kFactCount + 1)
-                             .arg(kFactCount + 2));
-        // A row the walk found unchanged but without a fingerprint, still as it was.
-        Stmt setPrint(db, "UPDATE files SET fingerprint = ?1 WHERE id = ?2 AND size = ?3 AND mtime = ?4 AND "
-                          "fingerprint IS NULL");
+                            .arg(kFactCount + 4));
+        Stmt insert(db, QStringLiteral("INSERT INTO files(%1, albums) VALUES(%2, coalesce((SELECT lists FROM refs "
+                                       "WHERE refs.path = ?1), '')) ON CONFLICT(path) DO NOTHING RETURNING id")
+                            .arg(QLatin1String(kFactColumns), marks.join(u',')));
+        Stmt moveRow(db, QStringLiteral("UPDATE files SET %1 WHERE id = ?%2").arg(sets.join(u',')).arg(kFactCount + 1));
         Stmt oldMarks(db, "SELECT rating, label, pick, keywords, caption FROM files WHERE id = ?");
         for (auto &[i, facts] : batch) {
             Work &w = work[i];
             if (w.fingerprintOnly) {
-                bindFingerprint(setPrint, 1, fingerprints[i]);
-                setPrint.bind(2, w.old->id).bind(3, w.old->size).bind(4, w.old->mtimeMs).step();
-                setPrint.reset();
+                wantPrint(w.path, w.old->size, w.old->mtimeMs);
                 continue;
             }
             if (!facts.error.isEmpty()) {
@@ -1081,22 +1105,25 @@ IndexResult Catalog::Private::run(const QStringList &givenFolders, const QString
                     .bind(kFactCount + 2, w.old->size)
                     .bind(kFactCount + 3, w.old->mtimeMs)
                     .bind(kFactCount + 4, w.old->sidecarMtimeMs);
-                bindFingerprint(update, kFactCount + 5, fingerprints[i]);
                 update.step();
                 const bool changed = sqlite3_changes(db) > 0;
                 update.reset();
                 if (changed) {
                     refreshFts(w.old->id);
                     ++result.updated;
+                    if (!w.video)
+                        wantPrint(w.path, facts.size, facts.mtimeMs);
                 }
                 continue;
             }
             // A new name: the content of a row gone from its place?
             std::optional<qint64> movedId;
+            bool movedWithoutPrint = false;
             auto range = gone.equal_range(facts.hash);
             for (auto it = range.first; facts.hash && it != range.second; ++it) {
                 if (it->second.second.size == facts.size && goneIds.count(it->second.second.id)) {
                     movedId = it->second.second.id;
+                    movedWithoutPrint = it->second.second.needsFingerprint;
                     goneIds.erase(*movedId);
                     gone.erase(it);
                     break;
@@ -1131,21 +1158,23 @@ IndexResult Catalog::Private::run(const QStringList &givenFolders, const QString
                 oldMarks.reset();
                 bindFacts(moveRow, facts);
                 moveRow.bind(kFactCount + 1, *movedId);
-                bindFingerprint(moveRow, kFactCount + 2, fingerprints[i]);
                 if (moveRow.step() == SQLITE_DONE) {
                     refreshFts(*movedId);
                     ++result.moved;
+                    if (movedWithoutPrint && !w.video)
+                        wantPrint(w.path, facts.size, facts.mtimeMs);
                 }
                 moveRow.reset();
                 continue;
             }
             bindFacts(insert, facts);
-            bindFingerprint(insert, kFactCount + 1, fingerprints[i]);
             if (insert.step() == SQLITE_ROW) {
                 const qint64 id = insert.integer(0);
                 insert.reset();
                 refreshFts(id);
                 ++result.added;
+                if (!w.video)
+                    wantPrint(w.path, facts.size, facts.mtimeMs);
             } else {
                 insert.reset();
             }
@@ -1158,37 +1187,27 @@ IndexResult Catalog::Private::run(const QStringList &givenFolders, const QString
     QElapsedTimer batchTimer;
     batchTimer.start();
     size_t received = 0;
-    while (!work.empty()) {
-        std::unique_lock lock(queueMutex);
-        // Workers say each result and their end: no timed wait is needed
-        // (and the thread sanitizer cannot follow the clock-based one).
-        queueReady.wait(lock, [&] { return !ready.empty() || running.load() == 0; });
-        const bool finished = running.load() == 0 && ready.empty();
-        std::vector<size_t> taken;
-        taken.swap(ready);
-        lock.unlock();
-        for (size_t i : taken)
-            batch.emplace_back(i, std::move(results[i]));
-        if (!batch.empty())
-            progress.path = batch.back().second.path;
-        const size_t pendingCount = batch.size();
-        if (pendingCount >= size_t(kBatchRows) || batchTimer.elapsed() >= kBatchMs || finished) {
-            received += pendingCount;
-            writeBatch(batch);
-            batchTimer.restart();
-            progress.done = qint64(received);
-            if (options.progress)
-                options.progress(progress);
-        }
-        if (finished)
-            break;
-    }
-    for (std::thread &t : workers)
-        t.join();
-    if (!batch.empty()) {
-        received += batch.size();
-        writeBatch(batch);
-    }
+    onWorkers(
+        work.size(), threads, stop,
+        [&](size_t i) {
+            if (!work[i].fingerprintOnly)
+                results[i] = readFacts(QFile::decodeName(QByteArray::fromStdString(work[i].path)), work[i].video,
+                                       work[i].sidecar);
+        },
+        [&](const std::vector<size_t> &taken, bool last) {
+            for (size_t i : taken)
+                batch.emplace_back(i, std::move(results[i]));
+            if (!batch.empty())
+                progress.path = batch.back().second.path;
+            if (batch.size() >= size_t(kBatchRows) || batchTimer.elapsed() >= kBatchMs || last) {
+                received += batch.size();
+                writeBatch(batch);
+                batchTimer.restart();
+                progress.done = qint64(received);
+                if (options.progress)
+                    options.progress(progress);
+            }
+        });
 
     if (received > 0) {
         std::lock_guard lock(mutex);
@@ -1213,7 +1232,60 @@ IndexResult Catalog::Private::run(const QStringList &givenFolders, const QString
         }
         exec("COMMIT");
     }
+    if (options.fingerprints && !fingerprintPictures(prints, threads, options))
+        result.cancelled = true;
     return result;
+}
+
+bool Catalog::Private::fingerprintPictures(const std::vector<PrintJob> &jobs, int threads, const IndexOptions &options)
+{
+    const std::function<bool()> cancelled = [&] { return options.cancel && options.cancel->load(); };
+    IndexProgress progress;
+    progress.fingerprints = true;
+    progress.total = qint64(jobs.size());
+    if (options.progress && !jobs.empty())
+        options.progress(progress);
+    std::vector<QByteArray> values(jobs.size());
+    std::vector<size_t> pending;
+    QElapsedTimer batchTimer;
+    batchTimer.start();
+    auto write = [&] {
+        std::lock_guard lock(mutex);
+        exec("BEGIN IMMEDIATE");
+        // Only a row as the first stage left it: a file changed meanwhile
+        // is fingerprinted by the index that reads its change.
+        Stmt setPrint(db, "UPDATE files SET fingerprint = ?1 WHERE path = ?2 AND size = ?3 AND mtime = ?4 AND "
+                          "fingerprint IS NULL");
+        for (size_t i : pending) {
+            bindFingerprint(setPrint, 1, values[i]);
+            setPrint.bind(2, QFile::decodeName(QByteArray::fromStdString(jobs[i].path)))
+                .bind(3, jobs[i].size)
+                .bind(4, jobs[i].mtimeMs)
+                .step();
+            setPrint.reset();
+        }
+        exec("COMMIT");
+    };
+    onWorkers(
+        jobs.size(), threads, cancelled,
+        [&](size_t i) { values[i] = fingerprintValue(QFile::decodeName(QByteArray::fromStdString(jobs[i].path)), false); },
+        [&](const std::vector<size_t> &taken, bool last) {
+            pending.insert(pending.end(), taken.begin(), taken.end());
+            if (pending.empty() || (pending.size() < size_t(kBatchRows) && batchTimer.elapsed() < kBatchMs && !last))
+                return;
+            write();
+            progress.done += qint64(pending.size());
+            progress.path = QFile::decodeName(QByteArray::fromStdString(jobs[pending.back()].path));
+            pending.clear();
+            batchTimer.restart();
+            if (options.progress)
+                options.progress(progress);
+        });
+    if (progress.done > 0) {
+        std::lock_guard lock(mutex);
+        checkpoint();
+    }
+    return progress.done == qint64(jobs.size());
 }
 
 qint64 Catalog::count()

@@ -100,17 +100,24 @@ struct OpenResult {
     QString message;     // for the user, when something was set aside
 };
 
+// An index runs in two stages: the files' facts and marks (after which
+// every file is in the catalogue and found by searches), then the pictures
+// decoded for their fingerprints (the duplicates' work, much slower).
 struct IndexProgress {
     qint64 done = 0;  // files read
     qint64 total = 0; // files to read (known once the folders are walked)
     qint64 walked = 0; // files found so far
     QString path;     // the file last read
+    bool fingerprints = false; // the second stage: done of total pictures fingerprinted
 };
 
 struct IndexOptions {
     int threads = 0; // workers reading files; 0: one per core
     std::function<void(const IndexProgress &)> progress; // called on the indexing thread
     const std::atomic<bool> *cancel = nullptr;
+    // The second stage; without it the pictures read are left for the next
+    // index or rescan to fingerprint.
+    bool fingerprints = true;
 };
 
 struct IndexResult {

@@ -17,6 +17,7 @@
 #include <QTemporaryDir>
 #include <QThread>
 
+#include <atomic>
 #include <map>
 #include <set>
 
@@ -250,6 +251,74 @@ TEST(Duplicates, CatalogueFingerprintsEveryPictureAndFillsOlderRows)
     const QList<SimilarPicture> near = findSimilar(all, pics + "/a.jpg", Similarity::kSimilar);
     ASSERT_EQ(near.size(), 1);
     EXPECT_EQ(near[0].candidate.path, pics + "/a-small.png");
+}
+
+// The fingerprints are a second stage of an index: every file is in the
+// catalogue, and found, before the first picture is decoded for its
+// fingerprint; an index told to leave them, or cancelled in that stage,
+// leaves them to the next rescan and keeps every file's facts.
+TEST(Duplicates, FingerprintsComeInAStageOfTheirOwnAfterEveryFileIsIn)
+{
+    QTemporaryDir dir;
+    const QString pics = dir.filePath("pics");
+    QDir().mkpath(pics);
+    for (int k = 0; k < 6; ++k)
+        ASSERT_TRUE(scene(10 + k).save(pics + QStringLiteral("/p%1.jpg").arg(k), "JPEG", 92));
+    Catalog catalog;
+    ASSERT_TRUE(catalog.open(Catalog::pathFor(dir.filePath("root"))).ok);
+
+    qsizetype foundAtSecondStage = -1, unprintedAtSecondStage = -1;
+    qint64 lastDone = 0, total = 0;
+    IndexOptions o;
+    o.threads = 2;
+    o.progress = [&](const IndexProgress &p) {
+        if (!p.fingerprints)
+            return;
+        if (foundAtSecondStage < 0) {
+            foundAtSecondStage = catalog.search({}).size();
+            unprintedAtSecondStage = 0;
+            for (const Record &r : catalog.searchRecords({}))
+                unprintedAtSecondStage += r.fingerprint.isNull();
+        }
+        lastDone = p.done;
+        total = p.total;
+    };
+    const IndexResult r = catalog.index({pics}, o);
+    EXPECT_FALSE(r.cancelled);
+    EXPECT_EQ(r.added, 6);
+    EXPECT_EQ(foundAtSecondStage, 6) << "every file found before the fingerprints";
+    EXPECT_EQ(unprintedAtSecondStage, 6);
+    EXPECT_EQ(total, 6);
+    EXPECT_EQ(lastDone, 6);
+    for (const Record &rec : catalog.searchRecords({}))
+        EXPECT_EQ(*fingerprintFromBytes(rec.fingerprint), *fingerprintFile(rec.facts.path)) << rec.facts.path.toStdString();
+
+    // Left for later, then cancelled in the second stage: the facts are in,
+    // the fingerprints not, and the next rescan computes them.
+    ASSERT_TRUE(scene(30).save(pics + "/later.jpg", "JPEG", 92));
+    IndexOptions without;
+    without.fingerprints = false;
+    EXPECT_EQ(catalog.rescan(without).added, 1);
+    EXPECT_TRUE(catalog.record(pics + "/later.jpg")->fingerprint.isNull());
+    ASSERT_TRUE(scene(31).save(pics + "/cancelled.jpg", "JPEG", 92));
+    std::atomic<bool> cancel{false};
+    IndexOptions cancelling;
+    cancelling.cancel = &cancel;
+    cancelling.progress = [&](const IndexProgress &p) {
+        if (p.fingerprints)
+            cancel = true;
+    };
+    const IndexResult stopped = catalog.rescan(cancelling);
+    EXPECT_TRUE(stopped.cancelled);
+    EXPECT_EQ(stopped.added, 1);
+    ASSERT_TRUE(catalog.record(pics + "/cancelled.jpg"));
+    EXPECT_EQ(catalog.search({}).size(), 8);
+    const IndexResult again = catalog.rescan();
+    EXPECT_FALSE(again.cancelled);
+    EXPECT_EQ(again.unchanged, 8);
+    for (const char *name : {"later.jpg", "cancelled.jpg"})
+        EXPECT_EQ(*fingerprintFromBytes(catalog.record(pics + "/" + name)->fingerprint), *fingerprintFile(pics + "/" + name))
+            << name;
 }
 
 // ---------------------------------------------------------------- orvane-tool library duplicates
