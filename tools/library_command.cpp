@@ -297,8 +297,9 @@ int run(const QStringList &all)
             return printTotals(indexed);
         }
         QList<DuplicateCandidate> candidates;
+        QString readError;
         auto take = [&](const Query &q) {
-            for (const Record &r : catalog.searchRecords(q))
+            for (const Record &r : catalog.searchRecords(q, &readError))
                 if (!r.facts.video)
                     candidates << DuplicateCandidate::fromRecord(r);
         };
@@ -320,6 +321,12 @@ int run(const QStringList &all)
                 q.folder = f;
                 take(q);
             }
+        }
+        if (!readError.isEmpty()) {
+            // Not "no copies": the pictures could not be looked at.
+            line.finish();
+            tool::err("orvane-tool library: " + readError);
+            return 1;
         }
         GroupOptions options;
         options.maxDistance = similar;

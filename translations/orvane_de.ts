@@ -11879,6 +11879,10 @@ Antworten Sie nur mit Ja, wenn beide Computer denselben Code zeigen.</translatio
         <comment>the summary, then the files not moved</comment>
         <translation>%1 Nicht verschoben: %2</translation>
     </message>
+    <message>
+        <source>The picture library could not be read: %1</source>
+        <translation>Die Fotobibliothek konnte nicht gelesen werden: %1</translation>
+    </message>
 </context>
 <context>
     <name>orvane::importer::ImportListModel</name>

@@ -11882,6 +11882,10 @@ Responda Sí solo si ambos equipos muestran el mismo código.</translation>
         <comment>the summary, then the files not moved</comment>
         <translation>%1 No movidos: %2</translation>
     </message>
+    <message>
+        <source>The picture library could not be read: %1</source>
+        <translation>No se ha podido leer la fototeca: %1</translation>
+    </message>
 </context>
 <context>
     <name>orvane::importer::ImportListModel</name>

@@ -11879,6 +11879,10 @@ Répondez Oui seulement si les deux ordinateurs affichent le même code.</transl
         <comment>the summary, then the files not moved</comment>
         <translation>%1 Non déplacés&#xa0;: %2</translation>
     </message>
+    <message>
+        <source>The picture library could not be read: %1</source>
+        <translation>La photothèque n&apos;a pas pu être lue : %1</translation>
+    </message>
 </context>
 <context>
     <name>orvane::importer::ImportListModel</name>

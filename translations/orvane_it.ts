@@ -11879,6 +11879,10 @@ Rispondere Sì solo se entrambi i computer mostrano lo stesso codice.</translati
         <comment>the summary, then the files not moved</comment>
         <translation>%1 Non spostati: %2</translation>
     </message>
+    <message>
+        <source>The picture library could not be read: %1</source>
+        <translation>Impossibile leggere la libreria immagini: %1</translation>
+    </message>
 </context>
 <context>
     <name>orvane::importer::ImportListModel</name>

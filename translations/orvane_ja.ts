@@ -11858,6 +11858,10 @@ Answer Yes only if both Computers show the same code.</source>
         <comment>the summary, then the files not moved</comment>
         <translation>%1 移動しなかったファイル: %2</translation>
     </message>
+    <message>
+        <source>The picture library could not be read: %1</source>
+        <translation>画像ライブラリを読み込めませんでした: %1</translation>
+    </message>
 </context>
 <context>
     <name>orvane::importer::ImportListModel</name>

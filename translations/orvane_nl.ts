@@ -11879,6 +11879,10 @@ Antwoord alleen Ja als beide computers dezelfde code tonen.</translation>
         <comment>the summary, then the files not moved</comment>
         <translation>%1 Niet verplaatst: %2</translation>
     </message>
+    <message>
+        <source>The picture library could not be read: %1</source>
+        <translation>De afbeeldingenbibliotheek kon niet worden gelezen: %1</translation>
+    </message>
 </context>
 <context>
     <name>orvane::importer::ImportListModel</name>

@@ -11900,6 +11900,10 @@ Odpowiedz Tak tylko wtedy, gdy oba komputery wyświetlają ten sam kod.</transla
         <comment>the summary, then the files not moved</comment>
         <translation>%1 Nie przeniesiono: %2</translation>
     </message>
+    <message>
+        <source>The picture library could not be read: %1</source>
+        <translation>Nie można odczytać biblioteki zdjęć: %1</translation>
+    </message>
 </context>
 <context>
     <name>orvane::importer::ImportListModel</name>

@@ -11879,6 +11879,10 @@ Responda Sim somente se os dois computadores mostrarem o mesmo código.</transla
         <comment>the summary, then the files not moved</comment>
         <translation>%1 Não movidos: %2</translation>
     </message>
+    <message>
+        <source>The picture library could not be read: %1</source>
+        <translation>Não foi possível ler a biblioteca de imagens: %1</translation>
+    </message>
 </context>
 <context>
     <name>orvane::importer::ImportListModel</name>

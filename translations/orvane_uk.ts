@@ -11900,6 +11900,10 @@ Answer Yes only if both Computers show the same code.</source>
         <comment>the summary, then the files not moved</comment>
         <translation>%1 Не переміщено: %2</translation>
     </message>
+    <message>
+        <source>The picture library could not be read: %1</source>
+        <translation>Не вдалося прочитати бібліотеку зображень: %1</translation>
+    </message>
 </context>
 <context>
     <name>orvane::importer::ImportListModel</name>

@@ -11858,6 +11858,10 @@ Answer Yes only if both Computers show the same code.</source>
         <comment>the summary, then the files not moved</comment>
         <translation>%1 未移动：%2</translation>
     </message>
+    <message>
+        <source>The picture library could not be read: %1</source>
+        <translation>无法读取图库：%1</translation>
+    </message>
 </context>
 <context>
     <name>orvane::importer::ImportListModel</name>

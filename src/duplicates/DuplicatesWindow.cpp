@@ -107,7 +107,9 @@ DuplicatesWindow::DuplicatesWindow(models::CatalogModel &catalog, models::Albums
     layout->addLayout(progressRow);
 
     m_groupLabel = new QLabel(tr("No groups yet."), this);
+    m_groupLabel->setObjectName(QStringLiteral("GroupLabel"));
     m_groupLabel->setAccessibleName(tr("Group"));
+    m_groupLabel->setWordWrap(true);
     layout->addWidget(m_groupLabel);
     auto *scroll = new QScrollArea(this);
     scroll->setWidgetResizable(true);
@@ -212,9 +214,15 @@ void DuplicatesWindow::runGrouping(const QString &looking, Grouping grouping)
     QPointer<DuplicatesWindow> self(this);
     m_watcher.setFuture(QtConcurrent::run([engine, flag, distance, self, grouping] {
         QList<catalog::DuplicateCandidate> candidates;
-        for (const catalog::Record &r : engine->searchRecords({}))
+        QString error;
+        for (const catalog::Record &r : engine->searchRecords({}, &error))
             if (!r.facts.video)
                 candidates << catalog::DuplicateCandidate::fromRecord(r);
+        if (!error.isEmpty()) {
+            catalog::GroupResult failed;
+            failed.error = error;
+            return failed;
+        }
         catalog::GroupOptions o;
         o.cancel = flag.get();
         o.progress = [self](qint64 done, qint64 total) {
@@ -254,6 +262,12 @@ void DuplicatesWindow::finished()
     m_find->setEnabled(true);
     if (r.cancelled) {
         m_groupLabel->setText(tr("Cancelled."));
+        emit groupingFinished(true);
+        return;
+    }
+    if (!r.error.isEmpty()) {
+        // Not "no copies": the pictures could not be looked at.
+        m_groupLabel->setText(tr("The picture library could not be read: %1").arg(r.error));
         emit groupingFinished(true);
         return;
     }

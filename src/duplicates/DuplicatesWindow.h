@@ -62,7 +62,8 @@ public:
     QString summary() const;
 
 signals:
-    void groupingFinished(bool cancelled);
+    // stopped: cancelled, or the pictures could not be read (the window says which).
+    void groupingFinished(bool stopped);
     void kept(const QStringList &trashed);
     // The pictures of the group shown are all drawn (they are read on workers).
     void picturesShown();

@@ -395,7 +395,10 @@ SearchResult CatalogModel::find(const Query &query) { return m_catalog.find(quer
 
 QStringList CatalogModel::search(const Query &query) { return m_catalog.search(query); }
 
-QList<Record> CatalogModel::searchRecords(const Query &query) { return m_catalog.searchRecords(query); }
+QList<Record> CatalogModel::searchRecords(const Query &query, QString *error)
+{
+    return m_catalog.searchRecords(query, error);
+}
 
 std::optional<Record> CatalogModel::record(const QString &path) { return m_catalog.record(path); }
 

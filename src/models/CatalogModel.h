@@ -98,7 +98,7 @@ public:
     // open yet: opened() follows, and a search asked meanwhile is asked again).
     catalog::SearchResult find(const catalog::Query &query);
     QStringList search(const catalog::Query &query);
-    QList<catalog::Record> searchRecords(const catalog::Query &query);
+    QList<catalog::Record> searchRecords(const catalog::Query &query, QString *error = nullptr);
     std::optional<catalog::Record> record(const QString &path);
     QList<catalog::Record> records(const QStringList &paths);
     QList<catalog::TagCount> tags();

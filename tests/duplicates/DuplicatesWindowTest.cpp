@@ -119,4 +119,30 @@ TEST_F(DuplicatesWindowTest, CancelLeavesTheGroupsAsTheyWere)
     EXPECT_EQ(w.groups().size(), 1);
 }
 
+// A library that cannot be read (closed meanwhile) is said, not shown as a
+// library without copies; it is found again once it opens.
+TEST_F(DuplicatesWindowTest, ALibraryThatCannotBeReadIsSaidNotShownAsWithoutCopies)
+{
+    makeLibrary();
+    if (HasFatalFailure())
+        return;
+    DuplicatesWindow w(catalog, nullptr, nullptr);
+    catalog.close();
+    w.findGroups();
+    bool stopped = false;
+    ASSERT_TRUE(waitForGroups(w, &stopped));
+    EXPECT_TRUE(stopped);
+    EXPECT_TRUE(w.groups().isEmpty());
+    const QString said = w.findChild<QLabel *>("GroupLabel")->text();
+    EXPECT_TRUE(said.contains("could not be read") && said.contains("not open")) << said.toStdString();
+
+    QSignalSpy opened(&catalog, &models::CatalogModel::opened);
+    catalog.open(catalog::Catalog::pathFor(dir.filePath("root")));
+    ASSERT_TRUE(opened.wait(30000));
+    w.findGroups();
+    ASSERT_TRUE(waitForGroups(w, &stopped));
+    EXPECT_FALSE(stopped);
+    EXPECT_EQ(w.groups().size(), 1);
+}
+
 } // namespace

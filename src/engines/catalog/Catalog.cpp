@@ -1469,19 +1469,31 @@ SearchResult Catalog::find(const Query &query)
 
 QStringList Catalog::search(const Query &query) { return find(query).paths; }
 
-QList<Record> Catalog::searchRecords(const Query &query)
+QList<Record> Catalog::searchRecords(const Query &query, QString *error)
 {
     std::lock_guard lock(d->readMutex);
     QList<Record> out;
-    if (!d->reader)
+    if (!d->reader) {
+        if (error)
+            *error = QStringLiteral("the photo catalogue is not open");
         return out;
+    }
     const QString where = whereClause(query);
     QString sql = QStringLiteral("SELECT %1 FROM files").arg(QLatin1String(kRecordColumns)) + where + orderBy(where);
     if (query.limit > 0)
         sql += QStringLiteral(" LIMIT %1").arg(query.limit);
     Stmt s(d->reader, sql);
-    while (s.step() == SQLITE_ROW)
-        out << recordFrom(s);
+    int rc = SQLITE_ERROR;
+    if (s.ok())
+        while ((rc = s.step()) == SQLITE_ROW)
+            out << recordFrom(s);
+    if (rc != SQLITE_DONE) {
+        // Half a list is no list: a damaged or busy file.
+        out.clear();
+        if (error)
+            *error = QStringLiteral("the photo catalogue %1 cannot be read: %2")
+                         .arg(QDir::toNativeSeparators(d->path), QString::fromUtf8(sqlite3_errmsg(d->reader)));
+    }
     return out;
 }
 

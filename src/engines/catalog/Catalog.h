@@ -185,7 +185,9 @@ public:
     SearchResult find(const Query &query);
     // find's paths: nothing when the search could not be read.
     QStringList search(const Query &query);
-    QList<Record> searchRecords(const Query &query);
+    // The rows a search finds; nothing, with *error set, when the catalogue
+    // cannot be read.
+    QList<Record> searchRecords(const Query &query, QString *error = nullptr);
     // The SELECT a search runs, with its values written in: the same text
     // run by the sqlite3 program gives the same paths.
     static QString searchSql(const Query &query);

@@ -99,6 +99,7 @@ struct GroupOptions {
 struct GroupResult {
     QList<DuplicateGroup> groups; // largest first, then by the keeper's path
     bool cancelled = false;
+    QString error; // the pictures could not be read from the catalogue (no groups)
 };
 
 // Groups the candidates: byte-identical files (size and content hash equal,

@@ -575,6 +575,9 @@ TEST(Catalog, ASearchThatCannotBeReadIsAFailureNotAnEmptyAnswer)
     Query stars;
     stars.minRating = 4;
     EXPECT_EQ(lib.catalog.find(stars).paths.size(), 3) << "what does not need the table still answers";
+    QString why;
+    EXPECT_TRUE(lib.catalog.searchRecords(paris, &why).isEmpty());
+    EXPECT_TRUE(why.contains("malformed")) << why.toStdString();
 
     // The tool says so with a non-zero status, not an empty list.
     QByteArray errors;
@@ -587,6 +590,9 @@ TEST(Catalog, ASearchThatCannotBeReadIsAFailureNotAnEmptyAnswer)
     Catalog closed;
     EXPECT_EQ(closed.find(paris).outcome, SearchOutcome::NotOpen);
     EXPECT_FALSE(closed.isOpen());
+    why.clear();
+    EXPECT_TRUE(closed.searchRecords({}, &why).isEmpty());
+    EXPECT_FALSE(why.isEmpty());
 }
 
 TEST(Catalog, TimelineCountsPicturesPerPeriod)
