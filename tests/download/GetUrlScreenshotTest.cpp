@@ -4,6 +4,7 @@
 #include "app/Screenshots.h"
 
 #include "ScriptServer.h"
+#include "../engines/shows/PlaybackDoubles.h"
 
 #include "core/TOrvane1.h"
 #include "widgets/ImageControl.h"
@@ -48,6 +49,10 @@ TEST_F(GetUrlScreenshotTest, WindowWithADownloadedPicture)
     createWindows();
     Orvane1->QKSTRTNO_FLG = true;
     showMain();
+    // The cube turns by a clock driven here, so every run shows it at the
+    // same angle.
+    auto clock = std::make_shared<ManualClock>();
+    findWindow<TGetUrl1>()->Cube1->setClock(clock);
     findWindow<TGetUrl1>()->show();
     findWindow<TGetUrl1>()->move(60, 60);
     for (const char *path : {"/hills.jpg", "/radio/evening.mp3", "/clips/harbour.mp4"}) {
@@ -61,8 +66,8 @@ TEST_F(GetUrlScreenshotTest, WindowWithADownloadedPicture)
     ASSERT_EQ(findWindow<TGetUrl1>()->ListBox1->count(), 3);
     ASSERT_EQ(findWindow<TGetUrl1>()->Image1.size(), QSize(480, 320));
     EXPECT_TRUE(findWindow<TGetUrl1>()->Cube1->usesOpenGL());
+    clock->t += 1500; // the cube turns a little
     findWindow<TGetUrl1>()->Cube1->settle(3000);
-    QTest::qWait(1500); // the cube turns a little
     const QImage shot = shootWindow(findWindow<TGetUrl1>(), "internet-window");
     ASSERT_FALSE(shot.isNull());
     EXPECT_GT(distinctColours(shot), 40);

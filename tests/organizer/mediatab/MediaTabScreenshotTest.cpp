@@ -7,6 +7,7 @@
 #include "core/TOrvane1.h"
 #include "organizer/OrganizerTreeModel.h"
 
+#include <cmath>
 #include <QApplication>
 #include <QComboBox>
 #include <QListWidget>
@@ -62,6 +63,10 @@ TEST_F(MediaTabScreenshotTest, VideoPlaying)
     tab.MediaPlayer2->setPosition(20);
     ASSERT_TRUE(waitFor([&] { return tab.MediaPlayer2->position() > 20.1; }, 3000));
     tab.StopBtnClick();
+    // Stopped on the picture at 20 seconds exactly, so every run shows the same one.
+    tab.MediaPlayer2->setPosition(20);
+    ASSERT_TRUE(waitFor([&] { return std::abs(tab.MediaPlayer2->framePosition() - 20.0) < 0.01; }, 3000))
+        << tab.MediaPlayer2->framePosition();
     ASSERT_TRUE(waitFor([&] { return !tab.MediaPlayerControl2->currentFrame().isNull(); }, 3000));
     tab.Timer1Timer();
     const QImage shot = shootWindow(Orvane1, "multimedia-tab");
