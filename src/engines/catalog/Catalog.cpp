@@ -1051,14 +1051,10 @@ IndexResult Catalog::Private::run(const QStringList &givenFolders, const QString
     // once it is handed its number.
     std::vector<FileFacts> results(work.size());
     const int threads = options.threads > 0 ? options.threads : int(std::thread::hardware_concurrency());
-    const std::function<bool()> stop = cancelled;
     // The pictures whose fingerprint the second stage computes: rows written
     // now (their pixels are new or changed) and unchanged rows never
     // fingerprinted. Moved rows keep the fingerprint they had.
     std::vector<PrintJob> prints;
-    auto wantPrint = [&](const std::string &path, qint64 size, qint64 mtimeMs) {
-        prints.push_back({path, size, mtimeMs});
-    };
 
     auto writeBatch = [&](std::vector<std::pair<size_t, FileFacts>> &batch) {
         if (batch.empty())
@@ -1090,7 +1086,7 @@ IndexResult Catalog::Private::run(const QStringList &givenFolders, const QString
         for (auto &[i, facts] : batch) {
             Work &w = work[i];
             if (w.fingerprintOnly) {
-                wantPrint(w.path, w.old->size, w.old->mtimeMs);
+                prints.push_back({w.path, w.old->size, w.old->mtimeMs});
                 continue;
             }
             if (!facts.error.isEmpty()) {
@@ -1112,7 +1108,7 @@ IndexResult Catalog::Private::run(const QStringList &givenFolders, const QString
                     refreshFts(w.old->id);
                     ++result.updated;
                     if (!w.video)
-                        wantPrint(w.path, facts.size, facts.mtimeMs);
+                        prints.push_back({w.path, facts.size, facts.mtimeMs});
                 }
                 continue;
             }
@@ -1162,7 +1158,7 @@ IndexResult Catalog::Private::run(const QStringList &givenFolders, const QString
                     refreshFts(*movedId);
                     ++result.moved;
                     if (movedWithoutPrint && !w.video)
-                        wantPrint(w.path, facts.size, facts.mtimeMs);
+                        prints.push_back({w.path, facts.size, facts.mtimeMs});
                 }
                 moveRow.reset();
                 continue;
@@ -1174,7 +1170,7 @@ IndexResult Catalog::Private::run(const QStringList &givenFolders, const QString
                 refreshFts(id);
                 ++result.added;
                 if (!w.video)
-                    wantPrint(w.path, facts.size, facts.mtimeMs);
+                    prints.push_back({w.path, facts.size, facts.mtimeMs});
             } else {
                 insert.reset();
             }
@@ -1188,7 +1184,7 @@ IndexResult Catalog::Private::run(const QStringList &givenFolders, const QString
     batchTimer.start();
     size_t received = 0;
     onWorkers(
-        work.size(), threads, stop,
+        work.size(), threads, cancelled,
         [&](size_t i) {
             if (!work[i].fingerprintOnly)
                 results[i] = readFacts(QFile::decodeName(QByteArray::fromStdString(work[i].path)), work[i].video,
