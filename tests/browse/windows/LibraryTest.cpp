@@ -110,6 +110,12 @@ protected:
         QSignalSpy finished(&models().catalog, &models::CatalogModel::indexFinished);
         models().catalog.index({dir});
         EXPECT_TRUE(waitFor(finished));
+        // The end of an earlier job (the window's first look at its kept
+        // folders) may come first: this folder's job runs after it.
+        QDeadlineTimer deadline(30000);
+        while (models().catalog.indexing() && !deadline.hasExpired())
+            finished.wait(50);
+        EXPECT_FALSE(models().catalog.indexing());
         QApplication::processEvents();
     }
 
